@@ -1,0 +1,14 @@
+#include "CRecorderApp.h"
+
+#include "CRecorderDlg.h"
+#include "platform/CQtPlatformUi.h"
+
+CRecorderApp theApp;
+
+bool CRecorderApp::InitInstance()
+{
+    CQtPlatformUi ui;
+    CRecorderDlg dlg(ui);
+    dlg.DoModal();
+    return false;
+}

@@ -1,0 +1,137 @@
+#include "CRecorderDlg.h"
+
+#include "capture/CaptureControlFactory.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
+}
+
+int BitrateForPosition(int32_t position)
+{
+    if (position < 0 || position >= int32_t(std::size(kBitrates)))
+        return 0;
+    return kBitrates[position];
+}
+
+int32_t AtoI(const QString& text)
+{
+    const std::string s = text.toStdString();
+    return int32_t(std::atoi(s.c_str()));
+}
+
+CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> control, QWidget* parent)
+    : CSkinDialog(ui, parent), m_capture(this), m_hIcon(QStringLiteral(":/res/skinrec.png"))
+{
+    if (control) {
+        m_capture.SetControl(std::move(control), QStringLiteral("(given)"));
+    } else {
+        const QString clsid = DefaultCaptureClassId();
+        m_capture.SetControl(CreateCaptureControl(clsid), clsid);
+    }
+    setWindowTitle(AppName());
+}
+
+CRecorderDlg::~CRecorderDlg() = default;
+
+bool CRecorderDlg::OnInitDialog()
+{
+    CSkinDialog::OnInitDialog();
+    setWindowIcon(m_hIcon);
+
+    if (!m_rcControl.IsEmpty())
+        m_capture.setGeometry(m_rcControl.ToQRect());
+    m_capture.raise();
+    m_capture.show();
+
+    for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i)
+        m_arrEdits[i]->setText(m_strWaveRect[i]);
+
+    m_dlgDeviceSettings.m_pRecorder = this;
+    m_dlgDeviceSettings.Create(this);
+    return true;
+}
+
+void CRecorderDlg::OnSkinButton(QString name)
+{
+    if (name == QLatin1String("BUTTON_EXIT")) {
+        done(IDOK);
+    } else if (name == QLatin1String("BUTTON_CLOSE")) {
+        done(IDOK);
+    } else if (name == QLatin1String("BUTTON_ADD") || name == QLatin1String("BUTTON_BROWSE")
+               || name == QLatin1String("BUTTON_BROWSEVIDEO1") || name == QLatin1String("BUTTON_DELALL")) {
+        // Present in skins, nothing to do.
+    } else if (name == QLatin1String("BUTTON_EDIT1")) {
+        if (m_dlgDeviceSettings.m_cboSpeaker)
+            m_dlgDeviceSettings.showNormal();
+    } else if (name == QLatin1String("BUTTON_EDIT2")) {
+        m_dlgMp3Format.DoModal(this);
+    } else if (name == QLatin1String("BUTTON_DEL")) {
+        Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
+    } else if (name == QLatin1String("BUTTON_CONVERT")) {
+        StartRecording();
+    } else if (name == QLatin1String("BUTTON_UP")) {
+        Ui().MessageBox(this, QStringLiteral("Up Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+    } else if (name == QLatin1String("BUTTON_DOWN")) {
+        Ui().MessageBox(this, QStringLiteral("Down Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+    } else if (name == QLatin1String("BUTTON_EDIT")) {
+        Ui().MessageBox(this, QStringLiteral("Edit Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+    } else if (name == QLatin1String("BUTTON_BROWSE1") || name == QLatin1String("BUTTON_BROWSE2")) {
+        // Present in skins, nothing to do.
+    } else if (name == QLatin1String("BUTTON_PLAY")) {
+        StartRecording();
+    } else if (name == QLatin1String("BUTTON_PAUSE")) {
+        m_capture.Pause();
+    } else if (name == QLatin1String("BUTTON_STOP")) {
+        m_capture.Stop();
+    } else if (name == QLatin1String("BUTTON_MINIMIZE")) {
+        showMinimized();
+    }
+}
+
+void CRecorderDlg::StartRecording()
+{
+    for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i)
+        m_strWaveRect[i] = m_arrEdits[i]->text();
+
+    const auto selected = [](const QComboBox* list) { return int16_t(list ? list->currentIndex() : -1); };
+
+    m_capture.SetSpeakerMixing(1);
+    m_capture.SetSpeakerDevice(selected(m_dlgDeviceSettings.m_cboSpeaker));
+    if (m_dlgDeviceSettings.m_bShowWaveForm) {
+        m_capture.SetWaveFormHost(int32_t(winId()));
+        m_capture.SetWaveFormEnabled(1);
+        m_capture.SetWaveFormFloating(0);
+        m_capture.SetWaveFormRect(19, 63, 548, 228);
+        m_capture.ShowWaveForm(1);
+    } else {
+        m_capture.SetWaveFormHost(0);
+        m_capture.SetWaveFormEnabled(1);
+        m_capture.SetWaveFormFloating(1);
+        m_capture.SetWaveFormRect(AtoI(m_strWaveRect[0]), AtoI(m_strWaveRect[1]), AtoI(m_strWaveRect[2]),
+                                  AtoI(m_strWaveRect[3]));
+        m_capture.ShowWaveForm(1);
+    }
+    m_capture.SetWaveFormCaption(QStringLiteral("My WaveForm"));
+    m_capture.SetAudioDevice(selected(m_dlgDeviceSettings.m_cboAudioDevice));
+    m_capture.SetInputPin(selected(m_dlgDeviceSettings.m_cboInputPin));
+    ApplyMp3Bitrate();
+
+    const std::optional<QString> path =
+        Ui().GetSaveFileName(this, QStringLiteral("MP3 File(*.mp3)|*.mp3||"), QStringLiteral("mp3"));
+    if (path) {
+        m_capture.SetOutputFormat(2);
+        m_capture.SetOutputFile(*path);
+    }
+    m_capture.Start();
+    m_capture.SetChannelOffset(0, 50);
+    m_capture.SetChannelOffset(1, -50);
+}
+
+void CRecorderDlg::ApplyMp3Bitrate()
+{
+    const int kbps = BitrateForPosition(m_dlgMp3Format.m_nBitrateIndex);
+    if (kbps > 0)
+        m_capture.SetMp3Bitrate(int16_t(kbps));
+}

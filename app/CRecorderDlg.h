@@ -1,0 +1,38 @@
+#pragma once
+#include "capture/CVelorin.h"
+#include "dialogs/CDeviceSettingsDlg.h"
+#include "dialogs/CMp3FormatDlg.h"
+#include "skinwnd/CSkinDialog.h"
+
+#include <QIcon>
+#include <array>
+
+// The recorder window: turns element names into recorder commands and configures the capture
+// control at every recording start. It keeps no recording state of its own.
+class CRecorderDlg : public CSkinDialog {
+    Q_OBJECT
+public:
+    // control: the capture control to host; null hosts the one of the built-in class identifier.
+    explicit CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> control = nullptr,
+                          QWidget* parent = nullptr);
+    ~CRecorderDlg() override;
+
+    bool OnInitDialog() override;
+    void OnSkinButton(QString name) override;
+
+    void StartRecording();
+    void ApplyMp3Bitrate();
+
+    CVelorin m_capture;
+    CMp3FormatDlg m_dlgMp3Format;
+    CDeviceSettingsDlg m_dlgDeviceSettings;
+    std::array<QString, 4> m_strWaveRect = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300"),
+                                            QStringLiteral("300")};
+    QIcon m_hIcon;
+};
+
+// The kbit/s of a bitrate dialog position, or 0 for a position that names none.
+int BitrateForPosition(int32_t position);
+
+// Text to integer as C's atoi reads it: blanks, sign, digits; anything else ends it.
+int32_t AtoI(const QString& text);

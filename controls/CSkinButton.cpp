@@ -1,0 +1,3 @@
+#include "CSkinButton.h"
+
+CSkinButton::CSkinButton(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,3 @@
+#include "CSkinEdit.h"
+
+CSkinEdit::CSkinEdit(QWidget* parent) : QLineEdit(parent) {}

@@ -1,0 +1,3 @@
+#include "SkinFolder.h"
+
+QString g_strSkinFolder;

@@ -1,0 +1,272 @@
+#include "CRecordingControl.h"
+#include "CScriptedPlatformUi.h"
+#include "app/CRecorderDlg.h"
+#include "platform/CQtPlatformUi.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kDeviceQueries = {
+    QStringLiteral("GetSpeakerCount"),     QStringLiteral("GetSpeakerName"),  QStringLiteral("GetAudioDeviceCount"),
+    QStringLiteral("GetAudioDeviceName"), QStringLiteral("GetInputPinCount"), QStringLiteral("GetInputPinName")};
+
+class RecorderDlgTest : public ::testing::Test {
+protected:
+    RecorderDlgTest()
+    {
+        auto control = std::make_unique<CRecordingControl>();
+        control->m_speakers = {QStringLiteral("Speakers"), QStringLiteral("Headphones")};
+        control->m_audioDevices = {QStringLiteral("Microphone")};
+        control->m_inputPins = {QStringLiteral("Mic"), QStringLiteral("Line In")};
+        m_control = control.get();
+        m_dlg = std::make_unique<CRecorderDlg>(m_ui, std::move(control));
+        m_dlg->OnInitDialog();
+        m_dlg->show();
+        m_control->m_calls.clear();
+    }
+
+    // Clicks happen through a button element, as the skin delivers them.
+    void Click(const QString& name)
+    {
+        auto button = std::make_unique<CSkinButton>(m_dlg.get());
+        button->m_strName = name;
+        button->m_nIndex = int32_t(m_dlg->m_arrButtons.size());
+        m_dlg->m_arrButtons.push_back(std::move(button));
+        m_dlg->ButtonClicked(m_dlg->m_arrButtons.back()->m_nIndex);
+    }
+
+    void AddEdits(const QStringList& texts)
+    {
+        for (const QString& t : texts) {
+            auto edit = std::make_unique<CSkinEdit>(m_dlg.get());
+            edit->setText(t);
+            m_dlg->m_arrEdits.push_back(std::move(edit));
+        }
+    }
+
+    QStringList Calls() const { return m_control->LogWithout(kDeviceQueries); }
+
+    QString Host() const { return QStringLiteral("SetWaveFormHost(%1)").arg(int32_t(m_dlg->winId())); }
+
+    CScriptedPlatformUi m_ui;
+    CRecordingControl* m_control = nullptr;
+    std::unique_ptr<CRecorderDlg> m_dlg;
+};
+
+TEST_F(RecorderDlgTest, PlayWithDefaultsConfiguresTheControlInOrder)
+{
+    m_ui.m_saveAnswers.push_back(QStringLiteral("/home/u/take one.mp3"));
+    Click(QStringLiteral("BUTTON_PLAY"));
+
+    const QStringList expected = {
+        "SpeakerMixing(TRUE)",
+        "SpeakerDevice(0)",
+        Host(),
+        "WaveFormEnabled(TRUE)",
+        "SetWaveFormFloating(FALSE)",
+        "SetWaveFormRect(19, 63, 548, 228)",
+        "ShowWaveForm(1)",
+        "SetWaveFormCaption(\"My WaveForm\")",
+        "AudioDevice(0)",
+        "InputPin(0)",
+        "Mp3Bitrate(112)",
+        "OutputFormat(2)",
+        "OutputFile(\"/home/u/take one.mp3\")",
+        "Start()",
+        "SetChannelOffset(0, 50)",
+        "SetChannelOffset(1, -50)",
+    };
+    EXPECT_EQ(Calls(), expected);
+    // Property writes and method calls go as such.
+    EXPECT_EQ(m_control->m_calls.front().kind, DispatchKind::PropertyPut);
+    EXPECT_EQ(m_control->m_calls[2].kind, DispatchKind::Method);
+
+    ASSERT_EQ(m_ui.m_saveRequests.size(), 1u);
+    EXPECT_EQ(m_ui.m_saveRequests[0].filter, "MP3 File(*.mp3)|*.mp3||");
+    EXPECT_EQ(m_ui.m_saveRequests[0].defaultSuffix, "mp3");
+    EXPECT_TRUE(m_ui.m_boxes.empty());
+}
+
+TEST_F(RecorderDlgTest, CancelledSaveDialogSkipsOnlyFormatAndFile)
+{
+    m_ui.m_saveAnswers.push_back(std::nullopt);
+    Click(QStringLiteral("BUTTON_PLAY"));
+    const QStringList calls = Calls();
+    EXPECT_FALSE(calls.contains("OutputFormat(2)"));
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const QString& c) { return c.startsWith("OutputFile"); }));
+    ASSERT_GE(calls.size(), 3);
+    EXPECT_EQ(calls.mid(calls.size() - 4),
+              (QStringList{"Mp3Bitrate(112)", "Start()", "SetChannelOffset(0, 50)", "SetChannelOffset(1, -50)"}));
+}
+
+TEST_F(RecorderDlgTest, ConvertRunsExactlyThePlaySequence)
+{
+    m_ui.m_saveAnswers = {QStringLiteral("/tmp/a.mp3"), QStringLiteral("/tmp/a.mp3")};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    const QStringList play = Calls();
+    m_control->m_calls.clear();
+    Click(QStringLiteral("BUTTON_CONVERT"));
+    EXPECT_EQ(Calls(), play);
+}
+
+TEST_F(RecorderDlgTest, FloatingWaveformTakesItsRectangleFromTheEditFields)
+{
+    m_dlg->m_dlgDeviceSettings.m_bShowWaveForm = 0;
+
+    // Without edit fields the stored strings are used, read as atoi reads them.
+    m_dlg->m_strWaveRect = {QStringLiteral("  12"), QStringLiteral("-20px"), QStringLiteral("abc"),
+                            QStringLiteral("+300")};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    QStringList calls = Calls();
+    EXPECT_EQ(calls.mid(2, 5), (QStringList{"SetWaveFormHost(0)", "WaveFormEnabled(TRUE)", "SetWaveFormFloating(TRUE)",
+                                            "SetWaveFormRect(12, -20, 0, 300)", "ShowWaveForm(1)"}));
+
+    // With edit fields, the first four are read back; a fifth is ignored.
+    m_control->m_calls.clear();
+    AddEdits({"10", "20", "abc", "300", "999"});
+    Click(QStringLiteral("BUTTON_PLAY"));
+    EXPECT_TRUE(Calls().contains("SetWaveFormRect(10, 20, 0, 300)"));
+    EXPECT_EQ(m_dlg->m_strWaveRect[2], "abc");
+}
+
+TEST_F(RecorderDlgTest, FewerThanFourEditFieldsKeepTheRemainingStrings)
+{
+    m_dlg->m_dlgDeviceSettings.m_bShowWaveForm = 0;
+    AddEdits({"7", "8"});
+    Click(QStringLiteral("BUTTON_PLAY"));
+    EXPECT_TRUE(Calls().contains("SetWaveFormRect(7, 8, 300, 300)"));
+}
+
+TEST_F(RecorderDlgTest, BitratePositionsMapToKbps)
+{
+    const std::vector<std::pair<int, QString>> cases = {
+        {0, "Mp3Bitrate(8)"},     {7, "Mp3Bitrate(64)"},    {8, "Mp3Bitrate(80)"}, {12, "Mp3Bitrate(144)"},
+        {16, "Mp3Bitrate(256)"}, {17, "Mp3Bitrate(320)"}, {-1, QString()},       {18, QString()},
+    };
+    for (const auto& [position, expected] : cases) {
+        m_control->m_calls.clear();
+        m_dlg->m_dlgMp3Format.m_nBitrateIndex = position;
+        m_dlg->ApplyMp3Bitrate();
+        EXPECT_EQ(m_control->Log(), expected.isEmpty() ? QStringList() : QStringList{expected}) << position;
+    }
+}
+
+TEST_F(RecorderDlgTest, NamesAreComparedExactly)
+{
+    for (const char* name : {"button_play", "BUTTON_PLAY ", "", "BUTTON_ADD", "BUTTON_BROWSE", "BUTTON_BROWSEVIDEO1",
+                             "BUTTON_DELALL", "BUTTON_BROWSE1", "BUTTON_BROWSE2", "SLIDER_PROGRESS"})
+        Click(QString::fromLatin1(name));
+    EXPECT_TRUE(m_control->m_calls.empty());
+    EXPECT_TRUE(m_ui.m_boxes.empty());
+    EXPECT_TRUE(m_ui.m_saveRequests.empty());
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(RecorderDlgTest, MessageCommandsShowTheirTexts)
+{
+    // DEL without a list or edit field only shows its message.
+    for (const char* name : {"BUTTON_UP", "BUTTON_DOWN", "BUTTON_EDIT", "BUTTON_DEL"})
+        Click(QString::fromLatin1(name));
+    ASSERT_EQ(m_ui.m_boxes.size(), 4u);
+    EXPECT_EQ(m_ui.m_boxes[0].text, "Up Button Pressed");
+    EXPECT_EQ(m_ui.m_boxes[1].text, "Down Button Pressed");
+    EXPECT_EQ(m_ui.m_boxes[2].text, "Edit Button Pressed");
+    EXPECT_EQ(m_ui.m_boxes[3].text, "del");
+    for (const auto& box : m_ui.m_boxes)
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_TRUE(m_control->m_calls.empty());
+}
+
+TEST_F(RecorderDlgTest, PauseStopAndExit)
+{
+    Click(QStringLiteral("BUTTON_PAUSE"));
+    Click(QStringLiteral("BUTTON_STOP"));
+    EXPECT_EQ(m_control->Log(), (QStringList{"Pause()", "Stop()"}));
+    EXPECT_TRUE(m_dlg->isVisible());
+
+    Click(QStringLiteral("BUTTON_EXIT"));
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), IDOK);
+}
+
+TEST_F(RecorderDlgTest, CloseEndsTheWindowAndMinimizeMinimizes)
+{
+    Click(QStringLiteral("BUTTON_MINIMIZE"));
+    EXPECT_TRUE(m_dlg->windowState() & Qt::WindowMinimized);
+    Click(QStringLiteral("BUTTON_CLOSE"));
+    EXPECT_FALSE(m_dlg->isVisible());
+}
+
+TEST_F(RecorderDlgTest, RejectedStartIsShownAndEndsTheSequence)
+{
+    m_control->m_rejections[QStringLiteral("Start")] = QStringLiteral("Choose a file to record into");
+    Click(QStringLiteral("BUTTON_PLAY"));
+
+    ASSERT_EQ(m_ui.m_boxes.size(), 1u);
+    EXPECT_EQ(m_ui.m_boxes[0].text, "Choose a file to record into");
+    EXPECT_EQ(m_ui.m_boxes[0].caption, "skinrec");
+    EXPECT_EQ(Calls().last(), "Start()");
+
+    // The window goes on working.
+    m_control->m_rejections.clear();
+    m_control->m_calls.clear();
+    Click(QStringLiteral("BUTTON_STOP"));
+    EXPECT_EQ(m_control->Log(), QStringList{"Stop()"});
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(RecorderDlgTest, SettingsDialogIsHiddenUntilEdit1)
+{
+    EXPECT_FALSE(m_dlg->m_dlgDeviceSettings.isVisible());
+    EXPECT_EQ(m_dlg->m_dlgDeviceSettings.m_cboSpeaker->count(), 2);
+    Click(QStringLiteral("BUTTON_EDIT1"));
+    EXPECT_TRUE(m_dlg->m_dlgDeviceSettings.isVisible());
+    EXPECT_TRUE(m_control->m_calls.empty()); // showing does not ask the control again
+}
+
+TEST_F(RecorderDlgTest, EditFieldsShowTheDefaultRectangleAfterStartUp)
+{
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+    for (const char* t : {"a", "b", "c", "d", "e"}) {
+        auto edit = std::make_unique<CSkinEdit>(&dlg);
+        edit->setText(QString::fromLatin1(t));
+        dlg.m_arrEdits.push_back(std::move(edit));
+    }
+    dlg.OnInitDialog();
+    QStringList texts;
+    for (const auto& e : dlg.m_arrEdits)
+        texts << e->text();
+    EXPECT_EQ(texts, (QStringList{"0", "0", "300", "300", "e"}));
+}
+
+TEST_F(RecorderDlgTest, MissingControlRejectsWithAReadableMessage)
+{
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, nullptr);
+    dlg.m_capture.SetControl(nullptr, QStringLiteral("{none}"));
+    auto button = std::make_unique<CSkinButton>(&dlg);
+    button->m_strName = QStringLiteral("BUTTON_STOP");
+    dlg.m_arrButtons.push_back(std::move(button));
+    dlg.ButtonClicked(0);
+    ASSERT_EQ(ui.m_boxes.size(), 1u);
+    EXPECT_TRUE(ui.m_boxes[0].text.contains("{none}"));
+}
+
+TEST(FileFilter, ConvertsTheFilterListToQtNames)
+{
+    EXPECT_EQ(ConvertFileFilter("MP3 File(*.mp3)|*.mp3||"), QStringList{"MP3 File(*.mp3)"});
+    EXPECT_EQ(ConvertFileFilter("Sound|*.mp3;*.wav|All|*.*||"), (QStringList{"Sound (*.mp3 *.wav)", "All (*.*)"}));
+}
+
+TEST(AtoI, ReadsLikeC)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"10", 10}, {"  -7", -7}, {"+3x", 3}, {"abc", 0}, {"", 0}, {"12 34", 12}, {"\t9", 9}, {"- 5", 0}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(AtoI(QString::fromLatin1(text)), value) << text;
+}
+
+} // namespace

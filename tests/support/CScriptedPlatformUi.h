@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/IPlatformUi.h"
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Answers the platform's dialogs from scripts and remembers what they were asked.
+class CScriptedPlatformUi final : public IPlatformUi {
+public:
+    struct Box {
+        QString text;
+        QString caption;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+    struct SaveRequest {
+        QString filter;
+        QString defaultSuffix;
+    };
+
+    int MessageBox(QWidget*, const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override
+    {
+        m_boxes.push_back({text, caption, buttons, icon});
+        if (buttons == MsgButtons::YesNo) {
+            if (m_yesNoAnswers.empty())
+                return IDNO;
+            const int a = m_yesNoAnswers.front();
+            m_yesNoAnswers.pop_front();
+            return a;
+        }
+        return IDOK;
+    }
+
+    std::optional<QString> GetSaveFileName(QWidget*, const QString& filter, const QString& defaultSuffix) override
+    {
+        m_saveRequests.push_back({filter, defaultSuffix});
+        if (m_saveAnswers.empty())
+            return std::nullopt;
+        auto a = m_saveAnswers.front();
+        m_saveAnswers.pop_front();
+        return a;
+    }
+
+    std::optional<COLORREF> ChooseColor(QWidget*, COLORREF initial) override
+    {
+        m_colourInitials.push_back(initial);
+        if (m_colourAnswers.empty())
+            return std::nullopt;
+        auto a = m_colourAnswers.front();
+        m_colourAnswers.pop_front();
+        return a;
+    }
+
+    std::vector<Box> m_boxes;
+    std::deque<int> m_yesNoAnswers;
+    std::vector<SaveRequest> m_saveRequests;
+    std::deque<std::optional<QString>> m_saveAnswers;
+    std::vector<COLORREF> m_colourInitials;
+    std::deque<std::optional<COLORREF>> m_colourAnswers;
+};
