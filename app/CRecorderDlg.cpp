@@ -1,6 +1,10 @@
 #include "CRecorderDlg.h"
 
 #include "capture/CaptureControlFactory.h"
+#include "skin/SkinFields.h"
+#include "skin/SkinFolder.h"
+
+#include <QDir>
 
 #include <QComboBox>
 
@@ -13,12 +17,6 @@ int BitrateForPosition(int32_t position)
     if (position < 0 || position >= int32_t(std::size(kBitrates)))
         return 0;
     return kBitrates[position];
-}
-
-int32_t AtoI(const QString& text)
-{
-    const std::string s = text.toStdString();
-    return int32_t(std::atoi(s.c_str()));
 }
 
 CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> control, QWidget* parent)
@@ -37,6 +35,13 @@ CRecorderDlg::~CRecorderDlg() = default;
 
 bool CRecorderDlg::OnInitDialog()
 {
+    m_strWorkingFolder = QDir::currentPath();
+    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QStringLiteral("/Blue.skn"));
+    SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
+    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
+    LoadSkin();
+    RemoveSkinFolder(folder);
+
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
 

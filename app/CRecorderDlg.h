@@ -33,6 +33,3 @@ public:
 
 // The kbit/s of a bitrate dialog position, or 0 for a position that names none.
 int BitrateForPosition(int32_t position);
-
-// Text to integer as C's atoi reads it: blanks, sign, digits; anything else ends it.
-int32_t AtoI(const QString& text);

@@ -1,6 +1,7 @@
 #include "CSkinDialog.h"
 
 #include "capture/DispatchGuard.h"
+#include "skin/SkinPackage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,19 @@ void CSkinDialog::ReleaseSkin()
     m_arrButtons.clear();
     m_arrEdits.clear();
 }
+
+QString CSkinDialog::ExtractSkinPackage(const QString& packagePath)
+{
+    const QString folder = SkinPackage::CreateWorkFolder();
+    if (folder.isEmpty()) {
+        m_ui.MessageBox(this, SkinPackage::kOpenFailed, AppName(), MsgButtons::Ok, MsgIcon::Stop);
+        return folder;
+    }
+    SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this);
+    return folder;
+}
+
+void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveFolder(folder); }
 
 void CSkinDialog::RefreshShape() {}
 void CSkinDialog::LoadSkin() { ReleaseSkin(); }

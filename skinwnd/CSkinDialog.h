@@ -3,6 +3,7 @@
 #include "controls/CSkinEdit.h"
 #include "platform/IPlatformUi.h"
 #include "platform/SkinRect.h"
+#include "skin/CZipArchive.h"
 
 #include <QDialog>
 #include <memory>
@@ -35,6 +36,13 @@ public:
     virtual int32_t OnSkinNotify(int32_t value);
 
     void SetSkinFile(const QString& path) { m_strSkinFile = path; }
+
+    // Unpacks a skin package into a fresh private work folder and returns that folder's path,
+    // ending in "/" (empty when no folder could be made). Failures are shown to the user; the
+    // folder is made all the same so the load that follows reads what did arrive.
+    QString ExtractSkinPackage(const QString& packagePath);
+    // Removes a work folder made by ExtractSkinPackage, with everything in it.
+    void RemoveSkinFolder(const QString& folder);
     IPlatformUi& Ui() const { return m_ui; }
 
     // First element of a kind, in description order; null when the skin has none.
@@ -45,6 +53,9 @@ public:
     CRect m_rcControl;
     int32_t m_nSkinIndex = 0;
     QString m_strSkinFile;
+    CZipArchive m_zip;
+    // Where the skin packages are: the current folder at start-up.
+    QString m_strWorkingFolder;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

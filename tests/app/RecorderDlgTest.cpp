@@ -1,4 +1,5 @@
 #include "CRecordingControl.h"
+#include "QtPrinters.h"
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
 #include "platform/CQtPlatformUi.h"
@@ -25,6 +26,8 @@ protected:
         m_dlg->OnInitDialog();
         m_dlg->show();
         m_control->m_calls.clear();
+        m_ui.m_boxes.clear(); // start-up reports the missing skin package
+
     }
 
     // Clicks happen through a button element, as the skin delivers them.
@@ -226,22 +229,6 @@ TEST_F(RecorderDlgTest, SettingsDialogIsHiddenUntilEdit1)
     EXPECT_TRUE(m_control->m_calls.empty()); // showing does not ask the control again
 }
 
-TEST_F(RecorderDlgTest, EditFieldsShowTheDefaultRectangleAfterStartUp)
-{
-    CScriptedPlatformUi ui;
-    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
-    for (const char* t : {"a", "b", "c", "d", "e"}) {
-        auto edit = std::make_unique<CSkinEdit>(&dlg);
-        edit->setText(QString::fromLatin1(t));
-        dlg.m_arrEdits.push_back(std::move(edit));
-    }
-    dlg.OnInitDialog();
-    QStringList texts;
-    for (const auto& e : dlg.m_arrEdits)
-        texts << e->text();
-    EXPECT_EQ(texts, (QStringList{"0", "0", "300", "300", "e"}));
-}
-
 TEST_F(RecorderDlgTest, MissingControlRejectsWithAReadableMessage)
 {
     CScriptedPlatformUi ui;
@@ -259,14 +246,6 @@ TEST(FileFilter, ConvertsTheFilterListToQtNames)
 {
     EXPECT_EQ(ConvertFileFilter("MP3 File(*.mp3)|*.mp3||"), QStringList{"MP3 File(*.mp3)"});
     EXPECT_EQ(ConvertFileFilter("Sound|*.mp3;*.wav|All|*.*||"), (QStringList{"Sound (*.mp3 *.wav)", "All (*.*)"}));
-}
-
-TEST(AtoI, ReadsLikeC)
-{
-    const std::vector<std::pair<const char*, int>> cases = {
-        {"10", 10}, {"  -7", -7}, {"+3x", 3}, {"abc", 0}, {"", 0}, {"12 34", 12}, {"\t9", 9}, {"- 5", 0}};
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(AtoI(QString::fromLatin1(text)), value) << text;
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+#include "CZipArchive.h"
+#include "platform/IPlatformUi.h"
+
+#include <QString>
+
+// Skin packages are unpacked into a fresh private folder for each load and removed after it.
+namespace SkinPackage {
+
+inline const QString kNoCentralDirectory = QStringLiteral(
+    "The central directory was not found. If you're opening a multi-disk archive, make sure you have "
+    "inserted the last disk. Retry?");
+inline const QString kOpenFailed = QStringLiteral("Open failed");
+inline const QString kExtractFailed = QStringLiteral("Extract failed");
+
+// A new empty folder only this user can read, in the system's temporary folder; its path
+// ends in "/". Empty when none could be made.
+QString CreateWorkFolder();
+
+// Unpacks every member of the package into folder, reporting failures through ui.
+// Returns true when every member was unpacked; detail, when given, says why not.
+bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
+             QString* detail = nullptr);
+
+// Removes a work folder with everything in it.
+void RemoveFolder(const QString& folder);
+
+} // namespace SkinPackage
