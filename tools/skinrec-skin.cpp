@@ -1,0 +1,253 @@
+// Shows skin authors exactly what skinrec reads from a skin package or description.
+#include "skin/CSkinDescription.h"
+#include "skin/SkinFields.h"
+#include "skin/SkinPackage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSize>
+#include <cstdio>
+
+namespace {
+
+const char* const kHelp =
+    "Usage:\n"
+    "  skinrec-skin check PACKAGE\n"
+    "      Unpacks the skin package as skinrec does and prints every record it reads, one JSON\n"
+    "      object per line: section, index (position in its kind's list, or null), name, rect\n"
+    "      [left, top, right, bottom] and the record's other fields; files as\n"
+    "      {\"file\": NAME, \"found\": true|false}, colours as \"#RRGGBB\" or null.\n"
+    "      Warnings go to standard error. Exit status: 0 clean, 1 with warnings,\n"
+    "      2 when the package could not be opened or unpacked.\n"
+    "  skinrec-skin ini FILE SECTION KEY\n"
+    "      Prints the value skinrec reads for that key (empty when absent).\n"
+    "  skinrec-skin ini FILE SECTION\n"
+    "      Prints the section's key names in file order, one per line.\n"
+    "  skinrec-skin --help\n";
+
+// Messages go to standard error; the retry question is answered No.
+class ConsoleUi final : public IPlatformUi {
+public:
+    int MessageBox(QWidget*, const QString& text, const QString&, MsgButtons buttons, MsgIcon) override
+    {
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(text));
+        return buttons == MsgButtons::YesNo ? IDNO : IDOK;
+    }
+    std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<COLORREF> ChooseColor(QWidget*, COLORREF) override { return {}; }
+};
+
+class Checker {
+public:
+    explicit Checker(QString folder) : m_folder(std::move(folder)) {}
+
+    void Section(const CIniFile& ini, const SectionSpec& spec)
+    {
+        if (spec.IsNumbered()) {
+            WarnUnreadKeys(ini, spec);
+            for (const SkinRecord& r : ReadNumberedRecords(ini, spec))
+                Print(r);
+        } else if (const auto r = ReadSingleRecord(ini, spec)) {
+            if (QLatin1String(spec.section) == QLatin1String("Screen"))
+                m_background = ImageSize(r->Str("file"));
+            Print(*r);
+        }
+    }
+
+    int Warnings() const { return m_warnings; }
+
+private:
+    void Warn(const QString& text)
+    {
+        std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+        ++m_warnings;
+    }
+
+    void WarnUnreadKeys(const CIniFile& ini, const SectionSpec& spec)
+    {
+        QStringList keys;
+        ini.GetKeyNames(QString::fromLatin1(spec.section), keys);
+        for (const QString& k : keys) {
+            bool ok = false;
+            const int n = k.toInt(&ok);
+            if (!ok || n < 1 || n > keys.size() || QString::number(n) != k)
+                Warn(QStringLiteral("[%1] key \"%2\" is never read: records are read from keys 1 to %3")
+                         .arg(QLatin1String(spec.section), k)
+                         .arg(keys.size()));
+        }
+    }
+
+    // Size of a bitmap in the package; invalid when it is missing or cannot be decoded.
+    QSize ImageSize(const QString& file) const
+    {
+        QImageReader reader(m_folder + file);
+        return reader.canRead() ? reader.size() : QSize();
+    }
+
+    QJsonValue FileValue(const SkinRecord& r, const QString& file)
+    {
+        const QSize size = ImageSize(file);
+        if (!file.isEmpty() && !size.isValid())
+            Warn(QStringLiteral("[%1] %2: bitmap \"%3\" is missing or cannot be decoded")
+                     .arg(r.section, Label(r), file));
+        return QJsonObject{{"file", file}, {"found", size.isValid()}};
+    }
+
+    static QString Label(const SkinRecord& r)
+    {
+        return r.index >= 0 ? QStringLiteral("record %1").arg(r.index + 1) : QStringLiteral("record");
+    }
+
+    static QJsonValue ColourValue(COLORREF c)
+    {
+        if (c == CLR_NONE)
+            return QJsonValue::Null;
+        return QStringLiteral("#%1%2%3")
+            .arg(GetRValue(c), 2, 16, QLatin1Char('0'))
+            .arg(GetGValue(c), 2, 16, QLatin1Char('0'))
+            .arg(GetBValue(c), 2, 16, QLatin1Char('0'))
+            .toUpper();
+    }
+
+    void Print(const SkinRecord& r)
+    {
+        const SectionSpec& spec = SkinSection(r.section.toLatin1().constData());
+        QJsonObject o{{"section", r.section},
+                      {"index", r.index >= 0 ? QJsonValue(r.index) : QJsonValue::Null},
+                      {"name", QJsonValue::Null},
+                      {"rect", QJsonValue::Null}};
+        for (const FieldSpec& f : spec.fields) {
+            const QString key = QString::fromLatin1(f.name);
+            switch (f.type) {
+            case FieldType::Name:
+            case FieldType::Text: o[key] = r.Str(f.name); break;
+            case FieldType::File: o[key] = FileValue(r, r.Str(f.name)); break;
+            case FieldType::Integer: o[key] = r.Int(f.name); break;
+            case FieldType::Colour: o[key] = ColourValue(r.Colour(f.name)); break;
+            case FieldType::TFlag:
+            case FieldType::Enabled: o[key] = r.Flag(f.name); break;
+            case FieldType::Orientation:
+                o[key] = r.Flag(f.name) ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+                break;
+            case FieldType::ScrollFiles: {
+                QJsonArray files;
+                for (const QString& file : r.Files(f.name))
+                    files.append(FileValue(r, file));
+                o[key] = files;
+                break;
+            }
+            case FieldType::Rect: {
+                const CRect rc = r.Rect(f.name);
+                o[key] = QJsonArray{rc.left, rc.top, rc.right, rc.bottom};
+                WarnOutside(r, rc);
+                break;
+            }
+            }
+        }
+        WarnRecord(r);
+        std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
+    }
+
+    void WarnOutside(const SkinRecord& r, const CRect& rc)
+    {
+        if (!m_background.isValid())
+            return;
+        if (rc.left < 0 || rc.top < 0 || rc.right > m_background.width() || rc.bottom > m_background.height())
+            Warn(QStringLiteral("[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background")
+                     .arg(r.section, Label(r))
+                     .arg(rc.left)
+                     .arg(rc.top)
+                     .arg(rc.right)
+                     .arg(rc.bottom)
+                     .arg(m_background.width())
+                     .arg(m_background.height()));
+    }
+
+    void WarnRecord(const SkinRecord& r)
+    {
+        const QString name = r.Str("name");
+        if (name != name.trimmed())
+            Warn(QStringLiteral("[%1] %2: name \"%3\" has leading or trailing spaces and will not match")
+                     .arg(r.section, Label(r), name));
+        if (r.raw.size() > kMaxRecord)
+            Warn(QStringLiteral("[%1] %2: record is %3 characters long; keep records to %4")
+                     .arg(r.section, Label(r))
+                     .arg(r.raw.size())
+                     .arg(kMaxRecord));
+        const QString strip = r.Str("strip");
+        if (!strip.isEmpty()) {
+            const QSize size = ImageSize(strip);
+            if (size.isValid() && size.width() % 4 != 0)
+                Warn(QStringLiteral("[%1] %2: strip \"%3\" is %4 pixels wide, not a multiple of 4")
+                         .arg(r.section, Label(r), strip)
+                         .arg(size.width()));
+        }
+    }
+
+    QString m_folder;
+    QSize m_background;
+    int m_warnings = 0;
+};
+
+int Check(const QString& package)
+{
+    ConsoleUi ui;
+    CZipArchive zip;
+    const QString folder = SkinPackage::CreateWorkFolder();
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "skinrec-skin: cannot create a work folder in %s\n", qPrintable(QDir::tempPath()));
+        return 2;
+    }
+    QString detail;
+    if (!SkinPackage::Extract(zip, QFileInfo(package).absoluteFilePath(), folder, ui, nullptr, &detail)) {
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(detail));
+        SkinPackage::RemoveFolder(folder);
+        return 2;
+    }
+    const CIniFile ini(folder + QStringLiteral("Skin.ini"));
+    Checker checker(folder);
+    const bool hasDescription = QFileInfo::exists(ini.Path());
+    if (!hasDescription)
+        std::fprintf(stderr, "warning: the package holds no Skin.ini\n");
+    for (const SectionSpec& spec : SkinSections())
+        checker.Section(ini, spec);
+    SkinPackage::RemoveFolder(folder);
+    return checker.Warnings() > 0 || !hasDescription ? 1 : 0;
+}
+
+int Ini(const QStringList& args)
+{
+    const CIniFile ini(args[0]);
+    if (args.size() == 3) {
+        std::printf("%s\n", ini.GetString(args[1], args[2], QString()).toUtf8().constData());
+    } else {
+        QStringList names;
+        ini.GetKeyNames(args[1], names);
+        for (const QString& n : names)
+            std::printf("%s\n", n.toUtf8().constData());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "check")
+        return Check(args[1]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "ini")
+        return Ini(args.mid(1));
+    std::fputs(kHelp, stderr);
+    return 2;
+}
