@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while (seconds, default 15).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-15}
+cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSKINREC_FUZZ=ON \
+  -DSKINREC_BUILD_TESTS=OFF -DSKINREC_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" -j2 --target FuzzIni FuzzUnpack
+for target in FuzzIni FuzzUnpack; do
+  corpus="$root/build-fuzz/corpus-$target"
+  mkdir -p "$corpus"
+  cp -n "$root"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+  echo "fuzzing $target for ${seconds}s"
+  log="$root/build-fuzz/$target.log"
+  if ! "$root/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" || true
+done
