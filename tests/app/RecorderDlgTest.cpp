@@ -1,5 +1,10 @@
 #include "CRecordingControl.h"
 #include "QtPrinters.h"
+#include "ZipBuilder.h"
+#include "skin/SkinFolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
 #include "platform/CQtPlatformUi.h"
@@ -246,6 +251,49 @@ TEST(FileFilter, ConvertsTheFilterListToQtNames)
 {
     EXPECT_EQ(ConvertFileFilter("MP3 File(*.mp3)|*.mp3||"), QStringList{"MP3 File(*.mp3)"});
     EXPECT_EQ(ConvertFileFilter("Sound|*.mp3;*.wav|All|*.*||"), (QStringList{"Sound (*.mp3 *.wav)", "All (*.*)"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecorderStartUp, UnpacksBlueSknAndLeavesNoWorkFolder)
+{
+    QTemporaryDir packages;
+    QTemporaryDir tmp;
+    ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Add("back.bmp", "x").Write(packages.filePath("Blue.skn"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(packages.path());
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+    dlg.OnInitDialog();
+
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(QDir::currentPath(), packages.path());
+    QDir::setCurrent(before);
+
+    EXPECT_TRUE(ui.m_boxes.empty());
+    EXPECT_EQ(dlg.m_strWorkingFolder, packages.path());
+    EXPECT_TRUE(g_strSkinFolder.startsWith(tmp.path() + "/skinrec-skin-"));
+    EXPECT_TRUE(g_strSkinFolder.endsWith('/'));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(packages.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Blue.skn"});
+}
+
+TEST(RecorderStartUp, MissingPackageIsReportedAndStartUpGoesOn)
+{
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+    EXPECT_TRUE(dlg.OnInitDialog());
+    QDir::setCurrent(before);
+    ASSERT_EQ(ui.m_boxes.size(), 1u);
+    EXPECT_EQ(ui.m_boxes[0].text, "Open failed");
+    EXPECT_NE(dlg.m_dlgDeviceSettings.m_cboSpeaker, nullptr);
 }
 
 } // namespace
