@@ -1,13 +1,20 @@
 #include "CSkinDialog.h"
 
 #include "capture/DispatchGuard.h"
+#include "controls/SkinImage.h"
 #include "skin/SkinPackage.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
 
-CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_ui(ui) {}
+CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_ui(ui)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMouseTracking(true);
+}
 
 CSkinDialog::~CSkinDialog() { CSkinDialog::ReleaseSkin(); }
 
@@ -25,7 +32,11 @@ bool CSkinDialog::OnInitDialog()
 
 void CSkinDialog::OnSkinButton(QString) {}
 void CSkinDialog::OnSkinOption(QString) {}
+void CSkinDialog::OnSkinSlider(QString, int32_t) {}
+void CSkinDialog::OnSkinMouseMove(QString, int32_t, int32_t) {}
+int32_t CSkinDialog::OnSkinNotify(int32_t) { return 0; }
 
+// Each element callback is a handler of its own: a rejected capture-control call ends it here.
 void CSkinDialog::ButtonClicked(int32_t position)
 {
     if (position < 0 || size_t(position) >= m_arrButtons.size())
@@ -34,11 +45,30 @@ void CSkinDialog::ButtonClicked(int32_t position)
     GuardDispatch(m_ui, this, [&] { OnSkinButton(name); });
 }
 
-void CSkinDialog::OptionClicked(int32_t) {}
+void CSkinDialog::OptionClicked(int32_t position)
+{
+    if (position < 0 || size_t(position) >= m_arrOptions.size())
+        return;
+    for (size_t i = 0; i < m_arrOptions.size(); ++i) {
+        CSkinOptionButton& other = *m_arrOptions[i];
+        if (i != size_t(position) && other.m_strName != QLatin1String("OPTION_AUDIOSTREAM1")) {
+            other.m_bChecked = false;
+            other.update();
+        }
+    }
+    const QString name = m_arrOptions[size_t(position)]->m_strName;
+    GuardDispatch(m_ui, this, [&] { OnSkinOption(name); });
+}
+
 void CSkinDialog::CheckClicked(int32_t) {}
-void CSkinDialog::OnSkinSlider(QString, int32_t) {}
-void CSkinDialog::SliderChanged(int32_t, int32_t) {}
-void CSkinDialog::OnSkinMouseMove(QString, int32_t, int32_t) {}
+
+void CSkinDialog::SliderChanged(int32_t position, int32_t value)
+{
+    if (position < 0 || size_t(position) >= m_arrSliders.size())
+        return;
+    const QString name = m_arrSliders[size_t(position)]->m_strName;
+    GuardDispatch(m_ui, this, [&] { OnSkinSlider(name, value); });
+}
 
 QString CSkinDialog::GetSkinFolder(QString filePath)
 {
@@ -46,12 +76,6 @@ QString CSkinDialog::GetSkinFolder(QString filePath)
     if (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder + QLatin1Char('/');
-}
-
-void CSkinDialog::ReleaseSkin()
-{
-    m_arrButtons.clear();
-    m_arrEdits.clear();
 }
 
 QString CSkinDialog::ExtractSkinPackage(const QString& packagePath)
@@ -67,9 +91,206 @@ QString CSkinDialog::ExtractSkinPackage(const QString& packagePath)
 
 void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveFolder(folder); }
 
-void CSkinDialog::RefreshShape() {}
-void CSkinDialog::LoadSkin() { ReleaseSkin(); }
-int32_t CSkinDialog::OnSkinNotify(int32_t) { return 0; }
+// ---- lookups ----
+
+CSkinButton* CSkinDialog::FindButton(const QString& name) const { return FindByName(m_arrButtons, name); }
+CSkinSlider* CSkinDialog::FindSlider(const QString& name) const { return FindByName(m_arrSliders, name); }
+CLabel* CSkinDialog::FindLabel(const QString& name) const { return FindByName(m_arrLabels, name); }
+
+int32_t CSkinDialog::GetSliderPos(const QString& name) const
+{
+    const CSkinSlider* s = FindSlider(name);
+    return s ? s->GetPos() : 0;
+}
+
+void CSkinDialog::SetSliderPos(const QString& name, int32_t value)
+{
+    if (CSkinSlider* s = FindSlider(name))
+        s->SetPos(value);
+}
+
+void CSkinDialog::EnableButton(const QString& name, bool enable)
+{
+    if (CSkinButton* b = FindButton(name))
+        b->setEnabled(enable);
+}
+
+bool CSkinDialog::IsButtonChecked(const QString& name) const
+{
+    const CSkinButton* b = FindButton(name);
+    return b && b->m_bChecked;
+}
+
+void CSkinDialog::SetButtonCheck(const QString& name, bool checked)
+{
+    if (CSkinButton* b = FindButton(name))
+        b->SetChecked(checked);
+}
+
+void CSkinDialog::SetButtonTip(const QString& name, const QString& text)
+{
+    if (CSkinButton* b = FindButton(name))
+        b->SetTipText(text, true);
+}
+
+QString CSkinDialog::FormatTime(int32_t seconds)
+{
+    seconds = std::min(seconds, 359999);
+    return QString::asprintf("%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+// ---- load and release ----
+
+void CSkinDialog::ReleaseSkin()
+{
+    m_bmpBack = QImage();
+    m_dcOffscreen = QImage();
+    m_arrButtons.clear();
+    m_arrEdits.clear();
+    m_arrOptions.clear();
+    m_arrProgress.clear();
+    m_arrLabels.clear();
+    m_pCaption.reset();
+    m_arrSliders.clear();
+    m_arrChecks.clear();
+}
+
+void CSkinDialog::LoadSkin()
+{
+    ReleaseSkin();
+    const CIniFile ini(m_strSkinFile);
+    const QString back = ini.GetString(QStringLiteral("Screen"), QStringLiteral("Main"), QString());
+    LoadBitmapFile(SkinFolder() + back, m_bmpBack);
+    ReadTransparentColor(ini);
+    MakeWindowRegion(m_rgnWindow, m_bmpBack, m_crTransparent);
+
+    ReadControlRect(ini);
+    ReadIcon(ini);
+    ReadButtons(ini);
+    ReadSliders(ini);
+    ReadOptions(ini);
+    ReadChecks(ini);
+    ReadCaption(ini);
+    ReadLabels(ini);
+    ReadEdits(ini);
+
+    CSkinSlider* progress = FindSlider(QStringLiteral("SLIDER_PROGRESS"));
+    CLabel* time = FindLabel(QStringLiteral("LABEL_TIME"));
+    if (progress && time) {
+        time->SetLabelText(FormatTime(progress->GetPos()) + QLatin1Char('/') + FormatTime(progress->GetRangeMax()));
+        time->update();
+        progress->hide();
+        time->hide();
+    }
+    BuildOffscreenBackground();
+    update();
+}
+
+void CSkinDialog::RefreshShape()
+{
+    if (!m_bmpBack.isNull())
+        MakeWindowRegion(m_rgnWindow, m_bmpBack, m_crTransparent);
+}
+
+// ---- shape and painting ----
+
+bool CSkinDialog::LoadBitmapFile(const QString& path, QImage& bitmap)
+{
+    bitmap = SkinImage::Load(path);
+    return !bitmap.isNull();
+}
+
+bool CSkinDialog::MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key)
+{
+    if (bitmap.isNull())
+        return false;
+    const QImage image = bitmap.format() == QImage::Format_RGB32 ? bitmap
+                                                                 : bitmap.convertToFormat(QImage::Format_RGB32);
+    const uint32_t keyPixel = ToPixel(key) & 0x00FFFFFFu;
+    const int w = image.width();
+    const int h = image.height();
+
+    // Runs of kept pixels per row; rows with the same runs share one band of rectangles.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, previous;
+    size_t bandStart = 0;
+    bool cut = false;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        runs.clear();
+        for (int x = 0; x < w;) {
+            while (x < w && (line[x] & 0x00FFFFFFu) == keyPixel) {
+                cut = true;
+                ++x;
+            }
+            const int start = x;
+            while (x < w && (line[x] & 0x00FFFFFFu) != keyPixel)
+                ++x;
+            if (x > start)
+                runs.emplace_back(start, x - start);
+        }
+        if (y > 0 && runs == previous) {
+            for (size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].setHeight(rects[i].height() + 1);
+            continue;
+        }
+        bandStart = rects.size();
+        for (const auto& [x, len] : runs)
+            rects.emplace_back(x, y, len, 1);
+        std::swap(runs, previous);
+    }
+    region = QRegion();
+    region.setRects(rects.data(), int(rects.size()));
+    resize(w, h);
+    setMask(region);
+    update();
+    return cut;
+}
+
+void CSkinDialog::BuildOffscreenBackground()
+{
+    m_dcOffscreen = m_bmpBack;
+}
+
+void CSkinDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_bmpBack.isNull())
+        p.drawImage(0, 0, m_bmpBack);
+    if (!m_bmpIcon.isNull())
+        p.drawImage(QPoint(m_rcIcon.left, m_rcIcon.top), m_bmpIcon,
+                    QRect(0, 0, std::max(0, m_rcIcon.Width()), std::max(0, m_rcIcon.Height())));
+}
+
+// ---- mouse and keys ----
+
+void CSkinDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    // The compositor moves the window on Wayland and X11 alike; by hand only where it cannot.
+    m_bManualMove = !(windowHandle() && windowHandle()->startSystemMove());
+    if (m_bManualMove)
+        m_ptDragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void CSkinDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bManualMove && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - m_ptDragOffset);
+    QDialog::mouseMoveEvent(event);
+    const QPoint pt = event->position().toPoint();
+    OnSkinMouseMove(QString(), pt.x(), pt.y());
+}
+
+void CSkinDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_bManualMove = false;
+    QDialog::mouseReleaseEvent(event);
+}
 
 void CSkinDialog::keyPressEvent(QKeyEvent* event)
 {
@@ -82,5 +303,144 @@ void CSkinDialog::keyPressEvent(QKeyEvent* event)
         return;
     default:
         QDialog::keyPressEvent(event);
+    }
+}
+
+// ---- readers ----
+
+void CSkinDialog::ReadTransparentColor(CIniFile ini)
+{
+    if (const auto r = ReadSingleRecord(ini, SkinSection("TRANSPARENT")))
+        m_crTransparent = r->Colour("colour");
+}
+
+void CSkinDialog::ReadControlRect(CIniFile ini)
+{
+    if (const auto r = ReadSingleRecord(ini, SkinSection("CONTROL")))
+        m_rcControl = r->Rect("rect");
+}
+
+void CSkinDialog::ReadIcon(CIniFile ini)
+{
+    if (const auto r = ReadSingleRecord(ini, SkinSection("ICON"))) {
+        m_rcIcon = r->Rect("rect");
+        QImage icon;
+        LoadBitmapFile(SkinFolder() + r->Str("file"), icon);
+        m_bmpIcon = SkinImage::Keyed(icon, m_crTransparent);
+    }
+}
+
+template <class Button>
+void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list)
+{
+    const QString folder = SkinFolder();
+    const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
+        auto button = std::make_unique<Button>(this);
+        button->SetTransparentColor(m_crTransparent);
+        button->LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
+        button->m_nIndex = r.index;
+        button->m_strName = r.Str("name");
+        button->SetTipText(r.Str("tip"), true);
+        button->m_bTwoState = r.Flag("twoState");
+        if (hasChecked)
+            button->m_bChecked = r.Flag("checked");
+        button->show();
+        list.push_back(std::move(button));
+    }
+}
+
+void CSkinDialog::ReadButtons(CIniFile ini)
+{
+    ReadButtonSection(ini, "BUTTONINFO", m_arrButtons);
+    if (CSkinButton* pause = FindButton(QStringLiteral("BUTTON_PAUSE")))
+        pause->hide();
+    if (CSkinButton* play = FindButton(QStringLiteral("BUTTON_PLAY")))
+        play->show();
+}
+
+void CSkinDialog::ReadOptions(CIniFile ini) { ReadButtonSection(ini, "OPTIONINFO", m_arrOptions); }
+void CSkinDialog::ReadChecks(CIniFile ini) { ReadButtonSection(ini, "CHECKINFO", m_arrChecks); }
+
+void CSkinDialog::ReadSliders(CIniFile ini)
+{
+    const QString folder = SkinFolder();
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("SLIDERINFO"))) {
+        auto slider = std::make_unique<CSkinSlider>(this);
+        const CRect rc = r.Rect("rect");
+        slider->setGeometry(rc.ToQRect());
+        slider->SetTransparentColor(m_crTransparent);
+        slider->LoadChannelBitmap(folder + r.Str("channel"));
+        slider->LoadThumbBitmaps(folder + r.Str("thumb"), folder + r.Str("activeThumb"), true);
+        slider->ShowFocusRect(false, false);
+        slider->m_nIndex = r.index;
+        slider->m_strName = r.Str("name");
+        slider->SetTipText(r.Str("tip"), true);
+        slider->SetRange(0, 7200, false);
+        slider->SetPos(r.Int("pos"));
+        if (r.Flag("orientation"))
+            slider->SetVertical(true);
+        slider->show();
+        m_arrSliders.push_back(std::move(slider));
+    }
+}
+
+std::unique_ptr<CLabel> CSkinDialog::MakeLabel(const SkinRecord& r)
+{
+    auto label = std::make_unique<CLabel>(this);
+    label->setGeometry(r.Rect("rect").ToQRect());
+    label->SetLabelText(r.Str("text"));
+    if (r.index >= 0) {
+        label->m_nIndex = r.index;
+        label->m_strName = r.Str("name");
+    }
+    label->SetLabelFace(r.Str("face"));
+    label->SetLabelPointSize(r.Int("size"));
+    label->SetLabelTextColor(r.Colour("colour"));
+    label->show();
+    label->update();
+    return label;
+}
+
+void CSkinDialog::ReadCaption(CIniFile ini)
+{
+    if (const auto r = ReadSingleRecord(ini, SkinSection("CAPTION")))
+        m_pCaption = MakeLabel(*r);
+}
+
+void CSkinDialog::ReadLabels(CIniFile ini)
+{
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("LABELINFO")))
+        m_arrLabels.push_back(MakeLabel(r));
+}
+
+void CSkinDialog::ReadEdits(CIniFile ini)
+{
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("EDITBOXINFO"))) {
+        auto edit = std::make_unique<CSkinEdit>(this);
+        edit->setGeometry(r.Rect("rect").ToQRect());
+        edit->m_nIndex = r.index;
+        edit->m_strName = r.Str("name");
+        edit->SetBackColor(r.Colour("background"));
+        edit->SetTextColor(r.Colour("textColour"));
+        edit->SetBorderColor(r.Colour("border"));
+        edit->setEnabled(r.Flag("enabled"));
+        edit->show();
+        m_arrEdits.push_back(std::move(edit));
+    }
+}
+
+void CSkinDialog::ReadProgressBars(CIniFile ini)
+{
+    const QString folder = SkinFolder();
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("PROGRESSINFO"))) {
+        auto bar = std::make_unique<CSkinProgress>(this);
+        bar->setGeometry(r.Rect("rect").ToQRect());
+        bar->SetTransparentColor(m_crTransparent);
+        bar->m_nIndex = r.index;
+        bar->m_strName = r.Str("name");
+        bar->LoadSegmentBitmap(folder + r.Str("segment"));
+        bar->show();
+        m_arrProgress.push_back(std::move(bar));
     }
 }

@@ -1,17 +1,29 @@
 #pragma once
+#include "controls/CLabel.h"
 #include "controls/CSkinButton.h"
+#include "controls/CSkinCheckButton.h"
 #include "controls/CSkinEdit.h"
+#include "controls/CSkinOptionButton.h"
+#include "controls/CSkinProgress.h"
+#include "controls/CSkinSlider.h"
+#include "controls/ISkinHost.h"
 #include "platform/IPlatformUi.h"
 #include "platform/SkinRect.h"
+#include "skin/CIniFile.h"
+#include "skin/CSkinDescription.h"
 #include "skin/CZipArchive.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QRegion>
 #include <memory>
 #include <vector>
 
-// The base of every skinned window: builds itself from a skin description and turns
-// element clicks, by position, into calls by element name.
-class CSkinDialog : public QDialog {
+class QMenu;
+
+// The base of every skinned window: a frameless window shaped and painted from a skin
+// description, whose elements report clicks by position and reach the derived window by name.
+class CSkinDialog : public QDialog, public ISkinHost {
     Q_OBJECT
 public:
     explicit CSkinDialog(IPlatformUi& ui, QWidget* parent = nullptr);
@@ -23,11 +35,11 @@ public:
 
     virtual void OnSkinButton(QString name);
     virtual void OnSkinOption(QString name);
-    virtual void ButtonClicked(int32_t position);
-    virtual void OptionClicked(int32_t position);
-    virtual void CheckClicked(int32_t position);
+    void ButtonClicked(int32_t position) override;
+    void OptionClicked(int32_t position) override;
+    void CheckClicked(int32_t position) override;
     virtual void OnSkinSlider(QString name, int32_t value);
-    virtual void SliderChanged(int32_t position, int32_t value);
+    void SliderChanged(int32_t position, int32_t value) override;
     virtual void OnSkinMouseMove(QString name, int32_t x, int32_t y);
     virtual QString GetSkinFolder(QString filePath);
     virtual void ReleaseSkin();
@@ -35,7 +47,10 @@ public:
     virtual void LoadSkin();
     virtual int32_t OnSkinNotify(int32_t value);
 
+    const QImage& OffscreenBackground() const override { return m_dcOffscreen; }
+
     void SetSkinFile(const QString& path) { m_strSkinFile = path; }
+    IPlatformUi& Ui() const { return m_ui; }
 
     // Unpacks a skin package into a fresh private work folder and returns that folder's path,
     // ending in "/" (empty when no folder could be made). Failures are shown to the user; the
@@ -43,23 +58,84 @@ public:
     QString ExtractSkinPackage(const QString& packagePath);
     // Removes a work folder made by ExtractSkinPackage, with everything in it.
     void RemoveSkinFolder(const QString& folder);
-    IPlatformUi& Ui() const { return m_ui; }
 
-    // First element of a kind, in description order; null when the skin has none.
-    CSkinEdit* FirstEdit() const { return m_arrEdits.empty() ? nullptr : m_arrEdits.front().get(); }
+    CSkinButton* FindButton(const QString& name) const;
+    CSkinSlider* FindSlider(const QString& name) const;
+    CLabel* FindLabel(const QString& name) const;
+    int32_t GetSliderPos(const QString& name) const;
+    void SetSliderPos(const QString& name, int32_t value);
+    void EnableButton(const QString& name, bool enable);
+    bool IsButtonChecked(const QString& name) const;
+    void SetButtonCheck(const QString& name, bool checked);
+    void SetButtonTip(const QString& name, const QString& text);
+    static QString FormatTime(int32_t seconds);
+
+    // Shape and painting.
+    static bool LoadBitmapFile(const QString& path, QImage& bitmap);
+    // Builds the window's shape from the bitmap without the key colour and applies it; true
+    // when at least one pixel was cut out.
+    bool MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key);
+    void BuildOffscreenBackground();
+
+    // The readers, one per section.
+    void ReadTransparentColor(CIniFile ini);
+    void ReadControlRect(CIniFile ini);
+    void ReadIcon(CIniFile ini);
+    void ReadButtons(CIniFile ini);
+    void ReadSliders(CIniFile ini);
+    void ReadOptions(CIniFile ini);
+    void ReadChecks(CIniFile ini);
+    void ReadCaption(CIniFile ini);
+    void ReadLabels(CIniFile ini);
+    void ReadEdits(CIniFile ini);
+    void ReadProgressBars(CIniFile ini);
 
     std::vector<std::unique_ptr<CSkinButton>> m_arrButtons;
+    std::vector<std::unique_ptr<CSkinSlider>> m_arrSliders;
     std::vector<std::unique_ptr<CSkinEdit>> m_arrEdits;
+    std::vector<std::unique_ptr<CLabel>> m_arrLabels;
+    std::vector<std::unique_ptr<CSkinOptionButton>> m_arrOptions;
+    std::vector<std::unique_ptr<CSkinCheckButton>> m_arrChecks;
+    std::vector<std::unique_ptr<CSkinProgress>> m_arrProgress;
     CRect m_rcControl;
+    QImage m_bmpIcon; // keyed with the transparent colour at load
+    CRect m_rcIcon;
+    std::unique_ptr<CLabel> m_pCaption;
+    COLORREF m_crTransparent = RGB(255, 0, 255);
+    QRegion m_rgnWindow;
+    QMenu* m_pSkinMenu = nullptr;
     int32_t m_nSkinIndex = 0;
+    QImage m_dcOffscreen;
     QString m_strSkinFile;
+    QImage m_bmpBack;
     CZipArchive m_zip;
     // Where the skin packages are: the current folder at start-up.
     QString m_strWorkingFolder;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Folder of the skin description, where its bitmaps are.
+    QString SkinFolder() { return GetSkinFolder(m_strSkinFile); }
+    template <class Button>
+    void ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list);
+    std::unique_ptr<CLabel> MakeLabel(const SkinRecord& record);
+
     IPlatformUi& m_ui;
+    QPoint m_ptDragOffset; // while moving the window by hand
+    bool m_bManualMove = false;
 };
+
+// Elements are children of the window and must go with their list entry, not with Qt's parent.
+template <class T> T* FindByName(const std::vector<std::unique_ptr<T>>& list, const QString& name)
+{
+    for (const auto& e : list)
+        if (e->m_strName == name)
+            return e.get();
+    return nullptr;
+}
