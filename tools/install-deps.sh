@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpulse-dev libmp3lame-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev
-  pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick
+  pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
 
 missing=()

@@ -282,6 +282,36 @@ TEST(RecorderStartUp, UnpacksBlueSknAndLeavesNoWorkFolder)
     EXPECT_EQ(QDir(packages.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Blue.skn"});
 }
 
+TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
+{
+    QTemporaryDir packages;
+    QByteArray ini = "[Screen]\nMain=back.bmp\n[EDITBOXINFO]\n";
+    for (int i = 1; i <= 5; ++i)
+        ini += QByteArray::number(i) + "=EDIT" + QByteArray::number(i) + ",0,0,50,20,0xFFFFFF,0,0,TRUE\n";
+    ZipBuilder().Add("Skin.ini", ini).Write(packages.filePath("Blue.skn"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(packages.path());
+    CScriptedPlatformUi ui;
+    auto control = std::make_unique<CRecordingControl>();
+    CRecordingControl* log = control.get();
+    CRecorderDlg dlg(ui, std::move(control));
+    dlg.OnInitDialog();
+    QDir::setCurrent(before);
+
+    QStringList texts;
+    for (const auto& e : dlg.m_arrEdits)
+        texts << e->text();
+    EXPECT_EQ(texts, (QStringList{"0", "0", "300", "300", ""}));
+
+    dlg.m_dlgDeviceSettings.m_bShowWaveForm = 0;
+    const char* typed[] = {"10", "20", "abc", "300"};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_arrEdits[size_t(i)]->setText(QString::fromLatin1(typed[i]));
+    log->m_calls.clear();
+    dlg.StartRecording();
+    EXPECT_TRUE(log->Log().contains("SetWaveFormRect(10, 20, 0, 300)"));
+}
+
 TEST(RecorderStartUp, MissingPackageIsReportedAndStartUpGoesOn)
 {
     QTemporaryDir empty;
