@@ -2,10 +2,12 @@
 
 #include "capture/DispatchGuard.h"
 #include "controls/SkinImage.h"
+#include "skin/SkinFolder.h"
 #include "skin/SkinPackage.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -290,6 +292,61 @@ void CSkinDialog::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_bManualMove = false;
     QDialog::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        OnRButtonUp(event->position().toPoint());
+}
+
+// ---- skin catalogue ----
+
+const std::vector<std::pair<QString, QString>>& CSkinDialog::SkinCatalogue()
+{
+    static const std::vector<std::pair<QString, QString>> skins = {
+        {QStringLiteral("&Orange"), QStringLiteral("Orange.zip")}, {QStringLiteral("&Black"), QStringLiteral("Black.zip")},
+        {QStringLiteral("&Purple"), QStringLiteral("Purple.zip")}, {QStringLiteral("Bl&ue"), QStringLiteral("Blue.zip")},
+        {QStringLiteral("&Red"), QStringLiteral("Red.zip")},       {QStringLiteral("&Gray"), QStringLiteral("Gray.zip")},
+        {QStringLiteral("P&ink"), QStringLiteral("Pink.zip")},     {QStringLiteral("&Deluxe"), QStringLiteral("Deluxe.zip")},
+    };
+    return skins;
+}
+
+std::unique_ptr<QMenu> CSkinDialog::CreateSkinMenu()
+{
+    auto menu = std::make_unique<QMenu>(QStringLiteral("&Change Skin"), this);
+    const auto& skins = SkinCatalogue();
+    for (size_t i = 0; i < skins.size(); ++i) {
+        QAction* item = menu->addAction(skins[i].first);
+        item->setCheckable(true);
+        item->setChecked(int(i) == m_nSkinIndex);
+        item->setData(kFirstSkinCommand + int(i));
+    }
+    return menu;
+}
+
+void CSkinDialog::OnRButtonUp(const QPoint& point)
+{
+    const std::unique_ptr<QMenu> menu = CreateSkinMenu();
+    m_pSkinMenu = menu.get();
+    QAction* chosen = menu->exec(mapToGlobal(point));
+    m_pSkinMenu = nullptr;
+    if (chosen)
+        OnChangeSkin(chosen->data().toInt());
+}
+
+void CSkinDialog::OnChangeSkin(int command)
+{
+    const int index = command - kFirstSkinCommand;
+    if (index < 0 || size_t(index) >= SkinCatalogue().size())
+        return;
+    m_nSkinIndex = index;
+    // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
+    setUpdatesEnabled(false);
+    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + SkinCatalogue()[size_t(index)].second);
+    SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
+    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
+    LoadSkin();
+    RemoveSkinFolder(folder);
+    setUpdatesEnabled(true);
+    update();
 }
 
 void CSkinDialog::keyPressEvent(QKeyEvent* event)

@@ -70,6 +70,15 @@ public:
     void SetButtonTip(const QString& name, const QString& text);
     static QString FormatTime(int32_t seconds);
 
+    // The skin menu of a right click on the background, with the current skin checked.
+    std::unique_ptr<QMenu> CreateSkinMenu();
+    void OnRButtonUp(const QPoint& point);
+    // Switches to skin (command − 32771) of the catalogue.
+    void OnChangeSkin(int command);
+    static constexpr int kFirstSkinCommand = 32771;
+    // The menu's items and their packages, in menu order.
+    static const std::vector<std::pair<QString, QString>>& SkinCatalogue();
+
     // Shape and painting.
     static bool LoadBitmapFile(const QString& path, QImage& bitmap);
     // Builds the window's shape from the bitmap without the key colour and applies it; true

@@ -1,5 +1,9 @@
 #include "QtPrinters.h"
 #include "SkinTestWindow.h"
+#include "ZipBuilder.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QPainter>
@@ -217,6 +221,47 @@ TEST(SkinDialog, FormatTimeAndSkinFolder)
     EXPECT_EQ(w.GetSkinFolder("/tmp/skin/Skin.ini"), "/tmp/skin/");
     EXPECT_EQ(w.GetSkinFolder("/tmp/skin/"), "/tmp/skin/");
     EXPECT_EQ(w.GetSkinFolder("/Skin.ini"), "/");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SkinSwitch, MenuChecksTheCurrentSkinAndTheSwitchLoadsIt)
+{
+    QTemporaryDir packages;
+    for (const char* name : {"Orange.zip", "Blue.zip"}) {
+        ZipBuilder()
+            .Add("Skin.ini", QByteArray("[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=FROM_") + name + ",b.bmp,0,0,10,10,,F\n")
+            .Write(packages.filePath(name));
+    }
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    SkinTestWindow w;
+    w.m_strWorkingFolder = packages.path();
+
+    auto menu = w.CreateSkinMenu();
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(items, (QStringList{"&Orange*", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe"}));
+    EXPECT_EQ(menu->title(), "&Change Skin");
+
+    w.OnChangeSkin(32774);
+    ASSERT_EQ(w.m_arrButtons.size(), 1u);
+    EXPECT_EQ(w.m_arrButtons[0]->m_strName, "FROM_Blue.zip");
+    menu = w.CreateSkinMenu();
+    for (QAction* a : menu->actions())
+        EXPECT_EQ(a->isChecked(), a->text() == "Bl&ue") << a->text().toStdString();
+
+    // A missing package is reported, the window is rebuilt empty, and the choice is still marked.
+    w.OnChangeSkin(32775);
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(w.m_nSkinIndex, 4);
+    EXPECT_TRUE(w.m_arrButtons.empty());
+    ASSERT_EQ(w.m_scripted.m_boxes.size(), 1u);
+    EXPECT_EQ(w.m_scripted.m_boxes[0].text, "Open failed");
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace
