@@ -1,9 +1,12 @@
 #include "CaptureControlFactory.h"
 
+#include "CPulseCaptureControl.h"
+
 QString DefaultCaptureClassId() { return QStringLiteral(SKINREC_CAPTURE_CLSID); }
 
 std::unique_ptr<IDispatchControl> CreateCaptureControl(const QString& classId)
 {
-    (void)classId;
+    if (classId.compare(QStringLiteral(SKINREC_PULSE_CLSID), Qt::CaseInsensitive) == 0)
+        return std::make_unique<CPulseCaptureControl>();
     return nullptr;
 }

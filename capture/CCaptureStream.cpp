@@ -1,0 +1,80 @@
+#include "CCaptureStream.h"
+
+#include <pulse/pulseaudio.h>
+#include <vector>
+
+namespace {
+constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16LE, 44100, 2};
+constexpr size_t kFrameBytes = 4;
+} // namespace
+
+CCaptureStream::CCaptureStream(pa_context* context, const char* name, Sink sink, Failure failure)
+    : m_sink(std::move(sink)), m_failure(std::move(failure))
+{
+    pa_channel_map map;
+    pa_channel_map_init_stereo(&map);
+    m_stream = pa_stream_new(context, name, &kSpec, &map);
+    if (m_stream) {
+        pa_stream_set_read_callback(m_stream, OnRead, this);
+        pa_stream_set_state_callback(m_stream, OnState, this);
+    }
+}
+
+CCaptureStream::~CCaptureStream()
+{
+    if (!m_stream)
+        return;
+    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    if (m_bConnected)
+        pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+}
+
+bool CCaptureStream::Connect(const QString& source)
+{
+    if (!m_stream)
+        return false;
+    // Without a fragment size the server hands data over in bursts of seconds.
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &kSpec));
+    const QByteArray name = source.toUtf8();
+    m_bConnected = pa_stream_connect_record(m_stream, name.isEmpty() ? nullptr : name.constData(), &attr,
+                                            PA_STREAM_ADJUST_LATENCY)
+                   == 0;
+    return m_bConnected;
+}
+
+void CCaptureStream::OnRead(pa_stream* s, size_t, void* userdata)
+{
+    auto* self = static_cast<CCaptureStream*>(userdata);
+    const void* data = nullptr;
+    size_t bytes = 0;
+    std::vector<int16_t> silence;
+    while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
+        const size_t frames = bytes / kFrameBytes;
+        const int16_t* samples = static_cast<const int16_t*>(data);
+        if (!data) {
+            // A hole in the stream: keep time with silence.
+            silence.assign(frames * 2, 0);
+            samples = silence.data();
+        }
+        size_t skip = std::min(self->m_skip, frames);
+        self->m_skip -= skip;
+        if (frames > skip)
+            self->m_sink(samples + skip * 2, frames - skip);
+        pa_stream_drop(s);
+    }
+}
+
+void CCaptureStream::OnState(pa_stream* s, void* userdata)
+{
+    auto* self = static_cast<CCaptureStream*>(userdata);
+    const pa_stream_state_t state = pa_stream_get_state(s);
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
+        self->m_failure();
+}

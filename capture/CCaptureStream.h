@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct pa_stream;
+struct pa_context;
+
+// One recording stream from a source at 44.1 kHz stereo 16-bit, delivered in ~20 ms blocks on
+// the connection's thread. Create, connect and destroy with the connection locked.
+class CCaptureStream {
+public:
+    using Sink = std::function<void(const int16_t* frames, size_t count)>;
+    using Failure = std::function<void()>;
+
+    CCaptureStream(pa_context* context, const char* name, Sink sink, Failure failure);
+    CCaptureStream(const CCaptureStream&) = delete;
+    CCaptureStream& operator=(const CCaptureStream&) = delete;
+    ~CCaptureStream();
+
+    bool Connect(const QString& source);
+    // Frames still to be thrown away before delivery starts (the device's start-up noise).
+    void SkipFirst(size_t frames) { m_skip = frames; }
+
+private:
+    static void OnRead(pa_stream* s, size_t bytes, void* userdata);
+    static void OnState(pa_stream* s, void* userdata);
+
+    pa_stream* m_stream = nullptr;
+    Sink m_sink;
+    Failure m_failure;
+    size_t m_skip = 0;
+    bool m_bConnected = false;
+};

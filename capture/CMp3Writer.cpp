@@ -1,0 +1,153 @@
+#include "CMp3Writer.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <lame/lame.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMpeg1Rates[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+constexpr int kMpeg2Rates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+
+bool In(const int* begin, const int* end, int v) { return std::find(begin, end, v) != end; }
+
+// Sets up LAME for exactly kbps; the output rate is LAME's own choice unless that choice cannot
+// carry the rate (144 kbit/s exists only at the half sample rates), then the nearest that can.
+lame_global_flags* CreateEncoder(int kbps)
+{
+    for (const int outRate : {0, 24000, 22050, 16000, 12000, 11025, 8000}) {
+        for (const MPEG_mode mode : {JOINT_STEREO, MONO}) {
+            lame_global_flags* gf = lame_init();
+            if (!gf)
+                return nullptr;
+            lame_set_in_samplerate(gf, CMp3Writer::kSampleRate);
+            lame_set_num_channels(gf, 2);
+            lame_set_out_samplerate(gf, outRate);
+            lame_set_brate(gf, kbps);
+            lame_set_VBR(gf, vbr_off);
+            lame_set_mode(gf, mode);
+            lame_set_quality(gf, 3);
+            lame_set_bWriteVbrTag(gf, 1);
+            if (lame_init_params(gf) >= 0 && lame_get_brate(gf) == kbps) {
+                const bool mpeg1 = lame_get_out_samplerate(gf) >= 32000;
+                const bool fits = mpeg1 ? In(std::begin(kMpeg1Rates), std::end(kMpeg1Rates), kbps)
+                                        : In(std::begin(kMpeg2Rates), std::end(kMpeg2Rates), kbps);
+                if (fits)
+                    return gf;
+            }
+            lame_close(gf);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CMp3Writer::~CMp3Writer() { Close(); }
+
+bool CMp3Writer::IsSupportedBitrate(int kbps)
+{
+    lame_global_flags* gf = CreateEncoder(kbps);
+    if (!gf)
+        return false;
+    lame_close(gf);
+    return true;
+}
+
+bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
+{
+    Close();
+    m_lame = CreateEncoder(kbps);
+    if (!m_lame) {
+        *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
+        return false;
+    }
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+        *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        Close();
+        return false;
+    }
+    m_strPath = path;
+    m_nFrames = 0;
+    return true;
+}
+
+int CMp3Writer::OutSampleRate() const { return m_lame ? lame_get_out_samplerate(m_lame) : 0; }
+int CMp3Writer::Channels() const { return m_lame ? (lame_get_mode(m_lame) == MONO ? 1 : 2) : 0; }
+
+bool CMp3Writer::WriteAll(const unsigned char* data, size_t size, QString* error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
+{
+    if (!m_lame || m_fd < 0)
+        return false;
+    // LAME's documented worst case: 1.25 × samples + 7200.
+    m_buffer.resize(count * 5 / 4 + 7200);
+    const int n = lame_encode_buffer_interleaved(m_lame, const_cast<short*>(frames), int(count), m_buffer.data(),
+                                                 int(m_buffer.size()));
+    if (n < 0) {
+        *error = QStringLiteral("The MP3 encoder failed (%1).").arg(n);
+        return false;
+    }
+    m_nFrames += int64_t(count);
+    return WriteAll(m_buffer.data(), size_t(n), error);
+}
+
+bool CMp3Writer::Finish(QString* error)
+{
+    if (!m_lame || m_fd < 0) {
+        Close();
+        return true;
+    }
+    bool ok = true;
+    m_buffer.resize(7200);
+    const int n = lame_encode_flush(m_lame, m_buffer.data(), int(m_buffer.size()));
+    if (n > 0)
+        ok = WriteAll(m_buffer.data(), size_t(n), error);
+    if (ok) {
+        unsigned char tag[2880];
+        const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);
+        if (size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, 0) != ssize_t(size)) {
+            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+            ok = false;
+        }
+    }
+    if (::close(m_fd) != 0 && ok) {
+        *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+        ok = false;
+    }
+    m_fd = -1;
+    Close();
+    return ok;
+}
+
+void CMp3Writer::Close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_lame) {
+        lame_close(m_lame);
+        m_lame = nullptr;
+    }
+}

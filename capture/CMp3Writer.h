@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct lame_global_struct;
+
+// Encodes stereo 16-bit PCM to a CBR MP3 file as it comes. Every encoded frame is written to
+// the file at once, so a killed process leaves what it had encoded; Finish writes the LAME tag
+// back at the start so players know the duration.
+class CMp3Writer {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    CMp3Writer() = default;
+    CMp3Writer(const CMp3Writer&) = delete;
+    CMp3Writer& operator=(const CMp3Writer&) = delete;
+    ~CMp3Writer();
+
+    // Creates (or replaces) the file; false with error set when it cannot be written.
+    bool Open(const QString& path, int kbps, QString* error);
+    // Frames of interleaved stereo samples; false with error set when writing failed.
+    bool Write(const int16_t* frames, size_t count, QString* error);
+    // Flushes the encoder, writes the tag and closes; the file stays whatever happens.
+    bool Finish(QString* error);
+    bool IsOpen() const { return m_fd >= 0; }
+
+    int OutSampleRate() const;
+    int Channels() const;
+    int64_t FramesWritten() const { return m_nFrames; }
+    const QString& Path() const { return m_strPath; }
+
+    // Whether LAME can encode CBR at exactly that rate from 44.1 kHz stereo input.
+    static bool IsSupportedBitrate(int kbps);
+
+private:
+    bool WriteAll(const unsigned char* data, size_t size, QString* error);
+    void Close();
+
+    lame_global_struct* m_lame = nullptr;
+    int m_fd = -1;
+    QString m_strPath;
+    int64_t m_nFrames = 0;
+    std::vector<unsigned char> m_buffer;
+};

@@ -1,0 +1,349 @@
+#include "CPulseCaptureControl.h"
+
+#include "CDispatchException.h"
+#include "CMp3Writer.h"
+#include "CRecordingSession.h"
+#include "CStatusView.h"
+#include "CWaveformView.h"
+#include "platform/IPlatformUi.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+int ToInt(const CVariant& v)
+{
+    if (const auto* s = std::get_if<int16_t>(&v))
+        return *s;
+    if (const auto* l = std::get_if<int32_t>(&v))
+        return *l;
+    if (const auto* b = std::get_if<VariantBool>(&v))
+        return b->value ? 1 : 0;
+    return 0;
+}
+
+QString ToString(const CVariant& v)
+{
+    const auto* s = std::get_if<QString>(&v);
+    return s ? *s : QString();
+}
+
+int Arg(const std::vector<CVariant>& args, size_t i) { return i < args.size() ? ToInt(args[i]) : 0; }
+
+} // namespace
+
+CPulseCaptureControl::CPulseCaptureControl()
+{
+    m_clock.setInterval(200);
+    connect(&m_clock, &QTimer::timeout, this, &CPulseCaptureControl::UpdateStatus);
+    m_clock.start();
+}
+
+CPulseCaptureControl::~CPulseCaptureControl()
+{
+    Stop();
+    m_wave.reset();
+}
+
+void CPulseCaptureControl::AttachWindow(QWidget* window)
+{
+    m_window = window;
+    if (!window)
+        return;
+    m_status = new CStatusView(m_history, window); // owned by the window
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_status);
+}
+
+CVariant CPulseCaptureControl::Invoke(DISPID id, DispatchKind kind, const std::vector<CVariant>& args)
+{
+    (void)kind;
+    static const CVariant none;
+    const CVariant& first = args.empty() ? none : args[0];
+    switch (id) {
+    case dispid::AudioDevice: m_nAudioDevice = ToInt(first); break;
+    case dispid::InputPin: m_nInputPin = ToInt(first); break;
+    case dispid::OutputFile:
+        m_strOutputFile = ToString(first);
+        m_bFreshFile = true;
+        break;
+    case dispid::OutputFormat: m_nOutputFormat = ToInt(first); break;
+    case dispid::Mp3Bitrate: m_nBitrate = ToInt(first); break;
+    case dispid::WaveFormEnabled: m_bWaveEnabled = ToInt(first) != 0; break;
+    case dispid::SpeakerDevice: m_nSpeaker = ToInt(first); break;
+    case dispid::SpeakerMixing: m_bMixing = ToInt(first) != 0; break;
+    case dispid::Stop: Stop(); break;
+    case dispid::Start: return VariantBool{Start()};
+    case dispid::Pause: Pause(); break;
+    case dispid::SetWaveFormCaption:
+        m_strCaption = ToString(first);
+        if (m_wave && m_wave->isWindow())
+            m_wave->setWindowTitle(m_strCaption);
+        break;
+    case dispid::SetWaveFormRect:
+        m_rcWave = QRect(QPoint(Arg(args, 0), Arg(args, 1)), QPoint(Arg(args, 2) - 1, Arg(args, 3) - 1));
+        break;
+    case dispid::ShowWaveForm:
+        if (ToInt(first) == 1 && m_bWaveEnabled) {
+            QWidget* host = m_bFloating ? nullptr : QWidget::find(WId(m_host));
+            Wave().Place(host, m_bFloating || !host, m_rcWave, m_strCaption);
+            Wave().show();
+        } else if (m_wave) {
+            m_wave->hide();
+        }
+        break;
+    case dispid::SetWaveFormDivisor: Wave().SetDivisor(ToInt(first)); break;
+    case dispid::SetChannelOffset: Wave().SetChannelOffset(Arg(args, 0), Arg(args, 1)); break;
+    case dispid::SetChannelColor: Wave().SetChannelColor(Arg(args, 0), COLORREF(Arg(args, 1))); break;
+    case dispid::SetWaveFormBackColor: Wave().SetBackColor(COLORREF(ToInt(first))); break;
+    case dispid::SetWaveFormHost: m_host = qintptr(uint32_t(ToInt(first))); break;
+    case dispid::SetWaveFormFloating: m_bFloating = ToInt(first) != 0; break;
+    case dispid::GetSpeakerCount: return int16_t(Speakers().size());
+    case dispid::GetSpeakerName: {
+        const auto list = Speakers();
+        const int i = ToInt(first);
+        return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].description : QString();
+    }
+    case dispid::GetAudioDeviceCount: return int16_t(AudioDevices().size());
+    case dispid::GetAudioDeviceName: {
+        const auto list = AudioDevices();
+        const int i = ToInt(first);
+        return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].description : QString();
+    }
+    case dispid::GetInputPinCount: return int16_t(InputPins(-1).size());
+    case dispid::GetInputPinName: {
+        const auto pins = InputPins(-1);
+        const int i = ToInt(first);
+        return i >= 0 && size_t(i) < pins.size() ? pins[size_t(i)].description : QString();
+    }
+    default: throw CDispatchException(QStringLiteral("The capture control has no operation %1.").arg(id));
+    }
+    return std::monostate{};
+}
+
+CWaveformView& CPulseCaptureControl::Wave()
+{
+    if (!m_wave)
+        m_wave = std::make_unique<CWaveformView>(m_history);
+    return *m_wave;
+}
+
+// ---- devices ----
+
+bool CPulseCaptureControl::Connected()
+{
+    // While recording the session's streams live on this connection: never replace it then.
+    if (m_session)
+        return m_connection.IsReady();
+    QString ignored;
+    return m_connection.Ensure(&ignored);
+}
+
+std::vector<CPulseConnection::Device> CPulseCaptureControl::OrderDevices(std::vector<CPulseConnection::Device> devices,
+                                                                         const QString& defaultName)
+{
+    std::stable_partition(devices.begin(), devices.end(),
+                          [&](const CPulseConnection::Device& d) { return d.name == defaultName; });
+    return devices;
+}
+
+std::vector<CPulseConnection::Port> CPulseCaptureControl::OrderPorts(const CPulseConnection::Device& device)
+{
+    std::vector<CPulseConnection::Port> ports = device.ports;
+    if (ports.empty())
+        return {{QString(), QStringLiteral("Default"), 0}};
+    std::stable_sort(ports.begin(), ports.end(), [&](const auto& a, const auto& b) {
+        const bool aActive = a.name == device.activePort;
+        const bool bActive = b.name == device.activePort;
+        if (aActive != bActive)
+            return aActive;
+        return a.priority > b.priority;
+    });
+    return ports;
+}
+
+std::vector<CPulseConnection::Device> CPulseCaptureControl::Speakers()
+{
+    if (!Connected())
+        return {};
+    return OrderDevices(m_connection.Sinks(), m_connection.ServerDefaults().sink);
+}
+
+std::vector<CPulseConnection::Device> CPulseCaptureControl::AudioDevices()
+{
+    if (!Connected())
+        return {};
+    std::vector<CPulseConnection::Device> sources = m_connection.Sources();
+    std::erase_if(sources, [](const CPulseConnection::Device& d) { return d.isMonitor; });
+    return OrderDevices(std::move(sources), m_connection.ServerDefaults().source);
+}
+
+std::vector<CPulseConnection::Port> CPulseCaptureControl::InputPins(int deviceIndex)
+{
+    const auto devices = AudioDevices();
+    if (devices.empty())
+        return {};
+    const size_t i = deviceIndex >= 0 && size_t(deviceIndex) < devices.size() ? size_t(deviceIndex) : 0;
+    return OrderPorts(devices[i]);
+}
+
+// ---- recording ----
+
+bool CPulseCaptureControl::Start()
+{
+    QString error;
+    if (m_session) {
+        // Recording or paused: a file chosen since this recording began takes over from here.
+        if (m_bFreshFile) {
+            auto writer = std::make_unique<CMp3Writer>();
+            if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
+                throw CDispatchException(error);
+            if (!m_session->SwitchFile(std::move(writer), &error))
+                ShowError(error);
+            m_bFreshFile = false;
+            if (m_status)
+                m_status->SetFile(m_strOutputFile);
+        }
+        if (m_bPaused) {
+            m_session->SetPaused(false);
+            m_bPaused = false;
+            Wave().SetLive(true);
+        }
+        UpdateStatus();
+        return true;
+    }
+
+    if (m_nOutputFormat != 2)
+        throw CDispatchException(
+            QStringLiteral("Only MP3 output (format 2) can be recorded; format %1 was asked for.").arg(m_nOutputFormat));
+    if (!CMp3Writer::IsSupportedBitrate(m_nBitrate))
+        throw CDispatchException(
+            QStringLiteral("%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.").arg(m_nBitrate));
+    // A finished recording is never written over by a start without a newly chosen file.
+    if (!m_bFreshFile || m_strOutputFile.isEmpty())
+        throw CDispatchException(QStringLiteral("Choose a file to record into"));
+    if (!m_connection.Ensure(&error))
+        throw CDispatchException(error);
+
+    const auto sources = AudioDevices();
+    if (sources.empty())
+        throw CDispatchException(
+            QStringLiteral("No sound input is available. Connect a microphone or line input and try again."));
+    const CPulseConnection::Device& source =
+        sources[m_nAudioDevice >= 0 && size_t(m_nAudioDevice) < sources.size() ? size_t(m_nAudioDevice) : 0];
+
+    QString monitor;
+    if (m_bMixing) {
+        const auto sinks = Speakers();
+        if (!sinks.empty())
+            monitor = sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0].monitorSource;
+    }
+
+    auto writer = std::make_unique<CMp3Writer>();
+    if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
+        throw CDispatchException(error);
+
+    // Switch the chosen input port on; the one that was active comes back at Stop.
+    const auto ports = OrderPorts(source);
+    const CPulseConnection::Port& port =
+        ports[m_nInputPin >= 0 && size_t(m_nInputPin) < ports.size() ? size_t(m_nInputPin) : 0];
+    if (!port.name.isEmpty() && port.name != source.activePort && m_connection.SetSourcePort(source.name, port.name)) {
+        m_strRestoreSource = source.name;
+        m_strRestorePort = source.activePort;
+    }
+
+    m_session = std::make_unique<CRecordingSession>(m_connection, m_history, [this](QString reason) {
+        QMetaObject::invokeMethod(this, [this, reason] { OnFault(reason); }, Qt::QueuedConnection);
+    });
+    m_history.Clear();
+    if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
+        m_session.reset();
+        RestorePort();
+        throw CDispatchException(error);
+    }
+    m_bFreshFile = false;
+    m_bPaused = false;
+    m_strLastError.clear();
+    Wave().SetLive(true);
+    if (m_status) {
+        m_status->SetFile(m_strOutputFile);
+        m_status->SetError(QString());
+    }
+    UpdateStatus();
+    return true;
+}
+
+void CPulseCaptureControl::Pause()
+{
+    if (!m_session || m_bPaused)
+        return;
+    m_session->SetPaused(true);
+    m_bPaused = true;
+    Wave().SetLive(false);
+    UpdateStatus();
+}
+
+void CPulseCaptureControl::Stop()
+{
+    if (!m_session)
+        return;
+    QString error;
+    const bool ok = m_session->Stop(&error);
+    if (m_status)
+        m_status->SetElapsed(m_session->SecondsRecorded());
+    m_session.reset();
+    m_bPaused = false;
+    if (m_wave)
+        m_wave->SetLive(false);
+    RestorePort();
+    UpdateStatus();
+    if (!ok)
+        ShowError(error);
+}
+
+void CPulseCaptureControl::RestorePort()
+{
+    if (!m_strRestoreSource.isEmpty() && m_connection.IsReady())
+        m_connection.SetSourcePort(m_strRestoreSource, m_strRestorePort);
+    m_strRestoreSource.clear();
+    m_strRestorePort.clear();
+}
+
+void CPulseCaptureControl::OnFault(const QString& reason)
+{
+    if (!m_session)
+        return;
+    // Keep what was recorded: finish the file, then say why the recording ended.
+    Stop();
+    ShowError(reason + QStringLiteral(" The recording was stopped; what was recorded is saved."));
+    emit faulted(reason);
+}
+
+void CPulseCaptureControl::ShowError(const QString& message)
+{
+    m_strLastError = message;
+    if (m_status)
+        m_status->SetError(message);
+    if (!m_bShowMessages)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Critical, AppName(), message, QMessageBox::Ok,
+                                m_window ? m_window->window() : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open(); // the recorder goes on working while the message is up
+}
+
+void CPulseCaptureControl::UpdateStatus()
+{
+    if (!m_status)
+        return;
+    m_status->SetState(!m_session ? CStatusView::State::Stopped
+                       : m_bPaused ? CStatusView::State::Paused
+                                   : CStatusView::State::Recording);
+    if (m_session)
+        m_status->SetElapsed(m_session->SecondsRecorded());
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "CPulseConnection.h"
+#include "CSampleHistory.h"
+#include "IDispatchControl.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <memory>
+
+class CRecordingSession;
+class CStatusView;
+class CWaveformView;
+
+// The capture control: records a sound input, mixed with what the speakers play, to MP3 through
+// the sound server, and draws the live waveform. Reached only through its dispatch interface.
+class CPulseCaptureControl final : public QObject, public IDispatchControl {
+    Q_OBJECT
+public:
+    CPulseCaptureControl();
+    ~CPulseCaptureControl() override;
+
+    CVariant Invoke(DISPID id, DispatchKind kind, const std::vector<CVariant>& args) override;
+    void AttachWindow(QWidget* window) override;
+
+    // Positions 0… of the three lists: what the desktop uses now comes first.
+    static std::vector<CPulseConnection::Device> OrderDevices(std::vector<CPulseConnection::Device> devices,
+                                                              const QString& defaultName);
+    static std::vector<CPulseConnection::Port> OrderPorts(const CPulseConnection::Device& device);
+
+    // For tests and the command-line recorder.
+    CStatusView* StatusView() const { return m_status; }
+    CWaveformView* WaveformView() const { return m_wave.get(); }
+    bool IsRecording() const { return m_session != nullptr; }
+    bool IsPaused() const { return m_bPaused; }
+    // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
+    void SetShowMessages(bool show) { m_bShowMessages = show; }
+    const QString& LastError() const { return m_strLastError; }
+
+signals:
+    // A recording ended by itself (device gone, server gone, disk full): the reason.
+    void faulted(const QString& reason);
+
+private:
+    std::vector<CPulseConnection::Device> Speakers();
+    std::vector<CPulseConnection::Device> AudioDevices();
+    // Ports of the audio device at index (−1: the default), in list order; a device without ports has one, "Default".
+    std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
+    bool Connected();
+
+    bool Start();
+    void Pause();
+    void Stop();
+    void OnFault(const QString& reason);
+    void ShowError(const QString& message);
+    void RestorePort();
+    void UpdateStatus();
+    CWaveformView& Wave();
+
+    CPulseConnection m_connection;
+    CSampleHistory m_history;
+    std::unique_ptr<CRecordingSession> m_session;
+    std::unique_ptr<CWaveformView> m_wave;
+    QPointer<QWidget> m_window;
+    CStatusView* m_status = nullptr; // a child of the control's window
+    QTimer m_clock;                  // keeps the elapsed time shown current
+
+    // Properties as last put.
+    int m_nAudioDevice = -1;
+    int m_nInputPin = -1;
+    QString m_strOutputFile;
+    int m_nOutputFormat = 2;
+    int m_nBitrate = 128;
+    bool m_bWaveEnabled = true;
+    int m_nSpeaker = -1;
+    bool m_bMixing = true;
+    // Waveform placement.
+    qintptr m_host = 0;
+    bool m_bFloating = false;
+    QRect m_rcWave;
+    QString m_strCaption = QStringLiteral("My WaveForm");
+
+    bool m_bFreshFile = false; // an output file was put since the last recording began
+    bool m_bPaused = false;
+    bool m_bShowMessages = true;
+    QString m_strLastError;
+    QString m_strRestoreSource, m_strRestorePort;
+};

@@ -1,0 +1,227 @@
+#include "CPulseConnection.h"
+
+#include <QElapsedTimer>
+#include <pulse/pulseaudio.h>
+
+namespace {
+
+// Runs one query and waits for its end; list callbacks call Signal on their last entry.
+struct Waiter {
+    pa_threaded_mainloop* loop;
+    bool done = false;
+    void Signal()
+    {
+        done = true;
+        pa_threaded_mainloop_signal(loop, 0);
+    }
+};
+
+void Wait(pa_threaded_mainloop* loop, pa_operation* op, Waiter& w)
+{
+    if (!op)
+        return;
+    while (!w.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(loop);
+    pa_operation_unref(op);
+}
+
+QString Str(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+template <class Info> void ReadPorts(const Info* i, CPulseConnection::Device& d)
+{
+    for (uint32_t p = 0; p < i->n_ports; ++p)
+        d.ports.push_back({Str(i->ports[p]->name), Str(i->ports[p]->description), i->ports[p]->priority});
+    if (i->active_port)
+        d.activePort = Str(i->active_port->name);
+}
+
+void OnContextState(pa_context*, void* userdata)
+{
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(userdata), 0);
+}
+
+} // namespace
+
+CPulseConnection::Lock::Lock(const CPulseConnection& c) : m_loop(c.m_mainloop)
+{
+    if (m_loop)
+        pa_threaded_mainloop_lock(m_loop);
+}
+
+CPulseConnection::Lock::~Lock()
+{
+    if (m_loop)
+        pa_threaded_mainloop_unlock(m_loop);
+}
+
+CPulseConnection::CPulseConnection() = default;
+
+CPulseConnection::~CPulseConnection() { Disconnect(); }
+
+bool CPulseConnection::IsReady() const
+{
+    if (!m_context)
+        return false;
+    Lock lock(*this);
+    return pa_context_get_state(m_context) == PA_CONTEXT_READY;
+}
+
+void CPulseConnection::Disconnect()
+{
+    if (m_mainloop)
+        pa_threaded_mainloop_stop(m_mainloop);
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    if (m_mainloop) {
+        pa_threaded_mainloop_free(m_mainloop);
+        m_mainloop = nullptr;
+    }
+}
+
+bool CPulseConnection::Ensure(QString* error)
+{
+    if (IsReady())
+        return true;
+    Disconnect();
+    const QString notRunning = QStringLiteral(
+        "The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    m_mainloop = pa_threaded_mainloop_new();
+    if (!m_mainloop) {
+        *error = notRunning;
+        return false;
+    }
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "skinrec");
+    pa_context_set_state_callback(m_context, OnContextState, m_mainloop);
+    // Never start a server of our own: the desktop's is the one to record from.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || pa_threaded_mainloop_start(m_mainloop) < 0) {
+        *error = notRunning;
+        Disconnect();
+        return false;
+    }
+    bool ready = false;
+    {
+        Lock lock(*this);
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const pa_context_state_t s = pa_context_get_state(m_context);
+            if (s == PA_CONTEXT_READY) {
+                ready = true;
+                break;
+            }
+            if (!PA_CONTEXT_IS_GOOD(s) || clock.elapsed() > 5000)
+                break;
+            pa_threaded_mainloop_wait(m_mainloop);
+        }
+    }
+    if (!ready) {
+        *error = notRunning;
+        Disconnect();
+    }
+    return ready;
+}
+
+std::vector<CPulseConnection::Device> CPulseConnection::Sinks()
+{
+    struct Ctx {
+        Waiter w;
+        std::vector<Device> out;
+    } ctx{{m_mainloop}, {}};
+    if (!IsReady())
+        return {};
+    Lock lock(*this);
+    pa_operation* op = pa_context_get_sink_info_list(
+        m_context,
+        [](pa_context*, const pa_sink_info* i, int eol, void* u) {
+            auto* c = static_cast<Ctx*>(u);
+            if (eol) {
+                c->w.Signal();
+                return;
+            }
+            Device d;
+            d.name = Str(i->name);
+            d.description = Str(i->description);
+            d.monitorSource = Str(i->monitor_source_name);
+            ReadPorts(i, d);
+            c->out.push_back(std::move(d));
+        },
+        &ctx);
+    Wait(m_mainloop, op, ctx.w);
+    return ctx.out;
+}
+
+std::vector<CPulseConnection::Device> CPulseConnection::Sources()
+{
+    struct Ctx {
+        Waiter w;
+        std::vector<Device> out;
+    } ctx{{m_mainloop}, {}};
+    if (!IsReady())
+        return {};
+    Lock lock(*this);
+    pa_operation* op = pa_context_get_source_info_list(
+        m_context,
+        [](pa_context*, const pa_source_info* i, int eol, void* u) {
+            auto* c = static_cast<Ctx*>(u);
+            if (eol) {
+                c->w.Signal();
+                return;
+            }
+            Device d;
+            d.name = Str(i->name);
+            d.description = Str(i->description);
+            d.isMonitor = i->monitor_of_sink != PA_INVALID_INDEX;
+            ReadPorts(i, d);
+            c->out.push_back(std::move(d));
+        },
+        &ctx);
+    Wait(m_mainloop, op, ctx.w);
+    return ctx.out;
+}
+
+CPulseConnection::Defaults CPulseConnection::ServerDefaults()
+{
+    if (!IsReady())
+        return {};
+    struct Ctx {
+        Waiter w;
+        Defaults d;
+    } ctx{{m_mainloop}, {}};
+    Lock lock(*this);
+    pa_operation* op = pa_context_get_server_info(
+        m_context,
+        [](pa_context*, const pa_server_info* i, void* u) {
+            auto* c = static_cast<Ctx*>(u);
+            if (i)
+                c->d = {Str(i->default_sink_name), Str(i->default_source_name)};
+            c->w.Signal();
+        },
+        &ctx);
+    Wait(m_mainloop, op, ctx.w);
+    return ctx.d;
+}
+
+bool CPulseConnection::SetSourcePort(const QString& source, const QString& port)
+{
+    if (!IsReady())
+        return false;
+    struct Ctx {
+        Waiter w;
+        bool ok = false;
+    } ctx{{m_mainloop}};
+    Lock lock(*this);
+    pa_operation* op = pa_context_set_source_port_by_name(
+        m_context, source.toUtf8().constData(), port.toUtf8().constData(),
+        [](pa_context*, int success, void* u) {
+            auto* c = static_cast<Ctx*>(u);
+            c->ok = success != 0;
+            c->w.Signal();
+        },
+        &ctx);
+    Wait(m_mainloop, op, ctx.w);
+    return ctx.ok;
+}

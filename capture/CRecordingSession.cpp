@@ -1,0 +1,114 @@
+#include "CRecordingSession.h"
+
+#include "CPulseConnection.h"
+#include "CSampleHistory.h"
+
+CRecordingSession::CRecordingSession(CPulseConnection& connection, CSampleHistory& history,
+                                     std::function<void(QString)> fault)
+    : m_connection(connection), m_history(history), m_fault(std::move(fault))
+{
+}
+
+CRecordingSession::~CRecordingSession()
+{
+    QString ignored;
+    Stop(&ignored);
+}
+
+bool CRecordingSession::Start(const QString& inputSource, const QString& monitorSource,
+                              std::unique_ptr<CMp3Writer> writer, QString* error)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_writer = std::move(writer);
+    m_mixer.Reset();
+    m_mixer.SetMixing(!monitorSource.isEmpty());
+    m_nFrames = 0;
+    m_bFaulted = false;
+    m_bPaused = false;
+
+    const auto failed = [this] { Fault(QStringLiteral("The sound device stopped delivering audio.")); };
+    m_input = std::make_unique<CCaptureStream>(
+        m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
+    m_input->SkipFirst(kSkipFrames);
+    if (!m_input->Connect(inputSource)) {
+        *error = QStringLiteral("Cannot record from '%1'. Check the sound input and try again.").arg(inputSource);
+        m_input.reset();
+        return false;
+    }
+    if (!monitorSource.isEmpty()) {
+        m_monitor = std::make_unique<CCaptureStream>(
+            m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n) { OnMonitor(f, n); },
+            failed);
+        m_monitor->SkipFirst(kSkipFrames);
+        if (!m_monitor->Connect(monitorSource))
+            m_monitor.reset(); // the speakers are a bonus: record the input alone
+    }
+    return true;
+}
+
+void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
+{
+    if (!m_bPaused && !m_bFaulted)
+        m_mixer.PushMonitor(frames, count);
+}
+
+void CRecordingSession::OnInput(const int16_t* frames, size_t count)
+{
+    if (m_bPaused || m_bFaulted || !m_writer)
+        return;
+    m_mixer.Mix(frames, count, m_mixed);
+    m_history.Push(m_mixed.data(), count);
+    QString error;
+    if (!m_writer->Write(m_mixed.data(), count, &error)) {
+        Fault(error);
+        return;
+    }
+    m_nFrames += int64_t(count);
+}
+
+void CRecordingSession::Fault(const QString& reason)
+{
+    if (m_bFaulted)
+        return;
+    m_bFaulted = true;
+    m_fault(reason);
+}
+
+void CRecordingSession::SetPaused(bool paused)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_bPaused = paused;
+    // What the speakers played during the pause is not to be mixed in afterwards.
+    if (!paused)
+        m_mixer.Reset();
+}
+
+bool CRecordingSession::SwitchFile(std::unique_ptr<CMp3Writer> writer, QString* error)
+{
+    CPulseConnection::Lock lock(m_connection);
+    bool ok = true;
+    if (m_writer)
+        ok = m_writer->Finish(error);
+    m_writer = std::move(writer);
+    m_nFrames = 0;
+    return ok;
+}
+
+bool CRecordingSession::Stop(QString* error)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_input.reset();
+    m_monitor.reset();
+    bool ok = true;
+    if (m_writer) {
+        ok = m_writer->Finish(error);
+        m_writer.reset();
+    }
+    return ok;
+}
+
+QString CRecordingSession::FilePath() const
+{
+    CPulseConnection::Lock lock(m_connection);
+    return m_writer ? m_writer->Path() : QString();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "CCaptureStream.h"
+#include "CMp3Writer.h"
+#include "CStreamMixer.h"
+
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class CPulseConnection;
+class CSampleHistory;
+
+// One recording: the input stream, the speakers' monitor stream when mixing, the mixer and the
+// MP3 writer. The streams deliver on the connection's thread; every call here comes from the
+// user interface's thread and holds the connection's lock while it touches them.
+class CRecordingSession {
+public:
+    // fault runs on the connection's thread with the reason; the session has stopped taking audio.
+    CRecordingSession(CPulseConnection& connection, CSampleHistory& history, std::function<void(QString)> fault);
+    ~CRecordingSession();
+
+    bool Start(const QString& inputSource, const QString& monitorSource, std::unique_ptr<CMp3Writer> writer,
+               QString* error);
+    void SetPaused(bool paused);
+    // Finishes the current file and goes on into the new one.
+    bool SwitchFile(std::unique_ptr<CMp3Writer> writer, QString* error);
+    // Ends the streams and finishes the file; false with error set when the file could not be finished.
+    bool Stop(QString* error);
+
+    double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
+    QString FilePath() const;
+
+    // The first tenth of a second of a new stream is device start-up noise.
+    static constexpr size_t kSkipFrames = 4410;
+
+private:
+    void OnInput(const int16_t* frames, size_t count);
+    void OnMonitor(const int16_t* frames, size_t count);
+    void Fault(const QString& reason);
+
+    CPulseConnection& m_connection;
+    CSampleHistory& m_history;
+    std::function<void(QString)> m_fault;
+    std::unique_ptr<CCaptureStream> m_input;
+    std::unique_ptr<CCaptureStream> m_monitor;
+    std::unique_ptr<CMp3Writer> m_writer;
+    CStreamMixer m_mixer;
+    std::vector<int16_t> m_mixed;
+    bool m_bPaused = false;
+    bool m_bFaulted = false;
+    std::atomic<int64_t> m_nFrames{0};
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+// The latest recorded frames and peak levels, written on the sound thread and read by the
+// waveform and status views.
+class CSampleHistory {
+public:
+    static constexpr size_t kFrames = 8192;
+
+    CSampleHistory() : m_ring(kFrames * 2, 0) {}
+
+    void Push(const int16_t* frames, size_t count);
+    // The last count frames, oldest first, interleaved stereo.
+    std::vector<int16_t> Latest(size_t count) const;
+    // Peak of each channel since the last call, 0 … 1.
+    void TakePeaks(float& left, float& right);
+    void Clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<int16_t> m_ring;
+    size_t m_next = 0;
+    int m_peak[2] = {0, 0};
+};

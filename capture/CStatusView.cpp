@@ -1,0 +1,92 @@
+#include "CStatusView.h"
+
+#include "CSampleHistory.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_timer.setInterval(50);
+    connect(&m_timer, &QTimer::timeout, this, &CStatusView::Tick);
+    m_timer.start();
+}
+
+QString CStatusView::StateText() const
+{
+    switch (m_state) {
+    case State::Recording: return QStringLiteral("Recording");
+    case State::Paused: return QStringLiteral("Paused");
+    case State::Stopped: break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+void CStatusView::Tick()
+{
+    float peak[2];
+    m_history.TakePeaks(peak[0], peak[1]);
+    for (int c = 0; c < 2; ++c) {
+        // Meters rise at once and fall gently.
+        const float live = m_state == State::Recording ? peak[c] : 0.0f;
+        m_level[c] = std::max(live, m_level[c] * 0.85f);
+    }
+    update();
+}
+
+void CStatusView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect area = rect().adjusted(6, 4, -6, -4);
+    QFont f = font();
+    f.setPixelSize(std::max(10, std::min(14, height() / 6)));
+    f.setBold(true);
+    p.setFont(f);
+    const int line = QFontMetrics(f).height();
+
+    // State with its lamp, and the time.
+    const QColor lamp = m_state == State::Recording ? QColor(0xF0, 0x30, 0x30)
+                        : m_state == State::Paused  ? QColor(0xF0, 0xB0, 0x30)
+                                                    : QColor(0x80, 0x80, 0x88);
+    p.setPen(Qt::NoPen);
+    p.setBrush(lamp);
+    p.drawEllipse(QRectF(area.left(), area.top() + line / 2.0 - 4, 8, 8));
+    p.setPen(QColor(0xF0, 0xF0, 0xF4));
+    p.drawText(QRect(area.left() + 14, area.top(), area.width() - 14, line), Qt::AlignLeft | Qt::AlignVCenter,
+               StateText());
+    const int s = int(m_seconds);
+    p.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
+               QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
+
+    // One meter per channel.
+    const int meterTop = area.top() + line + 4;
+    for (int c = 0; c < 2; ++c) {
+        const QRectF bar(area.left(), meterTop + c * 9, area.width(), 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(bar, 3, 3);
+        QLinearGradient g(bar.topLeft(), bar.topRight());
+        g.setColorAt(0, QColor(0x40, 0xE0, 0x70));
+        g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
+        g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * std::min(1.0f, m_level[c]), bar.height()), 3, 3);
+    }
+
+    f.setBold(false);
+    p.setFont(f);
+    const int textTop = meterTop + 20;
+    const QFontMetrics fm(f);
+    if (!m_strFile.isEmpty()) {
+        p.setPen(QColor(0xD0, 0xD8, 0xE0));
+        p.drawText(QRect(area.left(), textTop, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(QFileInfo(m_strFile).fileName(), Qt::ElideMiddle, area.width()));
+    }
+    if (!m_strError.isEmpty()) {
+        p.setPen(QColor(0xFF, 0x80, 0x70));
+        p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(m_strError, Qt::ElideRight, area.width()));
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+class CSampleHistory;
+
+// The capture control's own window: state, elapsed time, a level meter per channel,
+// the output file's name and the last error.
+class CStatusView : public QWidget {
+    Q_OBJECT
+public:
+    enum class State { Stopped, Recording, Paused };
+
+    CStatusView(CSampleHistory& history, QWidget* parent);
+
+    void SetState(State state) { m_state = state; update(); }
+    void SetElapsed(double seconds) { m_seconds = seconds; }
+    void SetFile(const QString& path) { m_strFile = path; update(); }
+    void SetError(const QString& error) { m_strError = error; update(); }
+
+    State GetState() const { return m_state; }
+    const QString& Error() const { return m_strError; }
+    QString StateText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Tick();
+
+    CSampleHistory& m_history;
+    QTimer m_timer;
+    State m_state = State::Stopped;
+    double m_seconds = 0;
+    QString m_strFile;
+    QString m_strError;
+    float m_level[2] = {0, 0};
+};

@@ -1,0 +1,73 @@
+#include "CWaveformView.h"
+
+#include "CSampleHistory.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_timer.setInterval(33); // 30 frames a second
+    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_timer.start();
+}
+
+void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const QString& caption)
+{
+    const QRect area = rect.isValid() ? rect : QRect(rect.topLeft(), QSize(300, 120));
+    if (floating || !host) {
+        setParent(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        setWindowTitle(caption);
+        setGeometry(area);
+    } else {
+        setParent(host);
+        setGeometry(area);
+        raise();
+    }
+}
+
+void CWaveformView::SetChannelOffset(int channel, int percent)
+{
+    m_nOffset[channel & 1] = std::clamp(percent, -50, 50);
+}
+
+void CWaveformView::SetChannelColor(int channel, COLORREF colour) { m_crChannel[channel & 1] = colour; }
+
+void CWaveformView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(m_crBack));
+    const int w = width();
+    const double half = height() / 2.0;
+    const std::vector<int16_t> samples = m_bLive ? m_history.Latest(size_t(std::max(w, 1)) * 4) : std::vector<int16_t>();
+    const size_t frames = samples.size() / 2;
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int c = 0; c < 2; ++c) {
+        const double centre = half + m_nOffset[c] * half / 100.0;
+        QPainterPath trace;
+        if (frames == 0) {
+            trace.moveTo(0, centre);
+            trace.lineTo(w, centre);
+        } else {
+            // Each pixel column shows the extremes of the frames it covers.
+            for (int x = 0; x < w; ++x) {
+                const size_t from = frames * size_t(x) / size_t(w);
+                const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
+                int lo = 32767, hi = -32768;
+                for (size_t i = from; i < to && i < frames; ++i) {
+                    lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
+                    hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
+                }
+                const double scale = half / 32768.0 / (m_nDivisor + 1);
+                if (x == 0)
+                    trace.moveTo(x, centre - hi * scale);
+                else
+                    trace.lineTo(x, centre - hi * scale);
+                trace.lineTo(x, centre - lo * scale);
+            }
+        }
+        p.setPen(QPen(ToQColor(m_crChannel[c]), 1.2));
+        p.drawPath(trace);
+    }
+}

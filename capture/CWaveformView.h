@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Colour.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class CSampleHistory;
+
+// The live waveform: both channels' traces, drawn inside a host window or in a window of its own.
+class CWaveformView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CWaveformView(const CSampleHistory& history);
+
+    // Where to draw: inside host at rect (its client pixels), or, floating, at rect on the screen.
+    void Place(QWidget* host, bool floating, const QRect& rect, const QString& caption);
+    void SetDivisor(int divisor) { m_nDivisor = std::clamp(divisor, 0, 12); }
+    void SetChannelOffset(int channel, int percent);
+    void SetChannelColor(int channel, COLORREF colour);
+    void SetBackColor(COLORREF colour) { m_crBack = colour; }
+    // Live traces while recording; a flat line otherwise.
+    void SetLive(bool live) { m_bLive = live; }
+
+    int Divisor() const { return m_nDivisor; }
+    int ChannelOffset(int channel) const { return m_nOffset[channel & 1]; }
+    COLORREF ChannelColor(int channel) const { return m_crChannel[channel & 1]; }
+    COLORREF BackColor() const { return m_crBack; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const CSampleHistory& m_history;
+    QTimer m_timer;
+    int m_nDivisor = 0;
+    int m_nOffset[2] = {0, 0};
+    COLORREF m_crChannel[2] = {RGB(0x40, 0xF0, 0x70), RGB(0xF0, 0xC0, 0x40)};
+    COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
+    bool m_bLive = false;
+};
