@@ -44,7 +44,7 @@ bool CCaptureStream::Connect(const QString& source)
     attr.fragsize = uint32_t(pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &kSpec));
     const QByteArray name = source.toUtf8();
     m_bConnected = pa_stream_connect_record(m_stream, name.isEmpty() ? nullptr : name.constData(), &attr,
-                                            PA_STREAM_ADJUST_LATENCY)
+                                            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE))
                    == 0;
     return m_bConnected;
 }

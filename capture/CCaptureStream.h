@@ -7,7 +7,8 @@ struct pa_stream;
 struct pa_context;
 
 // One recording stream from a source at 44.1 kHz stereo 16-bit, delivered in ~20 ms blocks on
-// the connection's thread. Create, connect and destroy with the connection locked.
+// the connection's thread. Create, connect and destroy with the connection locked. A stream whose
+// device goes away ends (failure runs) rather than moving on to another device unasked.
 class CCaptureStream {
 public:
     using Sink = std::function<void(const int16_t* frames, size_t count)>;

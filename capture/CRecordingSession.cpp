@@ -36,9 +36,10 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         return false;
     }
     if (!monitorSource.isEmpty()) {
+        // Speakers that go away end the mixing, not the recording.
         m_monitor = std::make_unique<CCaptureStream>(
             m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n) { OnMonitor(f, n); },
-            failed);
+            [this] { m_mixer.SetMixing(false); });
         m_monitor->SkipFirst(kSkipFrames);
         if (!m_monitor->Connect(monitorSource))
             m_monitor.reset(); // the speakers are a bonus: record the input alone

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 CStreamMixer::CStreamMixer(size_t targetFrames, size_t thresholdFrames, size_t resyncFrames, size_t capacityFrames)
-    : m_target(targetFrames), m_threshold(thresholdFrames), m_resync(resyncFrames), m_capacity(capacityFrames)
+    : m_target(targetFrames), m_threshold(thresholdFrames), m_resync(resyncFrames), m_capacity(capacityFrames),
+      m_average(double(targetFrames))
 {
 }
 
@@ -11,6 +12,7 @@ void CStreamMixer::Reset()
 {
     m_monitor.clear();
     m_bPrimed = false;
+    m_average = double(m_target);
 }
 
 void CStreamMixer::PushMonitor(const int16_t* frames, size_t count)
@@ -41,6 +43,7 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
         m_dropped += int64_t(excess);
         ++m_resyncs;
         fill = m_target;
+        m_average = double(m_target);
     }
     if (fill < count) {
         // Dry: the input goes alone until the monitor is back at its target.
@@ -48,10 +51,11 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
         m_bPrimed = false;
         return;
     }
+    m_average += (double(fill) - m_average) * 0.02;
     size_t take = count;
-    if (fill > m_target + m_threshold && fill > count)
+    if (m_average > double(m_target + m_threshold) && fill > count)
         take = count + 1; // one frame too many: drop it
-    else if (fill + m_threshold < m_target && count > 1)
+    else if (m_average + double(m_threshold) < double(m_target) && count > 1)
         take = count - 1; // running dry: repeat one
     const size_t have = std::min(take, fill);
 

@@ -14,7 +14,7 @@ public:
     static constexpr int kChannels = 2;
 
     // target and threshold in frames.
-    explicit CStreamMixer(size_t targetFrames = 2205, size_t thresholdFrames = 1323, size_t resyncFrames = 8820,
+    explicit CStreamMixer(size_t targetFrames = 4410, size_t thresholdFrames = 1764, size_t resyncFrames = 13230,
                           size_t capacityFrames = 88200);
 
     // Interleaved stereo frames of the speakers' monitor, as they arrive.
@@ -37,5 +37,6 @@ private:
     size_t m_target, m_threshold, m_resync, m_capacity;
     bool m_bMixing = true;
     bool m_bPrimed = false; // the monitor has reached its target once
+    double m_average = 0;   // the fill, smoothed over about a second of blocks, so bursts do not steer
     int64_t m_dropped = 0, m_repeated = 0, m_underruns = 0, m_resyncs = 0;
 };

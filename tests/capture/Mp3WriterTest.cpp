@@ -1,0 +1,80 @@
+#include "Mp3Decode.h"
+#include "capture/CMp3Writer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stereo: 440 Hz on the left, 1000 Hz on the right.
+std::vector<int16_t> Tones(size_t frames)
+{
+    std::vector<int16_t> out(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        out[i * 2] = int16_t(12000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        out[i * 2 + 1] = int16_t(12000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    return out;
+}
+
+TEST(Mp3Writer, EveryBitrateGivesFramesOfExactlyThatRate)
+{
+    QTemporaryDir dir;
+    const auto audio = Tones(44100 * 2);
+    for (const int kbps : {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320}) {
+        const QString path = dir.filePath(QStringLiteral("%1.mp3").arg(kbps));
+        CMp3Writer writer;
+        QString error;
+        ASSERT_TRUE(writer.Open(path, kbps, &error)) << kbps << error.toStdString();
+        // In blocks, as a recording delivers them.
+        for (size_t at = 0; at < 44100 * 2; at += 882)
+            ASSERT_TRUE(writer.Write(audio.data() + at * 2, 882, &error));
+        ASSERT_TRUE(writer.Finish(&error));
+
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        ASSERT_TRUE(mp3.ok) << kbps;
+        ASSERT_FALSE(mp3.frameBitrates.empty());
+        for (const int b : mp3.frameBitrates)
+            ASSERT_EQ(b, kbps) << "at " << kbps;
+        // The tag that tells players the exact length needs a frame big enough to hold it;
+        // without it the encoder's delay and padding stay in the decoded length.
+        if (kbps >= 64) {
+            EXPECT_TRUE(mp3.hasLameTag) << kbps;
+        }
+        EXPECT_NEAR(mp3.Seconds(), 2.0, mp3.hasLameTag ? 0.1 : 0.2) << kbps;
+        if (kbps >= 96) { // enough bandwidth to keep both channels apart
+            EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 440), 5 * ToneLevel(mp3.left, mp3.rate, 1000)) << kbps;
+            EXPECT_EQ(mp3.channels, 2) << kbps;
+        }
+    }
+}
+
+TEST(Mp3Writer, ReportsFilesItCannotWrite)
+{
+    CMp3Writer writer;
+    QString error;
+    EXPECT_FALSE(writer.Open("/nonexistent-folder/take.mp3", 128, &error));
+    EXPECT_TRUE(error.startsWith("Cannot write '/nonexistent-folder/take.mp3': ")) << error.toStdString();
+    EXPECT_FALSE(CMp3Writer::IsSupportedBitrate(100));
+    EXPECT_FALSE(CMp3Writer::IsSupportedBitrate(0));
+    EXPECT_TRUE(CMp3Writer::IsSupportedBitrate(144));
+}
+
+TEST(Mp3Writer, AFullDiskIsAWriteError)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    CMp3Writer writer;
+    QString error;
+    ASSERT_TRUE(writer.Open("/dev/full", 128, &error));
+    const auto audio = Tones(44100);
+    bool failed = false;
+    for (size_t at = 0; at < 44100 && !failed; at += 882)
+        failed = !writer.Write(audio.data() + at * 2, 882, &error);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(error.contains("No space left")) << error.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "Mp3Decode.h"
+#include "PulseServer.h"
+#include "QtPrinters.h"
+#include "capture/CDispatchException.h"
+#include "capture/CPulseCaptureControl.h"
+#include "capture/CStatusView.h"
+#include "capture/CVelorin.h"
+#include "capture/CWaveformView.h"
+#include "capture/CaptureControlFactory.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PulseCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.IsRunning()) << m_server.Log().toStdString();
+        auto control = CreateCaptureControl(DefaultCaptureClassId());
+        m_control = dynamic_cast<CPulseCaptureControl*>(control.get());
+        ASSERT_NE(m_control, nullptr);
+        m_control->SetShowMessages(false);
+        m_capture.SetControl(std::move(control), DefaultCaptureClassId());
+        m_capture.resize(250, 84);
+    }
+
+    QString File(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // Records for about the given time with the given settings.
+    void Record(const QString& path, int ms, bool mixing = true, int kbps = 128)
+    {
+        m_capture.SetSpeakerMixing(mixing ? 1 : 0);
+        m_capture.SetSpeakerDevice(0);
+        m_capture.SetAudioDevice(0);
+        m_capture.SetInputPin(0);
+        m_capture.SetMp3Bitrate(int16_t(kbps));
+        m_capture.SetOutputFormat(2);
+        m_capture.SetOutputFile(path);
+        EXPECT_EQ(m_capture.Start(), 1);
+        QTest::qWait(ms);
+    }
+
+    QString Rejection(const std::function<void()>& call)
+    {
+        try {
+            call();
+        } catch (const CDispatchException& e) {
+            return e.Description();
+        }
+        return QString();
+    }
+
+    // Tone level over the second half of a recording, after every stream has settled.
+    static double LateLevel(const DecodedMp3& mp3, double hz)
+    {
+        const size_t half = mp3.left.size() / 2;
+        return ToneLevel(mp3.left, mp3.rate, hz, half, mp3.left.size() - half);
+    }
+
+    PulseServer m_server;
+    QTemporaryDir m_dir;
+    CVelorin m_capture;
+    CPulseCaptureControl* m_control = nullptr;
+};
+
+TEST_F(PulseCaptureTest, DeviceListsPutWhatTheDesktopUsesFirst)
+{
+    ASSERT_EQ(m_capture.GetSpeakerCount(), 3);
+    EXPECT_EQ(m_capture.GetSpeakerName(0), "Speaker");
+    ASSERT_EQ(m_capture.GetAudioDeviceCount(), 1); // monitors are not inputs
+    EXPECT_EQ(m_capture.GetAudioDeviceName(0), "Microphone");
+    ASSERT_EQ(m_capture.GetInputPinCount(), 1);
+    EXPECT_EQ(m_capture.GetInputPinName(0), "Default");
+    EXPECT_EQ(m_capture.GetSpeakerName(7), "");
+
+    m_server.Pactl({"set-default-sink", "headphones"});
+    EXPECT_EQ(m_capture.GetSpeakerName(0), "Headphones");
+    EXPECT_EQ(m_capture.GetSpeakerName(1), "Speaker");
+}
+
+TEST(PortOrder, ActivePortFirstThenByPriority)
+{
+    CPulseConnection::Device d;
+    d.ports = {{"line", "Line In", 50}, {"mic", "Microphone", 100}, {"headset", "Headset Mic", 80}};
+    d.activePort = "line";
+    QStringList names;
+    for (const auto& p : CPulseCaptureControl::OrderPorts(d))
+        names << p.description;
+    EXPECT_EQ(names, (QStringList{"Line In", "Microphone", "Headset Mic"}));
+
+    std::vector<CPulseConnection::Device> devices(3);
+    devices[0].name = "a";
+    devices[1].name = "b";
+    devices[2].name = "c";
+    const auto ordered = CPulseCaptureControl::OrderDevices(devices, "c");
+    EXPECT_EQ(ordered[0].name, "c");
+    EXPECT_EQ(ordered[1].name, "a");
+}
+
+TEST_F(PulseCaptureTest, MixingRecordsTheInputTogetherWithTheSpeakers)
+{
+    Record(File("mixed.mp3"), 3000, true);
+    EXPECT_EQ(m_control->StatusView()->GetState(), CStatusView::State::Recording);
+    m_capture.Stop();
+    EXPECT_EQ(m_control->StatusView()->GetState(), CStatusView::State::Stopped);
+    Record(File("alone.mp3"), 3000, false);
+    m_capture.Stop();
+
+    const DecodedMp3 mixed = DecodeMp3(File("mixed.mp3"));
+    ASSERT_TRUE(mixed.ok);
+    EXPECT_GT(LateLevel(mixed, 440), 0.1);
+    EXPECT_GT(LateLevel(mixed, 1000), 0.1);
+    const DecodedMp3 alone = DecodeMp3(File("alone.mp3"));
+    ASSERT_TRUE(alone.ok);
+    EXPECT_GT(LateLevel(alone, 440), 0.1);
+    EXPECT_LT(LateLevel(alone, 1000), 0.01);
+    EXPECT_TRUE(alone.hasLameTag);
+    EXPECT_EQ(alone.channels, 2);
+    for (const int b : alone.frameBitrates)
+        ASSERT_EQ(b, 128);
+}
+
+TEST_F(PulseCaptureTest, DurationIsWhatWasTakenInAndPausedAudioIsAbsent)
+{
+    Record(File("paused.mp3"), 2000);
+    m_capture.Pause();
+    EXPECT_EQ(m_control->StatusView()->GetState(), CStatusView::State::Paused);
+    m_capture.Pause(); // nothing more to do
+    QTest::qWait(2000);
+    EXPECT_EQ(m_capture.Start(), 1); // resumes into the same file
+    QTest::qWait(2000);
+    ASSERT_TRUE(m_control->IsRecording());
+    m_capture.Stop();
+    m_capture.Stop(); // nothing more to do
+
+    const DecodedMp3 mp3 = DecodeMp3(File("paused.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    // Six seconds passed; about four were recorded, and the file holds exactly what was.
+    EXPECT_LT(mp3.Seconds(), 4.6);
+    EXPECT_GT(mp3.Seconds(), 2.0);
+    QTest::qWait(300); // the status view's clock
+}
+
+TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
+{
+    EXPECT_EQ(Rejection([&] { m_capture.Start(); }), "Choose a file to record into");
+
+    Record(File("keep.mp3"), 1500);
+    m_capture.Stop();
+    QFile f(File("keep.mp3"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+    f.close();
+
+    // The user cancelled the save dialog: the recorder starts without a new file.
+    EXPECT_EQ(Rejection([&] { m_capture.Start(); }), "Choose a file to record into");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1), before);
+    EXPECT_FALSE(m_control->IsRecording());
+}
+
+TEST_F(PulseCaptureTest, StartRejectsWhatItCannotDo)
+{
+    m_capture.SetOutputFile("/nonexistent-folder/take.mp3");
+    const QString unwritable = Rejection([&] { m_capture.Start(); });
+    EXPECT_TRUE(unwritable.startsWith("Cannot write '/nonexistent-folder/take.mp3': No such file")) << unwritable.toStdString();
+
+    m_capture.SetOutputFile(File("x.mp3"));
+    m_capture.SetMp3Bitrate(100);
+    EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).contains("100 kbit/s is not an MP3 bitrate"));
+    m_capture.SetMp3Bitrate(128);
+    m_capture.SetOutputFormat(1);
+    EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).contains("Only MP3 output"));
+    EXPECT_FALSE(QFile::exists(File("x.mp3")));
+}
+
+TEST_F(PulseCaptureTest, ANewFileWhileRecordingFinishesTheOldOne)
+{
+    Record(File("first.mp3"), 1500);
+    m_capture.SetOutputFile(File("second.mp3"));
+    EXPECT_EQ(m_capture.Start(), 1);
+    QTest::qWait(1500);
+    m_capture.Stop();
+    const DecodedMp3 first = DecodeMp3(File("first.mp3"));
+    const DecodedMp3 second = DecodeMp3(File("second.mp3"));
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_TRUE(first.hasLameTag);
+    EXPECT_GT(second.Seconds(), 0.5);
+}
+
+TEST_F(PulseCaptureTest, AVanishingDeviceEndsTheRecordingAndKeepsTheFile)
+{
+    QSignalSpy faulted(m_control, &CPulseCaptureControl::faulted);
+    Record(File("vanished.mp3"), 3500);
+    const QString module = m_server.Pactl({"list", "short", "modules"}).split('\n').filter("module-remap-source").value(0).section('\t', 0, 0);
+    ASSERT_FALSE(module.isEmpty());
+    m_server.Pactl({"unload-module", module});
+    for (int i = 0; i < 50 && faulted.isEmpty(); ++i)
+        QTest::qWait(100);
+    ASSERT_EQ(faulted.size(), 1);
+    EXPECT_FALSE(m_control->IsRecording());
+    EXPECT_FALSE(m_control->LastError().isEmpty());
+    EXPECT_EQ(m_control->StatusView()->Error(), m_control->LastError());
+    const DecodedMp3 mp3 = DecodeMp3(File("vanished.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_TRUE(mp3.hasLameTag);
+    EXPECT_GT(mp3.Seconds(), 0.5);
+}
+
+TEST_F(PulseCaptureTest, AKilledRecorderLeavesADecodableFile)
+{
+    QProcess tool;
+    tool.start(SKINREC_CAPTURE_TOOL, {"-o", File("killed.mp3"), "-b", "64"});
+    ASSERT_TRUE(tool.waitForStarted());
+    QTest::qWait(3500);
+    ::kill(pid_t(tool.processId()), SIGKILL);
+    tool.waitForFinished();
+    const DecodedMp3 mp3 = DecodeMp3(File("killed.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_GT(mp3.Seconds(), 1.0);
+    EXPECT_GT(LateLevel(mp3, 440), 0.1);
+}
+
+TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
+{
+    QProcess list;
+    list.start(SKINREC_CAPTURE_TOOL, {"--list"});
+    ASSERT_TRUE(list.waitForFinished(10000));
+    const QString listing = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(listing.contains("Speakers:\n  0: Speaker\n")) << listing.toStdString();
+    EXPECT_TRUE(listing.contains("Audio devices:\n  0: Microphone\n"));
+
+    QProcess timed;
+    timed.start(SKINREC_CAPTURE_TOOL, {"-o", File("timed.mp3"), "-t", "2", "--no-mix", "-b", "320"});
+    ASSERT_TRUE(timed.waitForFinished(10000));
+    EXPECT_EQ(timed.exitCode(), 0) << timed.readAllStandardError().toStdString();
+    const DecodedMp3 mp3 = DecodeMp3(File("timed.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_EQ(mp3.frameBitrates.front(), 320);
+
+    QProcess interrupted;
+    interrupted.start(SKINREC_CAPTURE_TOOL, {"-o", File("int.mp3")});
+    ASSERT_TRUE(interrupted.waitForStarted());
+    QTest::qWait(2000);
+    ::kill(pid_t(interrupted.processId()), SIGINT);
+    ASSERT_TRUE(interrupted.waitForFinished(5000));
+    EXPECT_EQ(interrupted.exitCode(), 0);
+    EXPECT_TRUE(DecodeMp3(File("int.mp3")).hasLameTag);
+
+    QProcess rejected;
+    rejected.start(SKINREC_CAPTURE_TOOL, {"-o", "/nonexistent-folder/x.mp3"});
+    ASSERT_TRUE(rejected.waitForFinished(10000));
+    EXPECT_EQ(rejected.exitCode(), 1);
+    EXPECT_TRUE(rejected.readAllStandardError().contains("Cannot write"));
+}
+
+TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
+{
+    QWidget host;
+    host.resize(600, 300);
+    m_capture.SetWaveFormHost(int32_t(host.winId()));
+    m_capture.SetWaveFormEnabled(1);
+    m_capture.SetWaveFormFloating(0);
+    m_capture.SetWaveFormRect(19, 63, 548, 228);
+    m_capture.ShowWaveForm(1);
+    CWaveformView* wave = m_control->WaveformView();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->parentWidget(), &host);
+    EXPECT_EQ(wave->geometry(), QRect(19, 63, 529, 165));
+
+    m_capture.SetWaveFormDivisor(40);
+    EXPECT_EQ(wave->Divisor(), 12);
+    m_capture.SetChannelOffset(0, 50);
+    m_capture.SetChannelOffset(1, -80);
+    EXPECT_EQ(wave->ChannelOffset(1), -50);
+    m_capture.SetChannelColor(1, int32_t(RGB(255, 0, 0)));
+    m_capture.SetWaveFormBackColor(int32_t(RGB(0, 0, 0)));
+
+    // Idle: flat lines, the left one half the height down.
+    const QImage idle = wave->grab().toImage();
+    EXPECT_EQ(QColor(idle.pixel(100, 10)), QColor(0, 0, 0));
+    EXPECT_NE(QColor(idle.pixel(100, 123)), QColor(0, 0, 0));
+
+    m_capture.SetWaveFormFloating(1);
+    m_capture.SetWaveFormCaption("My WaveForm");
+    m_capture.SetWaveFormRect(10, 20, 310, 140);
+    m_capture.ShowWaveForm(1);
+    EXPECT_TRUE(wave->isWindow());
+    EXPECT_EQ(wave->windowTitle(), "My WaveForm");
+    m_capture.ShowWaveForm(0);
+    EXPECT_FALSE(wave->isVisible());
+}
+
+TEST(PulseCaptureWithoutServer, ListsNothingAndSaysWhy)
+{
+    QTemporaryDir dir;
+    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
+    CVelorin capture;
+    capture.SetControl(CreateCaptureControl(DefaultCaptureClassId()));
+    EXPECT_EQ(capture.GetSpeakerCount(), 0);
+    EXPECT_EQ(capture.GetAudioDeviceCount(), 0);
+    EXPECT_EQ(capture.GetInputPinCount(), 0);
+    capture.SetOutputFile(dir.filePath("x.mp3"));
+    try {
+        capture.Start();
+        ADD_FAILURE() << "Start went through";
+    } catch (const CDispatchException& e) {
+        EXPECT_TRUE(e.Description().startsWith("The sound server is not running")) << e.Description().toStdString();
+    }
+    qunsetenv("PULSE_SERVER");
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private PulseAudio server for one test: its own socket in a temporary folder, a null sink
+// "Speaker" playing a 1000 Hz tone, a second sink "Headphones", and a "Microphone" source
+// (a null sink's monitor remapped into a source) hearing a 440 Hz tone. Clients of this process
+// reach it through PULSE_SERVER.
+class PulseServer {
+public:
+    PulseServer();
+    ~PulseServer();
+
+    bool IsRunning() const { return m_bRunning; }
+    const QString& Socket() const { return m_strSocket; }
+    // Runs pactl against this server; its standard output.
+    QString Pactl(const QStringList& args) const;
+    const QString& Log() const { return m_strLog; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_strSocket;
+    QString m_strLog;
+    bool m_bRunning = false;
+};
