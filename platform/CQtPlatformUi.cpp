@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 QString AppName() { return QStringLiteral("skinrec"); }
 
@@ -52,9 +53,18 @@ std::optional<QString> CQtPlatformUi::GetSaveFileName(QWidget* owner, const QStr
     dlg.setNameFilters(ConvertFileFilter(filter));
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Recordings go where music lives, then wherever the user saved the last one.
+    QString folder = m_strLastFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    dlg.setDirectory(folder);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFileInfo(dlg.selectedFiles().first()).absoluteFilePath();
+    const QFileInfo chosen(dlg.selectedFiles().first());
+    m_strLastFolder = chosen.absolutePath();
+    return chosen.absoluteFilePath();
 }
 
 std::optional<COLORREF> CQtPlatformUi::ChooseColor(QWidget* owner, COLORREF initial)

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real program under a private X server and a private sound server: record from the skinned
+# window through the save dialog, pause, stop, switch skin, exit; the file must hold both tones.
+# usage: record-e2e.sh SKINREC SKINS_FOLDER DECODER OUTPUT_FOLDER
+set -u
+skinrec=$1 skins=$2 decoder=$3 out=$4
+work=$(mktemp -d)
+trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+cat > "$work/server.pa" <<PA
+load-module module-native-protocol-unix socket=$work/native auth-anonymous=1
+load-module module-null-sink sink_name=speaker sink_properties=device.description=Speaker
+load-module module-null-sink sink_name=micfeed sink_properties=device.description=MicFeed
+load-module module-remap-source master=micfeed.monitor source_name=mic source_properties=device.description=Microphone
+load-module module-sine sink=micfeed frequency=440
+load-module module-sine sink=speaker frequency=1000
+set-default-sink speaker
+set-default-source mic
+PA
+HOME=$work XDG_RUNTIME_DIR=$work pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
+  --use-pid-file=no >"$work/pa.log" 2>&1 &
+pa=$!
+for _ in $(seq 50); do [ -S "$work/native" ] && break; sleep 0.1; done
+export PULSE_SERVER=unix:$work/native
+
+cat > "$work/session.sh" <<'SESSION'
+set -u
+cd "$SKINS"
+"$SKINREC" & app=$!
+for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
+[ -n "$wid" ] || { echo "no window"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
+import -window root "$OUT/e2e-start.png"
+# Without a window manager a dialog takes the keys only once focused.
+close_dialog() {
+  d=$(xdotool search --onlyvisible --name '^Dialog$' 2>/dev/null | head -1)
+  [ -n "$d" ] || { echo "no dialog"; exit 1; }
+  xdotool windowfocus --sync "$d"; xdotool key Escape; sleep 0.5
+}
+click 264 278 1 1                        # the device settings dialog
+import -window root "$OUT/e2e-settings.png"
+close_dialog
+click 264 324 1 1                        # the bitrate dialog
+import -window root "$OUT/e2e-bitrate.png"
+close_dialog
+click 72 278 1 1.5                       # record: the save dialog opens
+xdotool type --delay 15 "$OUT/e2e-take.mp3"; xdotool key Return; sleep 3
+import -window root "$OUT/e2e-recording.png"
+click 142 278                            # pause
+sleep 1
+click 72 278 1 1.5                       # record again resumes; the dialog is cancelled
+xdotool key Escape; sleep 2
+click 206 278                            # stop
+click 300 200 3 0.8                      # right click: the skin menu
+import -window root "$OUT/e2e-menu.png"
+xdotool key Down Down Down Return; sleep 1.5   # the fourth colour, "Bl&ue"... any choice reloads
+import -window root "$OUT/e2e-switched.png"
+click 543 27                             # exit
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then echo "the program did not end"; kill $app; exit 1; fi
+wait $app
+SESSION
+SKINREC=$skinrec SKINS=$skins OUT=$out xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh"
+status=$?
+[ $status -eq 0 ] || { echo "FAIL: the session ended with $status"; exit 1; }
+[ -s "$out/e2e-take.mp3" ] || { echo "FAIL: no recording"; exit 1; }
+"$decoder" "$out/e2e-take.mp3" 2.0 || { echo "FAIL: the recording is not what was played"; exit 1; }
+echo "PASS: recorded, paused, stopped, switched skin and exited"
