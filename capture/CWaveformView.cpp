@@ -3,7 +3,6 @@
 #include "CSampleHistory.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
@@ -42,32 +41,33 @@ void CWaveformView::paintEvent(QPaintEvent*)
     const double half = height() / 2.0;
     const std::vector<int16_t> samples = m_bLive ? m_history.Latest(size_t(std::max(w, 1)) * 4) : std::vector<int16_t>();
     const size_t frames = samples.size() / 2;
-    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = half / 32768.0 / (m_nDivisor + 1);
+    std::vector<QLineF> lines;
     for (int c = 0; c < 2; ++c) {
         const double centre = half + m_nOffset[c] * half / 100.0;
-        QPainterPath trace;
+        p.setPen(QPen(ToQColor(m_crChannel[c]), 1));
         if (frames == 0) {
-            trace.moveTo(0, centre);
-            trace.lineTo(w, centre);
-        } else {
-            // Each pixel column shows the extremes of the frames it covers.
-            for (int x = 0; x < w; ++x) {
-                const size_t from = frames * size_t(x) / size_t(w);
-                const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
-                int lo = 32767, hi = -32768;
-                for (size_t i = from; i < to && i < frames; ++i) {
-                    lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
-                    hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
-                }
-                const double scale = half / 32768.0 / (m_nDivisor + 1);
-                if (x == 0)
-                    trace.moveTo(x, centre - hi * scale);
-                else
-                    trace.lineTo(x, centre - hi * scale);
-                trace.lineTo(x, centre - lo * scale);
-            }
+            p.drawLine(QLineF(0, centre, w, centre));
+            continue;
         }
-        p.setPen(QPen(ToQColor(m_crChannel[c]), 1.2));
-        p.drawPath(trace);
+        // Each pixel column shows the extremes of the frames it covers, joined to the last one:
+        // plain lines, cheap enough for thirty frames a second.
+        lines.clear();
+        double lastY = centre;
+        for (int x = 0; x < w; ++x) {
+            const size_t from = frames * size_t(x) / size_t(w);
+            const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
+            int lo = 32767, hi = -32768;
+            for (size_t i = from; i < to && i < frames; ++i) {
+                lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
+                hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
+            }
+            const double top = centre - hi * scale, bottom = centre - lo * scale;
+            if (x > 0)
+                lines.emplace_back(x - 1, lastY, x, top);
+            lines.emplace_back(x, top, x, bottom);
+            lastY = bottom;
+        }
+        p.drawLines(lines.data(), int(lines.size()));
     }
 }

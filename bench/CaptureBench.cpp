@@ -1,0 +1,135 @@
+// The recording pipeline's figures.
+//   bench_capture hour      one hour of audio through mixer, encoder and writer: speed, memory, duration
+//   bench_capture latency   Start → first sample from the sound server in PULSE_SERVER
+#include "capture/CCaptureStream.h"
+#include "capture/CMp3Writer.h"
+#include "capture/CPulseConnection.h"
+#include "capture/CStreamMixer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mpg123.h>
+#include <pulse/pulseaudio.h>
+#include <thread>
+
+namespace {
+
+long RssKiB()
+{
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+double DecodedSeconds(const QString& path)
+{
+    mpg123_init();
+    mpg123_handle* h = mpg123_new(nullptr, nullptr);
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_open(h, QFile::encodeName(path).constData());
+    mpg123_scan(h);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    mpg123_getformat(h, &rate, &channels, &encoding);
+    const off_t samples = mpg123_length(h);
+    mpg123_close(h);
+    mpg123_delete(h);
+    return rate ? double(samples) / double(rate) : 0;
+}
+
+int Hour()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hour.mp3");
+    CMp3Writer writer;
+    QString error;
+    if (!writer.Open(path, 128, &error))
+        return 1;
+    CStreamMixer mixer;
+    const size_t block = 882;
+    std::vector<int16_t> input(block * 2), monitor(block * 2), out;
+    const int64_t blocks = 3600LL * 50;
+    QElapsedTimer clock;
+    clock.start();
+    long rssAt[4] = {0, 0, 0, 0};
+    double phaseIn = 0, phaseMon = 0, owed = 0;
+    for (int64_t b = 0; b < blocks; ++b) {
+        for (size_t i = 0; i < block; ++i) {
+            input[i * 2] = input[i * 2 + 1] = int16_t(8000 * std::sin(phaseIn));
+            phaseIn += 2 * M_PI * 440 / 44100;
+        }
+        owed += double(block) * (1 + 50e-6); // the speakers' clock runs 50 ppm fast
+        const size_t n = size_t(owed);
+        owed -= double(n);
+        monitor.resize(n * 2);
+        for (size_t i = 0; i < n; ++i) {
+            monitor[i * 2] = monitor[i * 2 + 1] = int16_t(8000 * std::sin(phaseMon));
+            phaseMon += 2 * M_PI * 1000 / 44100;
+        }
+        mixer.PushMonitor(monitor.data(), n);
+        mixer.Mix(input.data(), block, out);
+        if (!writer.Write(out.data(), block, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        if (b % (blocks / 4) == 0)
+            rssAt[b / (blocks / 4)] = RssKiB();
+    }
+    writer.Finish(&error);
+    const double seconds = double(clock.elapsed()) / 1000;
+    std::printf("one hour of 128 kbit/s stereo with mixing: %.1f s wall (%.0f× real time)\n", seconds, 3600 / seconds);
+    std::printf("resident memory at 0/15/30/45 min of audio: %ld / %ld / %ld / %ld KiB, at the end %ld KiB\n", rssAt[0],
+                rssAt[1], rssAt[2], rssAt[3], RssKiB());
+    std::printf("decoded duration %.3f s (fed 3600.000 s); monitor frames dropped %lld, repeated %lld, underruns %lld\n",
+                DecodedSeconds(path), (long long)mixer.Dropped(), (long long)mixer.Repeated(),
+                (long long)mixer.Underruns());
+    return 0;
+}
+
+int Latency()
+{
+    CPulseConnection connection;
+    QString error;
+    if (!connection.Ensure(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    for (int run = 0; run < 5; ++run) {
+        std::atomic<bool> got{false};
+        QElapsedTimer clock;
+        std::unique_ptr<CCaptureStream> stream;
+        {
+            CPulseConnection::Lock lock(connection);
+            clock.start();
+            stream = std::make_unique<CCaptureStream>(
+                connection.Context(), "latency", [&](const int16_t*, size_t) { got = true; }, [] {});
+            stream->Connect(QString());
+        }
+        while (!got && clock.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::printf("start → first sample: %.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
+        CPulseConnection::Lock lock(connection);
+        stream.reset();
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray what = argc > 1 ? QByteArray(argv[1]) : QByteArray("hour");
+    if (what == "hour")
+        return Hour();
+    if (what == "latency")
+        return Latency();
+    std::fprintf(stderr, "usage: bench_capture hour|latency\n");
+    return 2;
+}
