@@ -2,6 +2,8 @@
 #include "skin/CSkinDescription.h"
 #include "skin/SkinPackage.h"
 
+#include "platform/CSilentPlatformUi.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -10,13 +12,6 @@
 #include <zip.h>
 
 namespace {
-
-class QuietUi final : public IPlatformUi {
-public:
-    int MessageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override { return IDNO; }
-    std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<COLORREF> ChooseColor(QWidget*, COLORREF) override { return {}; }
-};
 
 QByteArray Bmp(int w, int h)
 {
@@ -75,7 +70,7 @@ void BM_UnpackAndReadSkin(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString package = MakePackage(dir.path());
-    QuietUi ui;
+    CSilentPlatformUi ui;
     CZipArchive zip;
     size_t records = 0;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 // Loading a 550 × 490 skin with 30 elements, and building window shapes.
+#include "platform/CSilentPlatformUi.h"
 #include "skinwnd/CSkinDialog.h"
 
 #include <QApplication>
@@ -8,13 +9,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class QuietUi final : public IPlatformUi {
-public:
-    int MessageBox(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override { return IDNO; }
-    std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<COLORREF> ChooseColor(QWidget*, COLORREF) override { return {}; }
-};
 
 // A background with rounded corners and a few see-through holes, like a real skin.
 QImage Background(int w, int h)
@@ -69,7 +63,7 @@ QString MakeSkin(const QString& dir)
 void BM_LoadSkin(benchmark::State& state)
 {
     QTemporaryDir dir;
-    QuietUi ui;
+    CSilentPlatformUi ui;
     CSkinDialog window(ui);
     window.SetSkinFile(MakeSkin(dir.path()));
     for (auto _ : state) {
@@ -86,7 +80,7 @@ void BM_WindowShape(benchmark::State& state)
 {
     const int side = int(state.range(0));
     const QImage back = side == 550 ? Background(550, 490) : Background(side, side);
-    QuietUi ui;
+    CSilentPlatformUi ui;
     CSkinDialog window(ui);
     QRegion region;
     for (auto _ : state)

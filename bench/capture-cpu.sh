@@ -12,21 +12,9 @@ work=$(mktemp -d)
 trap 'kill $pa $app 2>/dev/null || true; rm -rf "$work"' EXIT
 app=0
 
-cat > "$work/server.pa" <<PA
-load-module module-native-protocol-unix socket=$work/native auth-anonymous=1
-load-module module-null-sink sink_name=speaker sink_properties=device.description=Speaker
-load-module module-null-sink sink_name=micfeed sink_properties=device.description=MicFeed
-load-module module-remap-source master=micfeed.monitor source_name=mic source_properties=device.description=Microphone
-load-module module-sine sink=micfeed frequency=440
-load-module module-sine sink=speaker frequency=1000
-set-default-sink speaker
-set-default-source mic
-PA
-HOME=$work XDG_RUNTIME_DIR=$work pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
-  --use-pid-file=no >/dev/null 2>&1 &
-pa=$!
-for _ in $(seq 50); do [ -S "$work/native" ] && break; sleep 0.1; done
-export PULSE_SERVER=unix:$work/native
+. "$root/tests/support/private-pulse.sh"
+start_private_pulse "$work"
+pa=$PULSE_PID
 
 cpu() { awk -v t="$tick" '{ printf "%.3f", ($14 + $15) / t }' "/proc/$1/stat"; }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }

@@ -125,62 +125,63 @@ bool CPulseConnection::Ensure(QString* error)
     return ready;
 }
 
-std::vector<CPulseConnection::Device> CPulseConnection::Sinks()
+namespace {
+
+// The fields sinks and sources share; each kind adds its own.
+void ReadDevice(const pa_sink_info* i, CPulseConnection::Device& d)
+{
+    d.monitorSource = Str(i->monitor_source_name);
+}
+
+void ReadDevice(const pa_source_info* i, CPulseConnection::Device& d)
+{
+    d.isMonitor = i->monitor_of_sink != PA_INVALID_INDEX;
+}
+
+// Lists sinks or sources with one of libpulse's list queries, waiting for its last entry.
+template <class Info, class Query>
+std::vector<CPulseConnection::Device> ListDevices(pa_threaded_mainloop* loop, pa_context* context, Query query)
 {
     struct Ctx {
         Waiter w;
-        std::vector<Device> out;
-    } ctx{{m_mainloop}, {}};
-    if (!IsReady())
-        return {};
-    Lock lock(*this);
-    pa_operation* op = pa_context_get_sink_info_list(
-        m_context,
-        [](pa_context*, const pa_sink_info* i, int eol, void* u) {
+        std::vector<CPulseConnection::Device> out;
+    } ctx{{loop}, {}};
+    pa_operation* op = query(
+        context,
+        [](pa_context*, const Info* i, int eol, void* u) {
             auto* c = static_cast<Ctx*>(u);
             if (eol) {
                 c->w.Signal();
                 return;
             }
-            Device d;
+            CPulseConnection::Device d;
             d.name = Str(i->name);
             d.description = Str(i->description);
-            d.monitorSource = Str(i->monitor_source_name);
+            ReadDevice(i, d);
             ReadPorts(i, d);
             c->out.push_back(std::move(d));
         },
         &ctx);
-    Wait(m_mainloop, op, ctx.w);
+    Wait(loop, op, ctx.w);
     return ctx.out;
+}
+
+} // namespace
+
+std::vector<CPulseConnection::Device> CPulseConnection::Sinks()
+{
+    if (!IsReady())
+        return {};
+    Lock lock(*this);
+    return ListDevices<pa_sink_info>(m_mainloop, m_context, pa_context_get_sink_info_list);
 }
 
 std::vector<CPulseConnection::Device> CPulseConnection::Sources()
 {
-    struct Ctx {
-        Waiter w;
-        std::vector<Device> out;
-    } ctx{{m_mainloop}, {}};
     if (!IsReady())
         return {};
     Lock lock(*this);
-    pa_operation* op = pa_context_get_source_info_list(
-        m_context,
-        [](pa_context*, const pa_source_info* i, int eol, void* u) {
-            auto* c = static_cast<Ctx*>(u);
-            if (eol) {
-                c->w.Signal();
-                return;
-            }
-            Device d;
-            d.name = Str(i->name);
-            d.description = Str(i->description);
-            d.isMonitor = i->monitor_of_sink != PA_INVALID_INDEX;
-            ReadPorts(i, d);
-            c->out.push_back(std::move(d));
-        },
-        &ctx);
-    Wait(m_mainloop, op, ctx.w);
-    return ctx.out;
+    return ListDevices<pa_source_info>(m_mainloop, m_context, pa_context_get_source_info_list);
 }
 
 CPulseConnection::Defaults CPulseConnection::ServerDefaults()

@@ -1,25 +1,11 @@
 #include "CIniFile.h"
 
+#include "Blank.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
-
-bool IsIniSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
-}
-
-QString Trim(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && IsIniSpace(s[b]))
-        ++b;
-    while (e > b && IsIniSpace(s[e - 1]))
-        --e;
-    return s.mid(b, e - b).toString();
-}
 
 QString Unquote(QString value)
 {
@@ -62,7 +48,7 @@ CIniText::CIniText(const QByteArray& bytes)
         qsizetype end = pos;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        const QString line = Trim(QStringView(text).mid(pos, end - pos));
+        const QString line = TrimBlanks(QStringView(text).mid(pos, end - pos));
         // CRLF counts as one line end.
         pos = end + ((end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') ? 2 : 1);
 
@@ -71,7 +57,7 @@ CIniText::CIniText(const QByteArray& bytes)
         if (line.startsWith(u'[')) {
             const qsizetype close = line.lastIndexOf(u']');
             if (close > 0) {
-                m_sections.push_back({Trim(QStringView(line).mid(1, close - 1)), {}});
+                m_sections.push_back({TrimBlanks(QStringView(line).mid(1, close - 1)), {}});
                 current = &m_sections.back();
                 continue;
             }
@@ -79,9 +65,9 @@ CIniText::CIniText(const QByteArray& bytes)
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0 || !current)
             continue;
-        QString value = Unquote(Trim(QStringView(line).mid(eq + 1)));
+        QString value = Unquote(TrimBlanks(QStringView(line).mid(eq + 1)));
         value.truncate(CIniFile::kMaxValue);
-        current->entries.push_back({Trim(QStringView(line).left(eq)), std::move(value)});
+        current->entries.push_back({TrimBlanks(QStringView(line).left(eq)), std::move(value)});
     }
 }
 

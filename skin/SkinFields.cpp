@@ -1,22 +1,8 @@
 #include "SkinFields.h"
 
+#include "Blank.h"
+
 namespace {
-
-bool IsCSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
-}
-
-void TrimBoth(QString& s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && IsCSpace(s[b]))
-        ++b;
-    while (e > b && IsCSpace(s[e - 1]))
-        --e;
-    s = s.mid(b, e - b);
-}
 
 // Digits from pos in the given base, wrapping like a 32-bit register.
 uint32_t ReadDigits(const QString& s, qsizetype pos, int base)
@@ -50,7 +36,7 @@ QString NextToken(QString& rest)
     } else {
         field = rest;
     }
-    TrimBoth(rest);
+    rest = TrimBlanks(rest);
     return field;
 }
 
@@ -67,7 +53,7 @@ CRect ParseRect(QString& rest)
 int32_t AtoI(const QString& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && IsCSpace(text[i]))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
@@ -81,7 +67,7 @@ COLORREF ParseColor(const QString& text)
     if (text.isEmpty())
         return CLR_NONE;
     qsizetype i = 0;
-    while (i < text.size() && IsCSpace(text[i]))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
     uint32_t bits;
     if (text.mid(i, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) {

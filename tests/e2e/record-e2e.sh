@@ -8,21 +8,9 @@ work=$(mktemp -d)
 trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-cat > "$work/server.pa" <<PA
-load-module module-native-protocol-unix socket=$work/native auth-anonymous=1
-load-module module-null-sink sink_name=speaker sink_properties=device.description=Speaker
-load-module module-null-sink sink_name=micfeed sink_properties=device.description=MicFeed
-load-module module-remap-source master=micfeed.monitor source_name=mic source_properties=device.description=Microphone
-load-module module-sine sink=micfeed frequency=440
-load-module module-sine sink=speaker frequency=1000
-set-default-sink speaker
-set-default-source mic
-PA
-HOME=$work XDG_RUNTIME_DIR=$work pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
-  --use-pid-file=no >"$work/pa.log" 2>&1 &
-pa=$!
-for _ in $(seq 50); do [ -S "$work/native" ] && break; sleep 0.1; done
-export PULSE_SERVER=unix:$work/native
+. "$(dirname "$0")/../support/private-pulse.sh"
+start_private_pulse "$work"
+pa=$PULSE_PID
 
 cat > "$work/session.sh" <<'SESSION'
 set -u

@@ -1,4 +1,5 @@
 // Unpacks arbitrary bytes as a skin package; anything written outside the work folder is a crash.
+#include "platform/CSilentPlatformUi.h"
 #include "skin/SkinPackage.h"
 
 #include <QDir>
@@ -8,16 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-class QuietUi final : public IPlatformUi {
-public:
-    int MessageBox(QWidget*, const QString&, const QString&, MsgButtons b, MsgIcon) override
-    {
-        return b == MsgButtons::YesNo ? IDNO : IDOK;
-    }
-    std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<COLORREF> ChooseColor(QWidget*, COLORREF) override { return {}; }
-};
 
 int CountEntries(const QString& folder)
 {
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     QDir().mkpath(work);
-    QuietUi ui;
+    CSilentPlatformUi ui;
     CZipArchive zip;
     SkinPackage::Extract(zip, package, work, ui, nullptr);
     // Only the package and the work folder may exist beside each other.
