@@ -214,6 +214,25 @@ TEST_F(PulseCaptureTest, AVanishingDeviceEndsTheRecordingAndKeepsTheFile)
     EXPECT_GT(mp3.Seconds(), 0.5);
 }
 
+TEST_F(PulseCaptureTest, TheServerGoingAwayEndsTheRecordingAndKeepsTheFile)
+{
+    QSignalSpy faulted(m_control, &CPulseCaptureControl::faulted);
+    Record(File("server.mp3"), 3500);
+    m_server.Kill();
+    for (int i = 0; i < 50 && faulted.isEmpty(); ++i)
+        QTest::qWait(100);
+    ASSERT_EQ(faulted.size(), 1);
+    EXPECT_FALSE(m_control->IsRecording());
+    const DecodedMp3 mp3 = DecodeMp3(File("server.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_TRUE(mp3.hasLameTag);
+    EXPECT_GT(mp3.Seconds(), 0.5);
+    // With no server, the lists are empty and a new start says why.
+    EXPECT_EQ(m_capture.GetSpeakerCount(), 0);
+    m_capture.SetOutputFile(File("again.mp3"));
+    EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).startsWith("The sound server is not running"));
+}
+
 TEST_F(PulseCaptureTest, AKilledRecorderLeavesADecodableFile)
 {
     QProcess tool;

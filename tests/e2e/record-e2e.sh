@@ -20,8 +20,14 @@ for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | he
 [ -n "$wid" ] || { echo "no window"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
+X0=$X
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
 import -window root "$OUT/e2e-start.png"
+# Dragging the background moves the window.
+xdotool mousemove $((X + 540)) $((Y + 343)) mousedown 1 mousemove $((X + 580)) $((Y + 373)) mousemove $((X + 600)) $((Y + 393)) mouseup 1
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$X" -ne "$X0" ] || { echo "the window did not move"; exit 1; }
 # Without a window manager a dialog takes the keys only once focused.
 close_dialog() {
   d=$(xdotool search --onlyvisible --name '^Dialog$' 2>/dev/null | head -1)

@@ -61,6 +61,13 @@ PulseServer::~PulseServer()
     m_server.waitForFinished(1000);
 }
 
+void PulseServer::Kill()
+{
+    m_server.kill();
+    m_server.waitForFinished(3000);
+    m_bRunning = false;
+}
+
 QString PulseServer::Pactl(const QStringList& args) const
 {
     QProcess p;

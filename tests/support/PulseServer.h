@@ -17,6 +17,8 @@ public:
     // Runs pactl against this server; its standard output.
     QString Pactl(const QStringList& args) const;
     const QString& Log() const { return m_strLog; }
+    // Ends the server, as when the desktop's sound server goes away.
+    void Kill();
 
 private:
     QTemporaryDir m_dir;
