@@ -78,11 +78,11 @@ void BM_UnpackAndReadSkin(benchmark::State& state)
         SkinPackage::Extract(zip, package, folder, ui, nullptr);
         const CIniFile ini(folder + "Skin.ini");
         records = 0;
-        for (const SectionSpec& spec : SkinSections()) {
-            if (spec.IsNumbered())
-                records += ReadNumberedRecords(ini, spec).size();
+        for (const SectionSpec& layout : SkinSections()) {
+            if (layout.IsNumbered())
+                records += ReadNumberedRecords(ini, layout).size();
             else
-                records += ReadSingleRecord(ini, spec).has_value();
+                records += ReadSingleRecord(ini, layout).has_value();
         }
         SkinPackage::RemoveFolder(folder);
     }

@@ -98,15 +98,15 @@ const SectionSpec& SkinSection(const char* section)
     throw std::out_of_range(section);
 }
 
-SkinRecord ParseRecord(const SectionSpec& spec, const QString& text)
+SkinRecord ParseRecord(const SectionSpec& layout, const QString& text)
 {
     SkinRecord rec;
-    rec.section = QString::fromLatin1(spec.section);
+    rec.section = QString::fromLatin1(layout.section);
     rec.raw = text;
     QString rest = text;
-    for (const FieldSpec& f : spec.fields) {
+    for (const FieldSpec& f : layout.fields) {
         FieldValue v;
-        const auto token = [&] { return spec.wholeValue ? text : NextToken(rest); };
+        const auto token = [&] { return layout.wholeValue ? text : NextToken(rest); };
         switch (f.type) {
         case T::Name:
         case T::File:
@@ -130,17 +130,17 @@ SkinRecord ParseRecord(const SectionSpec& spec, const QString& text)
     return rec;
 }
 
-std::optional<SkinRecord> ReadSingleRecord(const CIniFile& ini, const SectionSpec& spec)
+std::optional<SkinRecord> ReadSingleRecord(const CIniFile& ini, const SectionSpec& layout)
 {
-    const QString value = ini.GetString(QString::fromLatin1(spec.section), QString::fromLatin1(spec.key), QString());
+    const QString value = ini.GetString(QString::fromLatin1(layout.section), QString::fromLatin1(layout.key), QString());
     if (value.isEmpty())
         return std::nullopt;
-    return ParseRecord(spec, value);
+    return ParseRecord(layout, value);
 }
 
-std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSpec& spec)
+std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSpec& layout)
 {
-    const QString section = QString::fromLatin1(spec.section);
+    const QString section = QString::fromLatin1(layout.section);
     QStringList keys;
     ini.GetKeyNames(section, keys);
     std::vector<SkinRecord> records;
@@ -148,7 +148,7 @@ std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSp
         const QString value = ini.GetString(section, QString::number(i + 1), QString());
         if (value.isEmpty())
             continue;
-        SkinRecord rec = ParseRecord(spec, value);
+        SkinRecord rec = ParseRecord(layout, value);
         rec.index = int(records.size());
         records.push_back(std::move(rec));
     }

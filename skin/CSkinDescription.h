@@ -56,10 +56,10 @@ struct SkinRecord {
 const std::vector<SectionSpec>& SkinSections();
 const SectionSpec& SkinSection(const char* section);
 
-SkinRecord ParseRecord(const SectionSpec& spec, const QString& text);
+SkinRecord ParseRecord(const SectionSpec& layout, const QString& text);
 
 // The record of a single-record section; none when it is missing or empty.
-std::optional<SkinRecord> ReadSingleRecord(const CIniFile& ini, const SectionSpec& spec);
+std::optional<SkinRecord> ReadSingleRecord(const CIniFile& ini, const SectionSpec& layout);
 
 // The records of a numbered section: keys "1" … N for the N keys the section lists, empty ones skipped.
-std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSpec& spec);
+std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSpec& layout);

@@ -46,14 +46,14 @@ class Checker {
 public:
     explicit Checker(QString folder) : m_folder(std::move(folder)) {}
 
-    void Section(const CIniFile& ini, const SectionSpec& spec)
+    void Section(const CIniFile& ini, const SectionSpec& layout)
     {
-        if (spec.IsNumbered()) {
-            WarnUnreadKeys(ini, spec);
-            for (const SkinRecord& r : ReadNumberedRecords(ini, spec))
+        if (layout.IsNumbered()) {
+            WarnUnreadKeys(ini, layout);
+            for (const SkinRecord& r : ReadNumberedRecords(ini, layout))
                 Print(r);
-        } else if (const auto r = ReadSingleRecord(ini, spec)) {
-            if (QLatin1String(spec.section) == QLatin1String("Screen"))
+        } else if (const auto r = ReadSingleRecord(ini, layout)) {
+            if (QLatin1String(layout.section) == QLatin1String("Screen"))
                 m_background = ImageSize(r->Str("file"));
             Print(*r);
         }
@@ -68,16 +68,16 @@ private:
         ++m_warnings;
     }
 
-    void WarnUnreadKeys(const CIniFile& ini, const SectionSpec& spec)
+    void WarnUnreadKeys(const CIniFile& ini, const SectionSpec& layout)
     {
         QStringList keys;
-        ini.GetKeyNames(QString::fromLatin1(spec.section), keys);
+        ini.GetKeyNames(QString::fromLatin1(layout.section), keys);
         for (const QString& k : keys) {
             bool ok = false;
             const int n = k.toInt(&ok);
             if (!ok || n < 1 || n > keys.size() || QString::number(n) != k)
                 Warn(QStringLiteral("[%1] key \"%2\" is never read: records are read from keys 1 to %3")
-                         .arg(QLatin1String(spec.section), k)
+                         .arg(QLatin1String(layout.section), k)
                          .arg(keys.size()));
         }
     }
@@ -116,12 +116,12 @@ private:
 
     void Print(const SkinRecord& r)
     {
-        const SectionSpec& spec = SkinSection(r.section.toLatin1().constData());
+        const SectionSpec& layout = SkinSection(r.section.toLatin1().constData());
         QJsonObject o{{"section", r.section},
                       {"index", r.index >= 0 ? QJsonValue(r.index) : QJsonValue::Null},
                       {"name", QJsonValue::Null},
                       {"rect", QJsonValue::Null}};
-        for (const FieldSpec& f : spec.fields) {
+        for (const FieldSpec& f : layout.fields) {
             const QString key = QString::fromLatin1(f.name);
             switch (f.type) {
             case FieldType::Name:
@@ -214,8 +214,8 @@ int Check(const QString& package)
     const bool hasDescription = QFileInfo::exists(ini.Path());
     if (!hasDescription)
         std::fprintf(stderr, "warning: the package holds no Skin.ini\n");
-    for (const SectionSpec& spec : SkinSections())
-        checker.Section(ini, spec);
+    for (const SectionSpec& layout : SkinSections())
+        checker.Section(ini, layout);
     SkinPackage::RemoveFolder(folder);
     return checker.Warnings() > 0 || !hasDescription ? 1 : 0;
 }
