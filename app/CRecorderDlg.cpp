@@ -2,7 +2,6 @@
 
 #include "capture/CaptureControlFactory.h"
 #include "skin/SkinFields.h"
-#include "skin/SkinFolder.h"
 
 #include <QDir>
 
@@ -36,11 +35,7 @@ CRecorderDlg::~CRecorderDlg() = default;
 bool CRecorderDlg::OnInitDialog()
 {
     m_strWorkingFolder = QDir::currentPath();
-    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QStringLiteral("/Blue.skn"));
-    SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
-    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
-    LoadSkin();
-    RemoveSkinFolder(folder);
+    LoadSkinPackage(QStringLiteral("Blue.skn"));
 
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);

@@ -93,6 +93,15 @@ QString CSkinDialog::ExtractSkinPackage(const QString& packagePath)
 
 void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveFolder(folder); }
 
+void CSkinDialog::LoadSkinPackage(const QString& packageName)
+{
+    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName);
+    SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
+    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
+    LoadSkin();
+    RemoveSkinFolder(folder);
+}
+
 // ---- lookups ----
 
 CSkinButton* CSkinDialog::FindButton(const QString& name) const { return FindByName(m_arrButtons, name); }
@@ -340,11 +349,7 @@ void CSkinDialog::OnChangeSkin(int command)
     m_nSkinIndex = index;
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
     setUpdatesEnabled(false);
-    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + SkinCatalogue()[size_t(index)].second);
-    SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
-    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
-    LoadSkin();
-    RemoveSkinFolder(folder);
+    LoadSkinPackage(SkinCatalogue()[size_t(index)].second);
     setUpdatesEnabled(true);
     update();
 }

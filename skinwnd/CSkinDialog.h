@@ -58,6 +58,9 @@ public:
     QString ExtractSkinPackage(const QString& packagePath);
     // Removes a work folder made by ExtractSkinPackage, with everything in it.
     void RemoveSkinFolder(const QString& folder);
+    // Unpacks the named package of the working folder, loads the skin from it and removes the
+    // unpacked files again.
+    void LoadSkinPackage(const QString& packageName);
 
     CSkinButton* FindButton(const QString& name) const;
     CSkinSlider* FindSlider(const QString& name) const;
@@ -140,7 +143,7 @@ private:
     bool m_bManualMove = false;
 };
 
-// Elements are children of the window and must go with their list entry, not with Qt's parent.
+// The first element of a list with that name, or null.
 template <class T> T* FindByName(const std::vector<std::unique_ptr<T>>& list, const QString& name)
 {
     for (const auto& e : list)
