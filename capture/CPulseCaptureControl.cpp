@@ -34,6 +34,12 @@ QString ToString(const CVariant& v)
 
 int Arg(const std::vector<CVariant>& args, size_t i) { return i < args.size() ? ToInt(args[i]) : 0; }
 
+// The description at a list position; empty outside the list.
+template <class Item> QString NameAt(const std::vector<Item>& list, int index)
+{
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].description : QString();
+}
+
 } // namespace
 
 CPulseCaptureControl::CPulseCaptureControl()
@@ -104,23 +110,11 @@ CVariant CPulseCaptureControl::Invoke(DISPID id, DispatchKind kind, const std::v
     case dispid::SetWaveFormHost: m_host = qintptr(uint32_t(ToInt(first))); break;
     case dispid::SetWaveFormFloating: m_bFloating = ToInt(first) != 0; break;
     case dispid::GetSpeakerCount: return int16_t(Speakers().size());
-    case dispid::GetSpeakerName: {
-        const auto list = Speakers();
-        const int i = ToInt(first);
-        return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].description : QString();
-    }
+    case dispid::GetSpeakerName: return NameAt(Speakers(), ToInt(first));
     case dispid::GetAudioDeviceCount: return int16_t(AudioDevices().size());
-    case dispid::GetAudioDeviceName: {
-        const auto list = AudioDevices();
-        const int i = ToInt(first);
-        return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].description : QString();
-    }
+    case dispid::GetAudioDeviceName: return NameAt(AudioDevices(), ToInt(first));
     case dispid::GetInputPinCount: return int16_t(InputPins(-1).size());
-    case dispid::GetInputPinName: {
-        const auto pins = InputPins(-1);
-        const int i = ToInt(first);
-        return i >= 0 && size_t(i) < pins.size() ? pins[size_t(i)].description : QString();
-    }
+    case dispid::GetInputPinName: return NameAt(InputPins(-1), ToInt(first));
     default: throw CDispatchException(QStringLiteral("The capture control has no operation %1.").arg(id));
     }
     return std::monostate{};
