@@ -4,5 +4,19 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh"
+
+# Tests must leave the work tree as git has it: compare its state before and after.
+tree_state() { git -C "$root" status --porcelain --untracked-files=all 2>/dev/null || true; }
+before=$(tree_state)
+
 cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@" || status=$?
+
+after=$(tree_state)
+if [ "$before" != "$after" ]; then
+  echo "The tests changed the work tree:" >&2
+  diff <(echo "$before") <(echo "$after") >&2 || true
+  exit 1
+fi
+exit $status

@@ -7,6 +7,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Buttons light while any window of the program is active, such as the settings dialog beside
+// the recorder, not only their own.
+bool ProgramIsActive() { return QApplication::activeWindow() != nullptr; }
+
+} // namespace
+
 CSkinButton::CSkinButton(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -99,7 +107,7 @@ void CSkinButton::enterEvent(QEnterEvent*)
     // A drag that began elsewhere does not light the button.
     if ((QApplication::mouseButtons() & Qt::LeftButton) && !m_bHover)
         return;
-    if (window()->isActiveWindow())
+    if (ProgramIsActive())
         Light(true);
 }
 
@@ -128,7 +136,7 @@ void CSkinButton::mouseMoveEvent(QMouseEvent* event)
         update();
     }
     if (inside && !m_bHover && !m_bPressed && !(event->buttons() & Qt::LeftButton)
-        && (HoverWhileChecked() || !m_bChecked) && window()->isActiveWindow())
+        && (HoverWhileChecked() || !m_bChecked) && ProgramIsActive())
         Light(true);
 }
 

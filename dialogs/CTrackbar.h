@@ -1,8 +1,10 @@
 #pragma once
+#include <QMouseEvent>
 #include <QSlider>
 
-// A slider that says when the mouse lets go of it, as the settings dialog applies values then:
-// after a drag, a click on the groove, or a click on the thumb alike.
+// A slider that says when the left mouse button lets go of it, as the settings dialog applies
+// values then: after a drag, a click on the groove, or a click on the thumb alike. Other buttons
+// and the keyboard move nothing the dialog sends.
 class CTrackbar : public QSlider {
     Q_OBJECT
 public:
@@ -12,9 +14,21 @@ signals:
     void releasedCapture();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_bLeftHeld = true;
+        QSlider::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QSlider::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton || !m_bLeftHeld)
+            return;
+        m_bLeftHeld = false;
         emit releasedCapture();
     }
+
+private:
+    bool m_bLeftHeld = false;
 };

@@ -6,20 +6,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <zip.h>
 
 namespace {
 
-// Closes a descriptor and, unless kept, removes the half-written file.
+// Closes a descriptor and, unless kept, removes the half-written file from its folder.
 class OutputFile {
 public:
-    OutputFile(int fd, QByteArray path) : m_fd(fd), m_path(std::move(path)) {}
+    OutputFile(int fd, int dirFd, QByteArray leaf) : m_fd(fd), m_dirFd(dirFd), m_leaf(std::move(leaf)) {}
     ~OutputFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
         if (!m_keep)
-            ::unlink(m_path.constData());
+            ::unlinkat(m_dirFd, m_leaf.constData(), 0);
     }
     void Write(const char* data, zip_int64_t n)
     {
@@ -44,7 +45,8 @@ public:
 
 private:
     int m_fd;
-    QByteArray m_path;
+    int m_dirFd;
+    QByteArray m_leaf;
     bool m_keep = false;
 };
 
@@ -52,12 +54,71 @@ struct ZipFileCloser {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 
-bool EscapesFolder(const QString& name)
+// Splits a stored name into the folder steps below the work folder. Backslashes count as
+// separators, since packages made on other systems use them. Empty when the name is refused:
+// empty, absolute, climbing, or holding a NUL.
+QStringList SafeSteps(const QByteArray& raw)
 {
-    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(QChar(0)))
-        return true;
-    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
-    return parts.contains(QStringLiteral(".."));
+    if (raw.isEmpty() || raw.contains('\0'))
+        return {};
+    const QString name = QString::fromUtf8(raw).replace(u'\\', u'/');
+    if (name.startsWith(u'/'))
+        return {};
+    QStringList steps;
+    for (const QString& step : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (step == QLatin1String(".."))
+            return {};
+        if (step != QLatin1String("."))
+            steps << step;
+    }
+    return steps;
+}
+
+// True when the plain join of folder and steps, normalised, lies strictly inside folder.
+bool LiesInside(const QString& folder, const QStringList& steps)
+{
+    const QString base = QDir::cleanPath(folder) + u'/';
+    const QString joined = QDir::cleanPath(base + steps.join(u'/'));
+    return joined.startsWith(base) && joined.size() > base.size();
+}
+
+// Owns one descriptor.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(Fd&& o) noexcept : m_fd(std::exchange(o.m_fd, -1)) {}
+    Fd& operator=(Fd&& o) noexcept
+    {
+        std::swap(m_fd, o.m_fd);
+        return *this;
+    }
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Walks down from folder through steps, making each one a folder; never follows a link.
+Fd OpenFolderChain(const QString& folder, const QStringList& steps, const std::string& name)
+{
+    Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0)
+        throw CZipException("cannot open the work folder: " + std::string(strerror(errno)));
+    for (const QString& step : steps) {
+        const QByteArray s = QFile::encodeName(step);
+        if (::mkdirat(dir.Get(), s.constData(), 0700) != 0 && errno != EEXIST)
+            throw CZipException("cannot create folder for " + name + ": " + strerror(errno));
+        Fd next(::openat(dir.Get(), s.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.Get() < 0)
+            throw CZipException("cannot enter folder for " + name + ": " + strerror(errno));
+        dir = std::move(next);
+    }
+    return dir;
 }
 
 } // namespace
@@ -111,9 +172,11 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
     const char* raw = zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
     if (!raw)
         throw CZipException("unreadable member name");
-    const QString name = QString::fromUtf8(raw);
-    if (EscapesFolder(name))
-        throw CZipException("member name leaves the folder: " + name.toStdString());
+    const QByteArray rawName(raw);
+    const std::string name = rawName.toStdString();
+    QStringList steps = SafeSteps(rawName);
+    if (steps.isEmpty() || !LiesInside(folder, steps))
+        throw CZipException("member name leaves the folder: " + name);
 
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
@@ -121,35 +184,31 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
         && opsys == ZIP_OPSYS_UNIX) {
         const mode_t type = (attributes >> 16) & S_IFMT;
         if (type != 0 && type != S_IFREG && type != S_IFDIR)
-            throw CZipException("member is a link or device: " + name.toStdString());
+            throw CZipException("member is a link or device: " + name);
     }
 
-    QDir base(folder);
-    const QString target = base.filePath(name);
-    if (name.endsWith(u'/')) {
-        if (!base.mkpath(name))
-            throw CZipException("cannot create folder " + name.toStdString());
+    if (rawName.endsWith('/') || rawName.endsWith('\\')) {
+        OpenFolderChain(folder, steps, name);
         return;
     }
-    const QString parent = QFileInfo(target).path();
-    if (!base.mkpath(base.relativeFilePath(parent)))
-        throw CZipException("cannot create folder for " + name.toStdString());
+    const QByteArray leaf = QFile::encodeName(steps.takeLast());
+    const Fd dir = OpenFolderChain(folder, steps, name);
 
     std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(m_zip, zip_uint64_t(index), 0));
     if (!in)
-        throw CZipException("cannot read member " + name.toStdString() + ": " + zip_strerror(m_zip));
+        throw CZipException("cannot read member " + name + ": " + zip_strerror(m_zip));
 
-    const QByteArray path = QFile::encodeName(target);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A new file or nothing: never through a link, never over something already there.
+    const int fd = ::openat(dir.Get(), leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw CZipException("cannot create " + name.toStdString() + ": " + strerror(errno));
-    OutputFile out(fd, path);
+        throw CZipException("cannot create " + name + ": " + strerror(errno));
+    OutputFile out(fd, dir.Get(), leaf);
 
     char buffer[65536];
     for (;;) {
         const zip_int64_t n = zip_fread(in.get(), buffer, sizeof buffer);
         if (n < 0)
-            throw CZipException("damaged member " + name.toStdString() + ": " + zip_file_strerror(in.get()));
+            throw CZipException("damaged member " + name + ": " + zip_file_strerror(in.get()));
         if (n == 0)
             break;
         // Count what really comes out, not what the header claims.

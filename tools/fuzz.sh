@@ -3,17 +3,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-15}
-cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Everything the fuzzers write (corpus, crash inputs, logs) stays in a scratch folder under build/.
+out="$root/build/fuzz"
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSKINREC_FUZZ=ON \
   -DSKINREC_BUILD_TESTS=OFF -DSKINREC_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build-fuzz" -j2 --target FuzzIni FuzzUnpack
+cmake --build "$out" -j2 --target FuzzIni FuzzUnpack
 for target in FuzzIni FuzzUnpack; do
-  corpus="$root/build-fuzz/corpus-$target"
-  mkdir -p "$corpus"
+  corpus="$out/corpus-$target"
+  scratch="$out/run-$target"
+  mkdir -p "$corpus" "$scratch"
   cp -n "$root"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $target for ${seconds}s"
-  log="$root/build-fuzz/$target.log"
-  if ! "$root/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+  log="$out/$target.log"
+  if ! (cd "$scratch" && "$out/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+          -artifact_prefix="$scratch/" "$corpus") >"$log" 2>&1; then
     tail -n 60 "$log"
     exit 1
   fi

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -33,11 +35,27 @@ protected:
     CDeviceSettingsDlg& Settings() { return m_dlg->m_dlgDeviceSettings; }
     template <class W> W* Child(const char* name) { return Settings().findChild<W*>(QString::fromLatin1(name)); }
 
-    // Moves the thumb by mouse, as a user drags it, and lets go.
-    void ReleaseAt(CTrackbar* slider, int value)
+    // Where the thumb is drawn now.
+    static QPoint Thumb(CTrackbar* slider)
     {
+        QStyleOptionSlider opt;
+        opt.initFrom(slider);
+        opt.orientation = slider->orientation();
+        opt.minimum = slider->minimum();
+        opt.maximum = slider->maximum();
+        opt.sliderPosition = slider->sliderPosition();
+        opt.sliderValue = slider->value();
+        opt.subControls = QStyle::SC_All;
+        return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+    }
+
+    // Takes the thumb with the given button, moves it to value, as a user drags it, and lets go.
+    void ReleaseAt(CTrackbar* slider, int value, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint at = Thumb(slider);
+        QTest::mousePress(slider, button, {}, at);
         slider->setValue(value);
-        QTest::mouseRelease(slider, Qt::LeftButton);
+        QTest::mouseRelease(slider, button, {}, at);
     }
 
     QStringList Sent()
@@ -81,14 +99,18 @@ TEST_F(SettingsDialogTest, ListsAreFilledOnceInTheControlsOrder)
 
 TEST_F(SettingsDialogTest, SlidersSendOnReleaseOnTheirOwnScale)
 {
+    m_dlg->OnSkinButton("BUTTON_EDIT1");
+    m_control->m_calls.clear();
     EXPECT_EQ(Settings().m_sldDivisor->maximum(), 100);
     EXPECT_EQ(Settings().m_sldDivisor->value(), 0);
 
     // Dragging alone sends nothing.
+    const QPoint thumb = Thumb(Settings().m_sldDivisor);
+    QTest::mousePress(Settings().m_sldDivisor, Qt::LeftButton, {}, thumb);
     Settings().m_sldDivisor->setValue(60);
     EXPECT_TRUE(Sent().isEmpty());
 
-    QTest::mouseRelease(Settings().m_sldDivisor, Qt::LeftButton);
+    QTest::mouseRelease(Settings().m_sldDivisor, Qt::LeftButton, {}, thumb);
     EXPECT_EQ(Sent(), QStringList{"SetWaveFormDivisor(12)"});
     EXPECT_EQ(Settings().m_nDivisor, 12);
     EXPECT_EQ(Settings().m_sldDivisor->maximum(), 12);
@@ -105,12 +127,40 @@ TEST_F(SettingsDialogTest, SlidersSendOnReleaseOnTheirOwnScale)
     QTest::mouseClick(Settings().m_chkLeftDown, Qt::LeftButton);
     EXPECT_EQ(Settings().m_bLeftDown, 1);
     EXPECT_TRUE(Sent().isEmpty());
-    QTest::mouseRelease(Settings().m_sldLeftOffset, Qt::LeftButton);
+    ReleaseAt(Settings().m_sldLeftOffset, 30);
     EXPECT_EQ(Sent(), QStringList{"SetChannelOffset(0, 30)"});
 
     // Past the first release an offset runs over 0–50.
     ReleaseAt(Settings().m_sldRightOffset, 90);
     EXPECT_EQ(Sent(), QStringList{"SetChannelOffset(1, -50)"});
+}
+
+TEST_F(SettingsDialogTest, OnlyTheLeftButtonsOwnReleaseSends)
+{
+    m_dlg->OnSkinButton("BUTTON_EDIT1");
+    m_control->m_calls.clear();
+    CTrackbar* divisor = Settings().m_sldDivisor;
+
+    // Right and middle clicks, a release with no press before it, and the keyboard send nothing
+    // and leave the scale as the platform made it.
+    ReleaseAt(divisor, 60, Qt::RightButton);
+    ReleaseAt(divisor, 60, Qt::MiddleButton);
+    QTest::mouseRelease(divisor, Qt::LeftButton, {}, Thumb(divisor));
+    divisor->setFocus();
+    QTest::keyClick(divisor, Qt::Key_Right);
+    QTest::keyClick(divisor, Qt::Key_PageUp);
+    EXPECT_TRUE(Sent().isEmpty());
+    EXPECT_EQ(divisor->maximum(), 100);
+
+    // A press on another slider released over this one belongs to neither.
+    QTest::mousePress(Settings().m_sldLeftOffset, Qt::LeftButton, {}, Thumb(Settings().m_sldLeftOffset));
+    QTest::mouseRelease(divisor, Qt::LeftButton, {}, Thumb(divisor));
+    EXPECT_TRUE(Sent().isEmpty());
+
+    // A click on the groove is a press and a release of the left button too.
+    QTest::mouseClick(divisor, Qt::LeftButton, {}, QPoint(divisor->width() - 2, divisor->height() / 2));
+    EXPECT_EQ(Sent().size(), 1);
+    EXPECT_EQ(divisor->maximum(), 12);
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesStoreAtOnceAndCancelKeepsThem)

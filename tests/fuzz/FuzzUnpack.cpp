@@ -10,16 +10,15 @@
 
 namespace {
 
-int CountEntries(const QString& folder)
+QStringList Entries(const QString& folder)
 {
-    int n = 0;
+    QStringList out;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++n;
-    }
-    return n;
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
 }
 
 } // namespace
@@ -32,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return QFile::decodeName(t);
     }();
+    // A name some path API reads as relative to the current folder must not land there either.
+    static const QString cwd = QDir::currentPath();
+    static const QStringList cwdBefore = Entries(cwd);
     const QString package = root + "/package.zip";
     const QString work = root + "/work/";
     {
@@ -45,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CZipArchive zip;
     SkinPackage::Extract(zip, package, work, ui, nullptr);
     // Only the package and the work folder may exist beside each other.
-    const int outside = CountEntries(root) - CountEntries(work) - 1 /* work */ - 1 /* package */;
-    if (outside != 0)
+    const int outside = int(Entries(root).size()) - int(Entries(work).size()) - 1 /* work */ - 1 /* package */;
+    if (outside != 0 || Entries(cwd) != cwdBefore)
         __builtin_trap();
     SkinPackage::RemoveFolder(work);
     return 0;

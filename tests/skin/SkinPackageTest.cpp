@@ -76,14 +76,11 @@ TEST_F(SkinPackageTest, UnpacksEveryMemberWithItsStoredName)
     EXPECT_EQ(Read(m_work + "back.bmp"), QByteArray(5000, 'b'));
     EXPECT_FALSE(m_zip.IsOpen());
 
-    // Unpacking again overwrites members of the same name and leaves other files.
-    QFile stray(m_work + "stray.txt");
-    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
-    stray.close();
+    // Nothing already there is ever written over, not even a member of the same name.
     ZipBuilder().Add("back.bmp", "new").Write(Package("Red.zip"));
-    EXPECT_TRUE(Extract(Package("Red.zip")));
-    EXPECT_EQ(Read(m_work + "back.bmp"), "new");
-    EXPECT_TRUE(QFile::exists(m_work + "stray.txt"));
+    EXPECT_FALSE(Extract(Package("Red.zip")));
+    EXPECT_EQ(Messages(), QStringList{"Extract failed"});
+    EXPECT_EQ(Read(m_work + "back.bmp"), QByteArray(5000, 'b'));
 }
 
 TEST_F(SkinPackageTest, EmptyArchiveUnpacksNothingQuietly)
@@ -134,31 +131,82 @@ TEST_F(SkinPackageTest, OpenFailuresAskOrReportAsTheyShould)
     EXPECT_TRUE(Tree(m_work).isEmpty());
 }
 
+// Runs the body with the current folder and $TMPDIR pointing at scratch folders of its own, so
+// that a write relative to either shows up.
+class ScratchCwdAndTmp {
+public:
+    explicit ScratchCwdAndTmp(const QString& root)
+        : m_cwd(root + "/cwd"), m_tmp(root + "/tmp"), m_oldCwd(QDir::currentPath()), m_oldTmp(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(m_cwd);
+        QDir().mkpath(m_tmp);
+        QDir::setCurrent(m_cwd);
+        qputenv("TMPDIR", QFile::encodeName(m_tmp));
+    }
+    ~ScratchCwdAndTmp()
+    {
+        QDir::setCurrent(m_oldCwd);
+        if (m_oldTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_oldTmp);
+    }
+    QStringList Written() const { return Tree(m_cwd) + Tree(m_tmp); }
+
+private:
+    QString m_cwd, m_tmp, m_oldCwd;
+    QByteArray m_oldTmp;
+};
+
 TEST_F(SkinPackageTest, HostileMembersAreRefusedAndNothingLeavesTheFolder)
 {
+    ScratchCwdAndTmp scratch(m_root.path());
     struct Hostile {
         const char* what;
         ZipBuilder zip;
+        QStringList inside; // what the work folder holds afterwards; just "ok.bmp" when refused
     };
+    const QStringList refused{"ok.bmp"};
     std::vector<Hostile> cases;
-    cases.push_back({"parent reference", ZipBuilder().Add("ok.bmp", "1").Add("../evil.txt", "x")});
-    cases.push_back({"deep parent reference", ZipBuilder().Add("ok.bmp", "1").Add("a/../../evil.txt", "x")});
-    cases.push_back({"backslash parent", ZipBuilder().Add("ok.bmp", "1").Add("..\\evil.txt", "x")});
-    cases.push_back({"absolute name", ZipBuilder().Add("ok.bmp", "1").Add(m_outside + "/evil.txt", "x")});
-    cases.push_back({"symbolic link", ZipBuilder().Add("ok.bmp", "1").AddSymlink("link", m_outside)});
+    const auto add = [&](const char* what, const QByteArray& name, QStringList inside) {
+        cases.push_back({what, ZipBuilder().Add("ok.bmp", "1").AddRaw(name, "x"), std::move(inside)});
+    };
+    add("parent reference", "../evil.txt", refused);
+    add("deep parent reference", "a/../../evil.txt", refused);
+    add("backslash parent", "..\\evil.txt", refused);
+    add("deep backslash parent", "a\\..\\..\\evil.txt", refused);
+    add("absolute name", (m_outside + "/evil.txt").toUtf8(), refused);
+    add("backslash absolute name", "\\evil.txt", refused);
+    add("empty name", "", refused);
+    add("only a dot", ".", refused);
+    add("very long name", QByteArray(4096, 'a'), refused);
+    // Names that some path APIs read as something else are plain names here.
+    add("resource prefix", ":x", {":x", "ok.bmp"});
+    add("resource scheme", "qrc:x", {"ok.bmp", "qrc:x"});
+    add("home folder", "~/x", {"ok.bmp", "~", "~/x"});
+    add("dotted inside", "./a/./x", {"a", "a/x", "ok.bmp"});
+    cases.push_back({"symbolic link", ZipBuilder().Add("ok.bmp", "1").AddSymlink("link", m_outside), refused});
     cases.push_back({"link then write through it",
-                     ZipBuilder().Add("ok.bmp", "1").AddSymlink("link", m_outside).Add("link/evil.txt", "x")});
+                     ZipBuilder().Add("ok.bmp", "1").AddSymlink("link", m_outside).Add("link/evil.txt", "x"),
+                     refused});
+    cases.push_back({"same name twice", ZipBuilder().Add("ok.bmp", "1").AddRaw("ok.bmp", "2"), refused});
 
     for (auto& c : cases) {
         QDir(m_work).removeRecursively();
         QDir().mkpath(m_work);
         m_ui.m_boxes.clear();
         ASSERT_TRUE(c.zip.Write(Package("Hostile.zip"))) << c.what;
-        EXPECT_FALSE(Extract(Package("Hostile.zip"))) << c.what;
-        EXPECT_EQ(Messages(), QStringList{"Extract failed"}) << c.what;
-        // The members before the bad one were written; nothing else exists anywhere.
-        EXPECT_EQ(Tree(m_work), QStringList{"ok.bmp"}) << c.what;
-        EXPECT_EQ(Tree(m_outside), (QStringList{"work", "work/ok.bmp"})) << c.what;
+        const bool isRefused = c.inside == refused;
+        EXPECT_EQ(Extract(Package("Hostile.zip")), !isRefused) << c.what;
+        EXPECT_EQ(Messages(), isRefused ? QStringList{"Extract failed"} : QStringList{}) << c.what;
+        // The members before a bad one were written; nothing else exists anywhere.
+        EXPECT_EQ(Tree(m_work), c.inside) << c.what;
+        QStringList outside{"work"};
+        for (const QString& f : c.inside)
+            outside << "work/" + f;
+        EXPECT_EQ(Tree(m_outside), outside) << c.what;
+        EXPECT_EQ(Read(m_work + "ok.bmp"), "1") << c.what;
+        EXPECT_EQ(scratch.Written(), QStringList{}) << c.what;
         EXPECT_FALSE(QFile::exists(m_root.filePath("evil.txt"))) << c.what;
         EXPECT_FALSE(m_zip.IsOpen());
     }

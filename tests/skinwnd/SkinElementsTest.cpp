@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "SkinTestWindow.h"
 
+#include <QDialog>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -29,11 +30,17 @@ protected:
                    "3=OPTION_AUDIOSTREAM1,strip.bmp,130,50,180,70,,F,T\n"
                    "[CHECKINFO]\n1=CHECK,strip.bmp,190,50,240,70,,F,T\n");
         m_win.Load(m_skin);
+        // Every test starts with the pointer over the background and no button held, whatever
+        // the test before it left: a window shown under a resting pointer gets an enter at once.
+        QCursor::setPos(-100, -100);
         m_win.ShowActive();
+        QTest::mouseMove(&m_win, kBackground);
     }
     // What the window shows at a point of the button: buttons draw no background of their own.
     QColor Shows(CSkinButton* b, int x = 25, int y = 10) { return PixelOf(&m_win, b->x() + x, b->y() + y); }
     CSkinButton* Play() { return m_win.m_arrButtons[0].get(); }
+
+    static constexpr QPoint kBackground{290, 95};
 
     SkinFixture m_skin;
     SkinTestWindow m_win;
@@ -83,9 +90,43 @@ TEST_F(ButtonTest, DraggingOffUnlightsAndAReleaseOutsideReportsNothing)
 
 TEST_F(ButtonTest, EnteringWithTheButtonHeldDoesNotLight)
 {
-    QMouseEvent held(QEvent::MouseMove, QPointF(25, 10), Play()->mapToGlobal(QPointF(25, 10)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(Play(), &held);
+    // The left button goes down on the background, so the program knows it is held, and the
+    // pointer then enters the button.
+    QTest::mousePress(m_win.windowHandle(), Qt::LeftButton, {}, kBackground);
+    ASSERT_TRUE(QApplication::mouseButtons() & Qt::LeftButton);
+    ASSERT_FALSE(Play()->m_bHover);
+    const QPointF at(25, 10);
+    QEnterEvent enter(at, Play()->mapTo(&m_win, at), Play()->mapToGlobal(at));
+    QApplication::sendEvent(Play(), &enter);
+    EXPECT_FALSE(Play()->m_bHover);
+    EXPECT_EQ(Shows(Play()), QColor(Qt::red));
+
+    // Once it is let go, the next move over the button lights it.
+    QTest::mouseRelease(m_win.windowHandle(), Qt::LeftButton, {}, kBackground);
+    QTest::mouseMove(Play(), QPoint(25, 10));
+    EXPECT_TRUE(Play()->m_bHover);
+}
+
+TEST_F(ButtonTest, LightsWhileAnyWindowOfTheProgramIsActive)
+{
+    // A modeless dialog of the program, such as the device settings, is the active window.
+    QDialog settings;
+    settings.setGeometry(400, 300, 100, 80);
+    settings.show();
+    settings.activateWindow();
+    QApplication::setActiveWindow(&settings);
+    ASSERT_EQ(QApplication::activeWindow(), &settings);
+    QTest::mouseMove(Play(), QPoint(25, 10));
+    EXPECT_TRUE(Play()->m_bHover);
+    EXPECT_EQ(Shows(Play()), QColor(Qt::green));
+    QTest::mouseMove(&m_win, kBackground);
+    EXPECT_FALSE(Play()->m_bHover);
+
+    // With no window of the program active it stays unlit.
+    settings.hide();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QTest::mouseMove(Play(), QPoint(26, 10));
     EXPECT_FALSE(Play()->m_bHover);
 }
 
