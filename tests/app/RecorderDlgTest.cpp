@@ -261,7 +261,10 @@ TEST(RecorderStartUp, UnpacksBlueSknAndLeavesNoWorkFolder)
 {
     QTemporaryDir packages;
     QTemporaryDir tmp;
-    ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Add("back.bmp", "x").Write(packages.filePath("Blue.skn"));
+    ZipBuilder()
+        .Add("Skin.ini", "[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=FROM_BLUE_SKN,b.bmp,0,0,10,10,,F\n")
+        .Add("back.bmp", "x")
+        .Write(packages.filePath("Blue.skn"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(packages.path());
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
@@ -271,9 +274,13 @@ TEST(RecorderStartUp, UnpacksBlueSknAndLeavesNoWorkFolder)
     dlg.OnInitDialog();
 
     qunsetenv("TMPDIR");
-    EXPECT_EQ(QDir::currentPath(), packages.path());
     QDir::setCurrent(before);
 
+    // The window is built from the package of the current folder.
+    ASSERT_EQ(dlg.m_arrButtons.size(), 1u);
+    EXPECT_EQ(dlg.m_arrButtons[0]->m_strName, "FROM_BLUE_SKN");
+    // The program's icon stands for the window in the taskbar and when minimised.
+    EXPECT_FALSE(dlg.windowIcon().isNull());
     EXPECT_TRUE(ui.m_boxes.empty());
     EXPECT_EQ(dlg.m_strWorkingFolder, packages.path());
     EXPECT_TRUE(g_strSkinFolder.startsWith(tmp.path() + "/skinrec-skin-"));

@@ -3,7 +3,9 @@
 #include "ZipBuilder.h"
 
 #include <QMenu>
+#include <QBuffer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QDir>
 #include <QPainter>
@@ -188,7 +190,21 @@ TEST_F(LoadedSkin, NameLookupsActOnTheFirstMatchOnly)
     EXPECT_EQ(m_win.m_arrButtons[3]->toolTip(), "Halt");
     m_win.SetSliderPos("SLIDER_PROGRESS", 9000);
     EXPECT_EQ(m_win.GetSliderPos("SLIDER_PROGRESS"), 7200);
-    m_win.SetButtonCheck("NONE", true); // nothing to act on
+
+    // A name no element has acts on nothing.
+    const auto checks = [&] {
+        QList<bool> out;
+        for (const auto& b : m_win.m_arrButtons)
+            out << b->m_bChecked;
+        return out;
+    };
+    const QList<bool> before = checks();
+    EXPECT_EQ(before, (QList<bool>{false, true, false, false}));
+    m_win.SetButtonCheck("NONE", true);
+    m_win.EnableButton("NONE", false);
+    EXPECT_EQ(checks(), before);
+    for (const auto& b : m_win.m_arrButtons)
+        EXPECT_EQ(b->isEnabled(), b->m_strName != "BUTTON_STOP") << b->m_strName.toStdString();
 }
 
 TEST_F(LoadedSkin, EnterAndEscapeCloseNothing)
@@ -227,35 +243,70 @@ TEST(SkinDialog, FormatTimeAndSkinFolder)
 
 namespace {
 
-TEST(SkinSwitch, MenuChecksTheCurrentSkinAndTheSwitchLoadsIt)
+QByteArray BmpBytes(const QImage& image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return out;
+}
+
+// Right-clicks the window's background and, once the skin menu is up, lists its items (a checked
+// one marked "*") and picks the item of the given text, or closes the menu when none is given.
+QStringList RightClickMenu(SkinTestWindow& w, const QString& pick = QString())
+{
+    QStringList items;
+    bool shown = false;
+    QTimer::singleShot(0, &w, [&] {
+        QMenu* menu = w.m_pSkinMenu;
+        if (!menu)
+            return;
+        shown = menu->isVisible();
+        items << menu->title();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            items << a->text() + (a->isChecked() ? "*" : "");
+            if (a->text() == pick)
+                chosen = a;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(shown);
+    return items;
+}
+
+TEST(SkinSwitch, RightClickMenuChecksTheCurrentSkinAndTheSwitchLoadsIt)
 {
     QTemporaryDir packages;
     for (const char* name : {"Orange.zip", "Blue.zip"}) {
         ZipBuilder()
             .Add("Skin.ini", QByteArray("[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=FROM_") + name + ",b.bmp,0,0,10,10,,F\n")
+            .Add("back.bmp", BmpBytes(Filled(60, 40, kBack)))
             .Write(packages.filePath(name));
     }
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     SkinTestWindow w;
     w.m_strWorkingFolder = packages.path();
+    w.LoadSkinPackage("Orange.zip");
+    w.ShowActive();
 
-    auto menu = w.CreateSkinMenu();
-    QStringList items;
-    for (QAction* a : menu->actions())
-        items << a->text() + (a->isChecked() ? "*" : "");
-    EXPECT_EQ(items, (QStringList{"&Orange*", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe"}));
-    EXPECT_EQ(menu->title(), "&Change Skin");
-
-    w.OnChangeSkin(32774);
+    EXPECT_EQ(RightClickMenu(w, "Bl&ue"),
+              (QStringList{"&Change Skin", "&Orange*", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe"}));
     ASSERT_EQ(w.m_arrButtons.size(), 1u);
     EXPECT_EQ(w.m_arrButtons[0]->m_strName, "FROM_Blue.zip");
-    menu = w.CreateSkinMenu();
-    for (QAction* a : menu->actions())
-        EXPECT_EQ(a->isChecked(), a->text() == "Bl&ue") << a->text().toStdString();
+    EXPECT_EQ(RightClickMenu(w).filter("*"), QStringList{"Bl&ue*"});
+    EXPECT_EQ(w.m_arrButtons[0]->m_strName, "FROM_Blue.zip"); // closing the menu changes nothing
 
     // A missing package is reported, the window is rebuilt empty, and the choice is still marked.
-    w.OnChangeSkin(32775);
+    RightClickMenu(w, "&Red");
     qunsetenv("TMPDIR");
     EXPECT_EQ(w.m_nSkinIndex, 4);
     EXPECT_TRUE(w.m_arrButtons.empty());
