@@ -97,7 +97,7 @@ CVariant CPulseCaptureControl::Invoke(DISPID id, DispatchKind kind, const std::v
     case dispid::ShowWaveForm:
         if (ToInt(first) == 1 && m_bWaveEnabled) {
             QWidget* host = m_bFloating ? nullptr : QWidget::find(WId(m_host));
-            Wave().Place(host, m_bFloating || !host, m_rcWave, m_strCaption);
+            Wave().Place(host, m_bFloating || !host, m_rcWave, m_strCaption, m_window ? m_window->window() : nullptr);
             Wave().show();
         } else if (m_wave) {
             m_wave->hide();
@@ -292,8 +292,12 @@ void CPulseCaptureControl::Stop()
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
-    if (m_wave)
+    if (m_wave) {
         m_wave->SetLive(false);
+        // A floating waveform belongs to the recording: it goes with it.
+        if (m_wave->isWindow())
+            m_wave->hide();
+    }
     RestorePort();
     UpdateStatus();
     if (!ok)

@@ -12,11 +12,12 @@ CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), 
     m_timer.start();
 }
 
-void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const QString& caption)
+void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const QString& caption, QWidget* owner)
 {
     const QRect area = rect.isValid() ? rect : QRect(rect.topLeft(), QSize(300, 120));
     if (floating || !host) {
-        setParent(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        // A tool window of the recorder: it stays with it on X11 and Wayland alike.
+        setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
         setWindowTitle(caption);
         setGeometry(area);
     } else {

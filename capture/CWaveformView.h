@@ -14,7 +14,8 @@ public:
     explicit CWaveformView(const CSampleHistory& history);
 
     // Where to draw: inside host at rect (its client pixels), or, floating, at rect on the screen.
-    void Place(QWidget* host, bool floating, const QRect& rect, const QString& caption);
+    // Inside host, or floating as a tool window of owner (the recorder window).
+    void Place(QWidget* host, bool floating, const QRect& rect, const QString& caption, QWidget* owner = nullptr);
     void SetDivisor(int divisor) { m_nDivisor = std::clamp(divisor, 0, 12); }
     void SetChannelOffset(int channel, int percent);
     void SetChannelColor(int channel, COLORREF colour);

@@ -106,12 +106,37 @@ QPainterPath Outline()
     return path;
 }
 
+// Shapes are painted smooth on a transparent picture; then each pixel becomes either the key colour
+// or an opaque colour laid over the rim colour, so no edge pixel is a blend towards the key.
+QImage KeyOut(const QImage& painted, QColor rim)
+{
+    QImage out(painted.size(), QImage::Format_RGB32);
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor c = painted.pixelColor(x, y);
+            if (c.alpha() < 128) {
+                out.setPixelColor(x, y, kKey);
+                continue;
+            }
+            const double a = c.alphaF();
+            out.setPixelColor(x, y, QColor::fromRgbF(c.redF() * a + rim.redF() * (1 - a), c.greenF() * a + rim.greenF() * (1 - a),
+                                                     c.blueF() * a + rim.blueF() * (1 - a)));
+        }
+    return out;
+}
+
+QImage Transparent(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QImage Background(const Theme& t)
 {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(kKey);
+    QImage img = Transparent(kW, kH);
     QPainter p(&img);
-    // The outline itself is drawn without smoothing: a see-through pixel is all or nothing.
+    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient body(0, 0, 0, kH);
     body.setColorAt(0, t.base.lighter(135));
     body.setColorAt(0.5, t.base);
@@ -119,7 +144,6 @@ QImage Background(const Theme& t)
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawPath(Outline());
-    p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(t.accent, 2));
     p.drawRoundedRect(QRectF(2, 2, kW - 4, kH - 4), 20, 20);
@@ -153,7 +177,8 @@ QImage Background(const Theme& t)
     // Field strip at the bottom.
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(QRectF(13, 348, 541, 40), 10, 10);
-    return img;
+    p.end();
+    return KeyOut(img, t.base.darker(200));
 }
 
 // A four-state strip of a round button painted over the background under it.
@@ -197,22 +222,23 @@ QImage Strip(const QImage& back, const Button& b, const Theme& t)
 
 QImage Icon(const Theme& t)
 {
-    QImage img(28, 28, QImage::Format_RGB32);
-    img.fill(kKey);
+    QImage img = Transparent(28, 28);
     QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(t.accent);
     p.drawEllipse(QRect(0, 0, 28, 28));
     p.setBrush(QColor(0xE8, 0x20, 0x20));
     p.drawEllipse(QRect(8, 8, 12, 12));
-    return img;
+    p.end();
+    return KeyOut(img, t.accent.darker(130));
 }
 
 QImage Popup(const Theme& t)
 {
-    QImage img(260, 150, QImage::Format_RGB32);
-    img.fill(kKey);
+    QImage img = Transparent(260, 150);
     QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 150);
     g.setColorAt(0, t.base.lighter(140));
     g.setColorAt(1, t.base.darker(150));
@@ -221,14 +247,14 @@ QImage Popup(const Theme& t)
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, 260, 150), 12, 12);
     p.drawPath(path);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(t.accent, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2, 2, 256, 146), 10, 10);
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
     p.drawRect(QRect(10, 30, 240, 110));
-    return img;
+    p.end();
+    return KeyOut(img, t.accent);
 }
 
 bool Save(const QImage& img, const QString& path)

@@ -15,6 +15,9 @@
 CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_ui(ui)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The see-through colour is painted transparent: Wayland takes a mask for input only. The
+    // mask stays for input and for X11 without a compositor.
+    setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 }
 
@@ -155,6 +158,7 @@ QString CSkinDialog::FormatTime(int32_t seconds)
 void CSkinDialog::ReleaseSkin()
 {
     m_bmpBack = QImage();
+    m_bmpBackKeyed = QImage();
     m_dcOffscreen = QImage();
     m_arrButtons.clear();
     m_arrEdits.clear();
@@ -174,6 +178,7 @@ void CSkinDialog::LoadSkin()
     LoadBitmapFile(SkinFolder() + back, m_bmpBack);
     ReadTransparentColor(ini);
     MakeWindowRegion(m_rgnWindow, m_bmpBack, m_crTransparent);
+    m_bmpBackKeyed = SkinImage::Keyed(m_bmpBack, m_crTransparent);
 
     ReadControlRect(ini);
     ReadIcon(ini);
@@ -199,8 +204,10 @@ void CSkinDialog::LoadSkin()
 
 void CSkinDialog::RefreshShape()
 {
-    if (!m_bmpBack.isNull())
+    if (!m_bmpBack.isNull()) {
         MakeWindowRegion(m_rgnWindow, m_bmpBack, m_crTransparent);
+        m_bmpBackKeyed = SkinImage::Keyed(m_bmpBack, m_crTransparent);
+    }
 }
 
 // ---- shape and painting ----
@@ -252,7 +259,8 @@ bool CSkinDialog::MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORR
     }
     region = QRegion();
     region.setRects(rects.data(), int(rects.size()));
-    resize(w, h);
+    // Exactly the background's size, declared so that tiling compositors float the window.
+    setFixedSize(w, h);
     setMask(region);
     update();
     return cut;
@@ -266,8 +274,8 @@ void CSkinDialog::BuildOffscreenBackground()
 void CSkinDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_bmpBack.isNull())
-        p.drawImage(0, 0, m_bmpBack);
+    if (!m_bmpBackKeyed.isNull())
+        p.drawImage(0, 0, m_bmpBackKeyed);
     if (!m_bmpIcon.isNull())
         p.drawImage(QPoint(m_rcIcon.left, m_rcIcon.top), m_bmpIcon,
                     QRect(0, 0, std::max(0, m_rcIcon.Width()), std::max(0, m_rcIcon.Height())));

@@ -120,6 +120,7 @@ public:
     QImage m_dcOffscreen;
     QString m_strSkinFile;
     QImage m_bmpBack;
+    QImage m_bmpBackKeyed; // the background with the see-through colour made transparent
     CZipArchive m_zip;
     // Where the skin packages are: the current folder at start-up.
     QString m_strWorkingFolder;

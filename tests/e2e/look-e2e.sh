@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program's window as X11 and Wayland show it: at 2× under Xvfb it is the 1× window
+# doubled pixel for pixel, outline included; under a headless weston it starts without a protocol
+# error and shows no see-through colour.
+# usage: look-e2e.sh SKINREC SKINS_FOLDER CHECKER SKIN_TOOL OUTPUT_FOLDER
+set -u
+skinrec=$1 skins=$2 checker=$3 skintool=$4 out=$5
+work=$(mktemp -d)
+trap 'kill $pa ${weston:-} 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+. "$(dirname "$0")/../support/private-pulse.sh"
+start_private_pulse "$work"
+pa=$PULSE_PID
+
+cat > "$work/shot.sh" <<'SHOT'
+set -u
+cd "$SKINS"
+"$SKINREC" & app=$!
+for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
+[ -n "$wid" ] || { echo "no window"; exit 1; }
+sleep 1.5
+xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
+import -window root "$SHOT"
+kill $app
+SHOT
+
+shoot() { # NAME SCALE
+  SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
+    xvfb-run -a -s "-screen 0 1400x1000x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
+}
+shoot look-1x 1
+shoot look-2x 2
+geometry() { (. "$out/$1.png.geometry"; echo "$X $Y $WIDTH $HEIGHT"); }
+read -r x1 y1 w1 h1 < <(geometry look-1x)
+read -r x2 y2 w2 h2 < <(geometry look-2x)
+[ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || { echo "FAIL: the 2x window is ${w2}x$h2, not twice ${w1}x$h1"; exit 1; }
+"$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" scaled "$out/look-1x.png" "$x1" "$y1" "$out/look-2x.png" "$x2" "$y2" "$w1" "$h1" \
+  || { echo "FAIL: the 2x window is not the 1x window doubled"; exit 1; }
+"$checker" nokey "$out/look-1x.png" && "$checker" nokey "$out/look-2x.png" \
+  || { echo "FAIL: the see-through colour shows under X11"; exit 1; }
+
+# Wayland: a headless weston with its own runtime folder.
+export XDG_RUNTIME_DIR=$work/wl
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=headless-backend.so --use-pixman --socket=skinrec-wl --debug --width=1000 --height=700 \
+  >"$out/weston.log" 2>&1 & weston=$!
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/skinrec-wl" ] && break; sleep 0.1; done
+(cd "$skins" && WAYLAND_DISPLAY=skinrec-wl QT_QPA_PLATFORM=wayland exec "$skinrec") >"$out/wayland-app.log" 2>&1 & app=$!
+sleep 3
+kill -0 $app 2>/dev/null || { echo "FAIL: the program ended under weston"; cat "$out/wayland-app.log"; exit 1; }
+rm -f "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png
+(cd "$XDG_RUNTIME_DIR" && WAYLAND_DISPLAY=skinrec-wl weston-screenshooter) || { echo "FAIL: no weston screenshot"; exit 1; }
+mv "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png "$out/look-wayland.png"
+kill $app; wait $app 2>/dev/null
+if grep -i -E 'protocol error|fatal error|wl_display.*error' "$out/wayland-app.log"; then
+  echo "FAIL: Wayland protocol error"; exit 1
+fi
+"$checker" nokey "$out/look-wayland.png" || { echo "FAIL: the see-through colour shows under Wayland"; exit 1; }
+echo "PASS: doubled crisply at 2x, no see-through colour under X11 or Wayland"
