@@ -109,7 +109,7 @@ int Latency()
             CPulseConnection::Lock lock(connection);
             clock.start();
             stream = std::make_unique<CCaptureStream>(
-                connection.Context(), "latency", [&](const int16_t*, size_t) { got = true; }, [] {});
+                connection.Context(), "latency", [&](const int16_t*, size_t) { got = true; }, [](bool) {});
             stream->Connect(QString());
         }
         while (!got && clock.elapsed() < 5000)

@@ -75,6 +75,8 @@ void CCaptureStream::OnState(pa_stream* s, void* userdata)
 {
     auto* self = static_cast<CCaptureStream*>(userdata);
     const pa_stream_state_t state = pa_stream_get_state(s);
-    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-        self->m_failure();
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+        pa_context* context = pa_stream_get_context(s);
+        self->m_failure(!context || pa_context_get_state(context) != PA_CONTEXT_READY);
+    }
 }

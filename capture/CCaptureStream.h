@@ -12,7 +12,8 @@ struct pa_context;
 class CCaptureStream {
 public:
     using Sink = std::function<void(const int16_t* frames, size_t count)>;
-    using Failure = std::function<void()>;
+    // serverGone: the connection to the sound server itself ended, not just this device.
+    using Failure = std::function<void(bool serverGone)>;
 
     CCaptureStream(pa_context* context, const char* name, Sink sink, Failure failure);
     CCaptureStream(const CCaptureStream&) = delete;

@@ -255,6 +255,7 @@ bool CPulseCaptureControl::Start()
         QMetaObject::invokeMethod(this, [this, reason] { OnFault(reason); }, Qt::QueuedConnection);
     });
     m_history.Clear();
+    m_session->SetFrameLimit(m_nFrameLimit);
     if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
         m_session.reset();
         RestorePort();
@@ -270,6 +271,13 @@ bool CPulseCaptureControl::Start()
     }
     UpdateStatus();
     return true;
+}
+
+bool CPulseCaptureControl::ReachedTimeLimit() const { return m_session && m_session->ReachedLimit(); }
+
+bool CPulseCaptureControl::ServerReachable(QString* why)
+{
+    return m_session ? m_connection.IsReady() : m_connection.Ensure(why);
 }
 
 void CPulseCaptureControl::Pause()

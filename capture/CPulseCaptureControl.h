@@ -1,4 +1,5 @@
 #pragma once
+#include "CMp3Writer.h"
 #include "CPulseConnection.h"
 #include "CSampleHistory.h"
 #include "IDispatchControl.h"
@@ -37,6 +38,11 @@ public:
     // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
     void SetShowMessages(bool show) { m_bShowMessages = show; }
     const QString& LastError() const { return m_strLastError; }
+    // Recordings started from now on take exactly this many seconds of audio, then nothing more.
+    void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
+    bool ReachedTimeLimit() const;
+    // True when a sound server answers; otherwise why not.
+    bool ServerReachable(QString* why);
 
 signals:
     // A recording ended by itself (device gone, server gone, disk full): the reason.
@@ -85,5 +91,6 @@ private:
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;
+    int64_t m_nFrameLimit = 0;
     QString m_strRestoreSource, m_strRestorePort;
 };

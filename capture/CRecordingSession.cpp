@@ -26,7 +26,8 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bFaulted = false;
     m_bPaused = false;
 
-    const auto failed = [this] { Fault(QStringLiteral("The sound device stopped delivering audio.")); };
+    m_bReachedLimit = false;
+    const auto failed = [this](bool serverGone) { Fault(serverGone ? kServerGone : kDeviceStopped); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
     m_input->SkipFirst(kSkipFrames);
@@ -39,7 +40,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         // Speakers that go away end the mixing, not the recording.
         m_monitor = std::make_unique<CCaptureStream>(
             m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n) { OnMonitor(f, n); },
-            [this] { m_mixer.SetMixing(false); });
+            [this](bool) { m_mixer.SetMixing(false); });
         m_monitor->SkipFirst(kSkipFrames);
         if (!m_monitor->Connect(monitorSource))
             m_monitor.reset(); // the speakers are a bonus: record the input alone
@@ -55,8 +56,14 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
 {
-    if (m_bPaused || m_bFaulted || !m_writer)
+    if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
+    if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
+        count = size_t(m_nFrameLimit - m_nFrames);
+        m_bReachedLimit = true;
+        if (count == 0)
+            return;
+    }
     m_mixer.Mix(frames, count, m_mixed);
     m_history.Push(m_mixed.data(), count);
     QString error;
@@ -65,6 +72,12 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         return;
     }
     m_nFrames += int64_t(count);
+}
+
+void CRecordingSession::SetFrameLimit(int64_t frames)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_nFrameLimit = frames;
 }
 
 void CRecordingSession::Fault(const QString& reason)

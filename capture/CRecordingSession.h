@@ -29,6 +29,13 @@ public:
     bool Stop(QString* error);
 
     double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
+    // Takes at most this many frames into the file, then nothing more; 0: no limit.
+    void SetFrameLimit(int64_t frames);
+    bool ReachedLimit() const { return m_bReachedLimit.load(); }
+
+    static inline const QString kDeviceStopped = QStringLiteral("The sound device stopped delivering audio.");
+    static inline const QString kServerGone =
+        QStringLiteral("The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.");
     QString FilePath() const;
 
     // The first tenth of a second of a new stream is device start-up noise.
@@ -50,4 +57,6 @@ private:
     bool m_bPaused = false;
     bool m_bFaulted = false;
     std::atomic<int64_t> m_nFrames{0};
+    int64_t m_nFrameLimit = 0;
+    std::atomic<bool> m_bReachedLimit{false};
 };

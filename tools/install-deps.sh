@@ -8,7 +8,7 @@ packages=(
   libpulse-dev libmp3lame-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev
   pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick fonts-dejavu-core
-  weston qt6-wayland
+  weston qt6-wayland pipewire pipewire-pulse wireplumber dbus
 )
 
 missing=()

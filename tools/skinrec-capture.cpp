@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Records a sound input, mixed with what a speaker plays, to an MP3 file.\n"
         "Indices are those that --list prints; -1 (the default) means what the desktop uses now.\n"
-        "Recording ends after --time seconds, or on Ctrl+C (SIGINT) or SIGTERM; the file is then finished."));
+        "Recording ends after --time seconds of audio, or on Ctrl+C (SIGINT) or SIGTERM; the file is then finished.\n"
+        "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps\n"
+        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
     parser.addHelpOption();
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the speakers, audio devices and input pins."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The MP3 file to write."),
@@ -71,6 +73,11 @@ int main(int argc, char* argv[])
     capture.SetControl(std::move(control), DefaultCaptureClassId());
 
     try {
+        QString why;
+        if (pulse && !pulse->ServerReachable(&why)) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
+            return 1;
+        }
         if (parser.isSet(list)) {
             PrintList(capture);
             return 0;
@@ -79,10 +86,36 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "skinrec-capture: give the output file with -o FILE (or --list, --help)\n");
             return 2;
         }
+        // An index is one that --list prints, or -1 for what the desktop uses now.
+        const auto index = [&](const QCommandLineOption& option, const char* what, int count, int16_t* value) {
+            bool ok = false;
+            const int v = parser.value(option).toInt(&ok);
+            if (ok && v >= -1 && v < count) {
+                *value = int16_t(v);
+                return true;
+            }
+            std::fprintf(stderr, "skinrec-capture: %s '%s' is not in the list: give -1 to %d (see --list)\n", what,
+                         qPrintable(parser.value(option)), count - 1);
+            return false;
+        };
+        int16_t nSpeaker = -1, nDevice = -1, nPin = -1;
+        if (!index(speaker, "speaker", capture.GetSpeakerCount(), &nSpeaker)
+            || !index(device, "audio device", capture.GetAudioDeviceCount(), &nDevice)
+            || !index(pin, "input pin", capture.GetInputPinCount(), &nPin))
+            return 2;
+        bool timeOk = true;
+        const double seconds = parser.isSet(time) ? parser.value(time).toDouble(&timeOk) : 0;
+        if (!timeOk || seconds < 0) {
+            std::fprintf(stderr, "skinrec-capture: --time takes a number of seconds, not '%s'\n",
+                         qPrintable(parser.value(time)));
+            return 2;
+        }
+        if (pulse)
+            pulse->SetTimeLimit(seconds);
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
-        capture.SetSpeakerDevice(int16_t(parser.value(speaker).toInt()));
-        capture.SetAudioDevice(int16_t(parser.value(device).toInt()));
-        capture.SetInputPin(int16_t(parser.value(pin).toInt()));
+        capture.SetSpeakerDevice(nSpeaker);
+        capture.SetAudioDevice(nDevice);
+        capture.SetInputPin(nPin);
         capture.SetMp3Bitrate(int16_t(parser.value(bitrate).toInt()));
         capture.SetOutputFormat(2);
         capture.SetOutputFile(QFileInfo(parser.value(output)).absoluteFilePath());
@@ -103,12 +136,19 @@ int main(int argc, char* argv[])
         });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (g_stopRequested)
+        // A timed recording ends when that much audio has been taken in, not after that much wall time.
+        if (g_stopRequested || (pulse && pulse->ReachedTimeLimit()))
             app.quit();
     });
-    poll.start(50);
-    if (parser.isSet(time))
-        QTimer::singleShot(int(parser.value(time).toDouble() * 1000), &app, &QApplication::quit);
+    poll.start(20);
+    if (parser.isSet(time) && pulse) {
+        // An input that stalls without failing would never fill the time.
+        QTimer::singleShot(int(parser.value(time).toDouble() * 2000) + 10000, &app, [&] {
+            std::fprintf(stderr, "skinrec-capture: the sound input stopped delivering audio\n");
+            exitCode = 1;
+            app.quit();
+        });
+    }
     app.exec();
 
     try {

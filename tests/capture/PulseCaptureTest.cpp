@@ -206,7 +206,8 @@ TEST_F(PulseCaptureTest, AVanishingDeviceEndsTheRecordingAndKeepsTheFile)
         QTest::qWait(100);
     ASSERT_EQ(faulted.size(), 1);
     EXPECT_FALSE(m_control->IsRecording());
-    EXPECT_FALSE(m_control->LastError().isEmpty());
+    EXPECT_TRUE(m_control->LastError().startsWith("The sound device stopped delivering audio."))
+        << m_control->LastError().toStdString();
     EXPECT_EQ(m_control->StatusView()->Error(), m_control->LastError());
     const DecodedMp3 mp3 = DecodeMp3(File("vanished.mp3"));
     ASSERT_TRUE(mp3.ok);
@@ -223,6 +224,7 @@ TEST_F(PulseCaptureTest, TheServerGoingAwayEndsTheRecordingAndKeepsTheFile)
         QTest::qWait(100);
     ASSERT_EQ(faulted.size(), 1);
     EXPECT_FALSE(m_control->IsRecording());
+    EXPECT_TRUE(m_control->LastError().startsWith("The sound server went away.")) << m_control->LastError().toStdString();
     const DecodedMp3 mp3 = DecodeMp3(File("server.mp3"));
     ASSERT_TRUE(mp3.ok);
     EXPECT_TRUE(mp3.hasLameTag);
@@ -280,6 +282,66 @@ TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
     EXPECT_TRUE(rejected.readAllStandardError().contains("Cannot write"));
 }
 
+// Runs the command-line recorder to its end; its exit code and what it said on stderr.
+std::pair<int, QString> RunTool(const QStringList& args, int timeoutMs = 15000)
+{
+    QProcess tool;
+    tool.start(SKINREC_CAPTURE_TOOL, args);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {-1, "timed out"};
+    }
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
+{
+    // With the LAME tag the decoder drops the encoder's padding: within one frame of 3 s. An
+    // 8 kbit/s frame is too small to hold the tag, so its padding (under a quarter second) stays.
+    const struct {
+        const char* kbps;
+        bool tagged;
+        double slack;
+    } cases[] = {{"320", true, 1152.0 / 44100}, {"128", true, 1152.0 / 44100}, {"8", false, 0.25}};
+    for (const auto& c : cases) {
+        const QString path = File("timed.mp3");
+        QFile::remove(path);
+        const auto [code, err] = RunTool({"-o", path, "-t", "3", "-b", c.kbps});
+        EXPECT_EQ(code, 0) << err.toStdString();
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        ASSERT_TRUE(mp3.ok) << c.kbps;
+        EXPECT_EQ(mp3.hasLameTag, c.tagged) << c.kbps;
+        EXPECT_GE(mp3.Seconds(), 3.0 - 1e-6) << c.kbps;
+        EXPECT_LE(mp3.Seconds(), 3.0 + c.slack) << c.kbps;
+        for (const int b : mp3.frameBitrates)
+            ASSERT_EQ(b, std::atoi(c.kbps));
+    }
+}
+
+TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
+{
+    // Three speakers (the microphone's feed is a sink too), one audio device, one input pin.
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"-d", "1"}, "audio device '1' is not in the list: give -1 to 0"},
+        {{"-d", "abc"}, "audio device 'abc' is not in the list: give -1 to 0"},
+        {{"-p", "3"}, "input pin '3' is not in the list: give -1 to 0"},
+        {{"-s", "3"}, "speaker '3' is not in the list: give -1 to 2"},
+        {{"-s", "-2"}, "speaker '-2' is not in the list: give -1 to 2"},
+        {{"-t", "soon"}, "--time takes a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        const QString path = File("never.mp3");
+        const auto [code, err] = RunTool(QStringList{"-o", path} + c.args);
+        EXPECT_EQ(code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
 {
     QWidget host;
@@ -315,6 +377,19 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
     EXPECT_EQ(wave->windowTitle(), "My WaveForm");
     m_capture.ShowWaveForm(0);
     EXPECT_FALSE(wave->isVisible());
+}
+
+TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
+{
+    QTemporaryDir dir;
+    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
+    for (const QStringList& args : {QStringList{"--list"}, QStringList{"-o", dir.filePath("x.mp3"), "-t", "1"}}) {
+        const auto [code, err] = RunTool(args);
+        EXPECT_EQ(code, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains("The sound server is not running")) << err.toStdString();
+    }
+    qunsetenv("PULSE_SERVER");
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.mp3")));
 }
 
 TEST(PulseCaptureWithoutServer, ListsNothingAndSaysWhy)

@@ -5,43 +5,76 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cmath>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A mono 16-bit WAV of a sine tone at half scale.
+bool WriteTone(const QString& path, int hz, int seconds)
+{
+    constexpr int rate = 44100;
+    const quint32 samples = quint32(rate * seconds);
+    QByteArray data;
+    data.resize(qsizetype(samples) * 2);
+    auto* out = reinterpret_cast<int16_t*>(data.data());
+    for (quint32 i = 0; i < samples; ++i)
+        out[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / rate));
+    QByteArray head;
+    const auto put32 = [&](quint32 v) { head.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [&](quint16 v) { head.append(reinterpret_cast<const char*>(&v), 2); };
+    head.append("RIFF");
+    put32(36 + quint32(data.size()));
+    head.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    head.append("data");
+    put32(quint32(data.size()));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(head + data) == head.size() + data.size();
+}
+
+} // namespace
+
+bool PulseServer::IsPipeWire() { return qgetenv("SKINREC_TEST_SOUND_SERVER") == "pipewire"; }
+
 PulseServer::PulseServer()
 {
-    m_strSocket = m_dir.filePath("native");
-    const QString config = m_dir.filePath("server.pa");
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0700);
+    m_strSocket = m_dir.filePath(IsPipeWire() ? "pulse/native" : "native");
+    const QString tone440 = m_dir.filePath("tone440.wav"), tone1000 = m_dir.filePath("tone1000.wav");
+    if (!WriteTone(tone440, 440, 60) || !WriteTone(tone1000, 1000, 60))
         return;
-    f.write(QStringLiteral(
-                "load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                "load-module module-null-sink sink_name=speaker sink_properties=device.description=Speaker\n"
-                "load-module module-null-sink sink_name=headphones sink_properties=device.description=Headphones\n"
-                "load-module module-null-sink sink_name=micfeed sink_properties=device.description=MicFeed\n"
-                "load-module module-remap-source master=micfeed.monitor source_name=mic "
-                "source_properties=device.description=Microphone\n"
-                "load-module module-sine sink=micfeed frequency=440\n"
-                "load-module module-sine sink=speaker frequency=1000\n"
-                "set-default-sink speaker\n"
-                "set-default-source mic\n")
-                .arg(m_strSocket)
-                .toUtf8());
-    f.close();
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", m_dir.path()); // keeps its state and cookie out of the user's
-    env.insert("XDG_RUNTIME_DIR", m_dir.path());
-    env.insert("XDG_CONFIG_HOME", m_dir.path());
-    env.remove("DISPLAY");
-    m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
-    m_server.start("pulseaudio", {"-n", "-F", config, "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                  "--log-target=stderr", "--use-pid-file=no"});
+    // Its own process group, so that ending it ends every process of the server.
+    m_server.setChildProcessModifier([] { ::setsid(); });
+    const QStringList script{QStringLiteral(SKINREC_SOUND_SERVER_SCRIPT), IsPipeWire() ? "pipewire" : "pulseaudio",
+                             m_dir.path(), tone440, tone1000};
+    if (IsPipeWire())
+        m_server.start("dbus-run-session", QStringList{"--", "bash"} + script);
+    else
+        m_server.start("bash", script);
+    WaitUntilReady();
+    qputenv("PULSE_SERVER", ("unix:" + m_strSocket).toUtf8());
+}
+
+void PulseServer::WaitUntilReady()
+{
     if (!m_server.waitForStarted(5000))
         return;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
-        if (QFileInfo::exists(m_strSocket) && Pactl({"info"}).contains("Default Source: mic")) {
+        // Both tones playing: a null sink without a stream is suspended and its monitor is silent.
+        if (QFileInfo::exists(m_strSocket) && Pactl({"info"}).contains("Default Source: mic")
+            && Pactl({"list", "short", "sink-inputs"}).count(QLatin1Char('\n')) >= 2) {
             m_bRunning = true;
             break;
         }
@@ -49,21 +82,28 @@ PulseServer::PulseServer()
             break;
         QThread::msleep(50);
     }
-    qputenv("PULSE_SERVER", ("unix:" + m_strSocket).toUtf8());
+    m_strLog = QString::fromUtf8(m_server.readAll());
+}
+
+void PulseServer::EndServer(int signal)
+{
+    if (m_server.state() != QProcess::NotRunning)
+        ::kill(-pid_t(m_server.processId()), signal);
 }
 
 PulseServer::~PulseServer()
 {
     qunsetenv("PULSE_SERVER");
-    m_server.terminate();
-    if (!m_server.waitForFinished(3000))
-        m_server.kill();
-    m_server.waitForFinished(1000);
+    EndServer(SIGTERM);
+    if (!m_server.waitForFinished(3000)) {
+        EndServer(SIGKILL);
+        m_server.waitForFinished(1000);
+    }
 }
 
 void PulseServer::Kill()
 {
-    m_server.kill();
+    EndServer(SIGKILL);
     m_server.waitForFinished(3000);
     m_bRunning = false;
 }

@@ -3,16 +3,18 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private PulseAudio server for one test: its own socket in a temporary folder, a null sink
+// A private sound server for one test: its own socket in a temporary folder, a null sink
 // "Speaker" playing a 1000 Hz tone, a second sink "Headphones", and a "Microphone" source
 // (a null sink's monitor remapped into a source) hearing a 440 Hz tone. Clients of this process
-// reach it through PULSE_SERVER.
+// reach it through PULSE_SERVER. It is PulseAudio, or PipeWire with its pulse server when
+// SKINREC_TEST_SOUND_SERVER is "pipewire".
 class PulseServer {
 public:
     PulseServer();
     ~PulseServer();
 
     bool IsRunning() const { return m_bRunning; }
+    static bool IsPipeWire();
     const QString& Socket() const { return m_strSocket; }
     // Runs pactl against this server; its standard output.
     QString Pactl(const QStringList& args) const;
@@ -21,6 +23,9 @@ public:
     void Kill();
 
 private:
+    void WaitUntilReady();
+    void EndServer(int signal);
+
     QTemporaryDir m_dir;
     QProcess m_server;
     QString m_strSocket;
