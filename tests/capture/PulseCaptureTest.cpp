@@ -375,7 +375,17 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
     m_capture.ShowWaveForm(1);
     EXPECT_TRUE(wave->isWindow());
     EXPECT_EQ(wave->windowTitle(), "My WaveForm");
+    // A tool window of the window that hosts the control, so it stays with the recorder.
+    EXPECT_EQ(wave->parentWidget(), m_capture.window());
+    EXPECT_EQ(wave->windowType(), Qt::Tool);
     m_capture.ShowWaveForm(0);
+    EXPECT_FALSE(wave->isVisible());
+
+    // A floating waveform goes when its recording ends.
+    Record(File("floating.mp3"), 300);
+    m_capture.ShowWaveForm(1);
+    EXPECT_TRUE(wave->isVisible());
+    m_capture.Stop();
     EXPECT_FALSE(wave->isVisible());
 }
 
