@@ -1,7 +1,7 @@
 #include "CCaptureStream.h"
 
 #include <pulse/pulseaudio.h>
-#include <vector>
+#include <algorithm>
 
 namespace {
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16LE, 44100, 2};
@@ -49,19 +49,21 @@ bool CCaptureStream::Connect(const QString& source)
     return m_bConnected;
 }
 
-void CCaptureStream::OnRead(pa_stream* s, size_t, void* userdata)
+// The readable size comes with the call: each libpulse call costs a system call (its fork
+// check), so take what is there with one peek and one drop per fragment and ask nothing more.
+void CCaptureStream::OnRead(pa_stream* s, size_t readable, void* userdata)
 {
     auto* self = static_cast<CCaptureStream*>(userdata);
     const void* data = nullptr;
     size_t bytes = 0;
-    std::vector<int16_t> silence;
-    while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
+    while (readable > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
+        readable -= std::min(readable, bytes);
         const size_t frames = bytes / kFrameBytes;
         const int16_t* samples = static_cast<const int16_t*>(data);
         if (!data) {
             // A hole in the stream: keep time with silence.
-            silence.assign(frames * 2, 0);
-            samples = silence.data();
+            self->m_silence.assign(frames * 2, 0);
+            samples = self->m_silence.data();
         }
         size_t skip = std::min(self->m_skip, frames);
         self->m_skip -= skip;

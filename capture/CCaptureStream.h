@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct pa_stream;
 struct pa_context;
@@ -32,5 +33,6 @@ private:
     Sink m_sink;
     Failure m_failure;
     size_t m_skip = 0;
+    std::vector<int16_t> m_silence; // stands in for a hole; kept to avoid allocating per hole
     bool m_bConnected = false;
 };

@@ -74,6 +74,9 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     }
     m_strPath = path;
     m_nFrames = 0;
+    m_pending.clear();
+    m_pending.reserve(4 * kWriteChunk);
+    m_lastWrite = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -109,7 +112,20 @@ bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
         return false;
     }
     m_nFrames += int64_t(count);
-    return WriteAll(m_buffer.data(), size_t(n), error);
+    m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
+    // Few large writes, yet never more than a second of the recording only in memory.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_pending.size() < kWriteChunk && now - m_lastWrite < std::chrono::seconds(1))
+        return true;
+    return WritePending(error);
+}
+
+bool CMp3Writer::WritePending(QString* error)
+{
+    m_lastWrite = std::chrono::steady_clock::now();
+    const bool ok = WriteAll(m_pending.data(), m_pending.size(), error);
+    m_pending.clear();
+    return ok;
 }
 
 bool CMp3Writer::Finish(QString* error)
@@ -118,11 +134,11 @@ bool CMp3Writer::Finish(QString* error)
         Close();
         return true;
     }
-    bool ok = true;
     m_buffer.resize(7200);
     const int n = lame_encode_flush(m_lame, m_buffer.data(), int(m_buffer.size()));
     if (n > 0)
-        ok = WriteAll(m_buffer.data(), size_t(n), error);
+        m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
+    bool ok = WritePending(error);
     if (ok) {
         unsigned char tag[2880];
         const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);

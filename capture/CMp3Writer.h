@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <chrono>
 #include <vector>
 
 struct lame_global_struct;
@@ -41,5 +42,10 @@ private:
     int m_fd = -1;
     QString m_strPath;
     int64_t m_nFrames = 0;
+    bool WritePending(QString* error);
+
+    static constexpr size_t kWriteChunk = 8192;
     std::vector<unsigned char> m_buffer;
+    std::vector<unsigned char> m_pending; // encoded, not yet written
+    std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();
 };

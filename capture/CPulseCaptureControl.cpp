@@ -44,9 +44,9 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
 
 CPulseCaptureControl::CPulseCaptureControl()
 {
+    // Runs only while recording: an idle recorder never wakes.
     m_clock.setInterval(200);
     connect(&m_clock, &QTimer::timeout, this, &CPulseCaptureControl::UpdateStatus);
-    m_clock.start();
 }
 
 CPulseCaptureControl::~CPulseCaptureControl()
@@ -264,6 +264,7 @@ bool CPulseCaptureControl::Start()
     m_bFreshFile = false;
     m_bPaused = false;
     m_strLastError.clear();
+    m_clock.start();
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
@@ -300,6 +301,7 @@ void CPulseCaptureControl::Stop()
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
+    m_clock.stop();
     if (m_wave) {
         m_wave->SetLive(false);
         // A floating waveform belongs to the recording: it goes with it.

@@ -3,25 +3,26 @@
 #include <QElapsedTimer>
 #include <pulse/pulseaudio.h>
 
+
 namespace {
 
 // Runs one query and waits for its end; list callbacks call Signal on their last entry.
 struct Waiter {
-    pa_threaded_mainloop* loop;
+    CPulseLoop* loop;
     bool done = false;
     void Signal()
     {
         done = true;
-        pa_threaded_mainloop_signal(loop, 0);
+        loop->Signal();
     }
 };
 
-void Wait(pa_threaded_mainloop* loop, pa_operation* op, Waiter& w)
+void Wait(CPulseLoop* loop, pa_operation* op, Waiter& w)
 {
     if (!op)
         return;
     while (!w.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(loop);
+        loop->Wait();
     pa_operation_unref(op);
 }
 
@@ -35,23 +36,20 @@ template <class Info> void ReadPorts(const Info* i, CPulseConnection::Device& d)
         d.activePort = Str(i->active_port->name);
 }
 
-void OnContextState(pa_context*, void* userdata)
-{
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(userdata), 0);
-}
+void OnContextState(pa_context*, void* userdata) { static_cast<CPulseLoop*>(userdata)->Signal(); }
 
 } // namespace
 
-CPulseConnection::Lock::Lock(const CPulseConnection& c) : m_loop(c.m_mainloop)
+CPulseConnection::Lock::Lock(const CPulseConnection& c) : m_loop(c.m_loop.get())
 {
     if (m_loop)
-        pa_threaded_mainloop_lock(m_loop);
+        m_loop->Lock();
 }
 
 CPulseConnection::Lock::~Lock()
 {
     if (m_loop)
-        pa_threaded_mainloop_unlock(m_loop);
+        m_loop->Unlock();
 }
 
 CPulseConnection::CPulseConnection() = default;
@@ -68,17 +66,14 @@ bool CPulseConnection::IsReady() const
 
 void CPulseConnection::Disconnect()
 {
-    if (m_mainloop)
-        pa_threaded_mainloop_stop(m_mainloop);
+    if (m_loop)
+        m_loop->Stop();
     if (m_context) {
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
         m_context = nullptr;
     }
-    if (m_mainloop) {
-        pa_threaded_mainloop_free(m_mainloop);
-        m_mainloop = nullptr;
-    }
+    m_loop.reset();
 }
 
 bool CPulseConnection::Ensure(QString* error)
@@ -88,16 +83,17 @@ bool CPulseConnection::Ensure(QString* error)
     Disconnect();
     const QString notRunning = QStringLiteral(
         "The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
-    m_mainloop = pa_threaded_mainloop_new();
-    if (!m_mainloop) {
+    m_loop = std::make_unique<CPulseLoop>();
+    if (!m_loop->Api()) {
         *error = notRunning;
+        m_loop.reset();
         return false;
     }
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "skinrec");
-    pa_context_set_state_callback(m_context, OnContextState, m_mainloop);
+    m_context = pa_context_new(m_loop->Api(), "skinrec");
+    pa_context_set_state_callback(m_context, OnContextState, m_loop.get());
     // Never start a server of our own: the desktop's is the one to record from.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || pa_threaded_mainloop_start(m_mainloop) < 0) {
+        || !m_loop->Start()) {
         *error = notRunning;
         Disconnect();
         return false;
@@ -115,7 +111,7 @@ bool CPulseConnection::Ensure(QString* error)
             }
             if (!PA_CONTEXT_IS_GOOD(s) || clock.elapsed() > 5000)
                 break;
-            pa_threaded_mainloop_wait(m_mainloop);
+            m_loop->Wait();
         }
     }
     if (!ready) {
@@ -140,7 +136,7 @@ void ReadDevice(const pa_source_info* i, CPulseConnection::Device& d)
 
 // Lists sinks or sources with one of libpulse's list queries, waiting for its last entry.
 template <class Info, class Query>
-std::vector<CPulseConnection::Device> ListDevices(pa_threaded_mainloop* loop, pa_context* context, Query query)
+std::vector<CPulseConnection::Device> ListDevices(CPulseLoop* loop, pa_context* context, Query query)
 {
     struct Ctx {
         Waiter w;
@@ -173,7 +169,7 @@ std::vector<CPulseConnection::Device> CPulseConnection::Sinks()
     if (!IsReady())
         return {};
     Lock lock(*this);
-    return ListDevices<pa_sink_info>(m_mainloop, m_context, pa_context_get_sink_info_list);
+    return ListDevices<pa_sink_info>(m_loop.get(), m_context, pa_context_get_sink_info_list);
 }
 
 std::vector<CPulseConnection::Device> CPulseConnection::Sources()
@@ -181,7 +177,7 @@ std::vector<CPulseConnection::Device> CPulseConnection::Sources()
     if (!IsReady())
         return {};
     Lock lock(*this);
-    return ListDevices<pa_source_info>(m_mainloop, m_context, pa_context_get_source_info_list);
+    return ListDevices<pa_source_info>(m_loop.get(), m_context, pa_context_get_source_info_list);
 }
 
 CPulseConnection::Defaults CPulseConnection::ServerDefaults()
@@ -191,7 +187,7 @@ CPulseConnection::Defaults CPulseConnection::ServerDefaults()
     struct Ctx {
         Waiter w;
         Defaults d;
-    } ctx{{m_mainloop}, {}};
+    } ctx{{m_loop.get()}, {}};
     Lock lock(*this);
     pa_operation* op = pa_context_get_server_info(
         m_context,
@@ -202,7 +198,7 @@ CPulseConnection::Defaults CPulseConnection::ServerDefaults()
             c->w.Signal();
         },
         &ctx);
-    Wait(m_mainloop, op, ctx.w);
+    Wait(m_loop.get(), op, ctx.w);
     return ctx.d;
 }
 
@@ -213,7 +209,7 @@ bool CPulseConnection::SetSourcePort(const QString& source, const QString& port)
     struct Ctx {
         Waiter w;
         bool ok = false;
-    } ctx{{m_mainloop}};
+    } ctx{{m_loop.get()}};
     Lock lock(*this);
     pa_operation* op = pa_context_set_source_port_by_name(
         m_context, source.toUtf8().constData(), port.toUtf8().constData(),
@@ -223,6 +219,6 @@ bool CPulseConnection::SetSourcePort(const QString& source, const QString& port)
             c->w.Signal();
         },
         &ctx);
-    Wait(m_mainloop, op, ctx.w);
+    Wait(m_loop.get(), op, ctx.w);
     return ctx.ok;
 }

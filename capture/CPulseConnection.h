@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-struct pa_threaded_mainloop;
+#include "CPulseLoop.h"
+
+#include <memory>
+
 struct pa_context;
 
 // A connection to the sound server on a thread of its own, with the device queries the
@@ -44,8 +47,15 @@ public:
     Defaults ServerDefaults();
     bool SetSourcePort(const QString& source, const QString& port);
 
-    pa_threaded_mainloop* Mainloop() const { return m_mainloop; }
+    CPulseLoop* Loop() const { return m_loop.get(); }
     pa_context* Context() const { return m_context; }
+    // While recording, the connection's thread wakes about every ms milliseconds rather than
+    // for every chunk of audio; 0 restores waking at once.
+    void SetWakeQuantum(int ms)
+    {
+        if (m_loop)
+            m_loop->SetQuantum(ms);
+    }
 
     // Holds the connection's thread out of its callbacks for a scope.
     class Lock {
@@ -56,10 +66,10 @@ public:
         Lock& operator=(const Lock&) = delete;
 
     private:
-        pa_threaded_mainloop* m_loop;
+        CPulseLoop* m_loop;
     };
 
 private:
-    pa_threaded_mainloop* m_mainloop = nullptr;
+    std::unique_ptr<CPulseLoop> m_loop;
     pa_context* m_context = nullptr;
 };

@@ -20,6 +20,9 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
 {
     CPulseConnection::Lock lock(m_connection);
     m_writer = std::move(writer);
+    m_encode.clear();
+    m_encode.reserve(kEncodeFrames * 4);
+    m_mixed.reserve(kEncodeFrames * 4);
     m_mixer.Reset();
     m_mixer.SetMixing(!monitorSource.isEmpty());
     m_nFrames = 0;
@@ -45,6 +48,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         if (!m_monitor->Connect(monitorSource))
             m_monitor.reset(); // the speakers are a bonus: record the input alone
     }
+    m_connection.SetWakeQuantum(kWakeQuantumMs);
     return true;
 }
 
@@ -66,12 +70,22 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
     }
     m_mixer.Mix(frames, count, m_mixed);
     m_history.Push(m_mixed.data(), count);
-    QString error;
-    if (!m_writer->Write(m_mixed.data(), count, &error)) {
-        Fault(error);
-        return;
-    }
+    m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
     m_nFrames += int64_t(count);
+    if (m_encode.size() >= kEncodeFrames * 2 || m_bReachedLimit)
+        EncodePending();
+}
+
+bool CRecordingSession::EncodePending()
+{
+    if (m_encode.empty() || !m_writer)
+        return true;
+    QString error;
+    const bool ok = m_writer->Write(m_encode.data(), m_encode.size() / 2, &error);
+    m_encode.clear();
+    if (!ok)
+        Fault(error);
+    return ok;
 }
 
 void CRecordingSession::SetFrameLimit(int64_t frames)
@@ -91,6 +105,8 @@ void CRecordingSession::Fault(const QString& reason)
 void CRecordingSession::SetPaused(bool paused)
 {
     CPulseConnection::Lock lock(m_connection);
+    if (paused)
+        EncodePending();
     m_bPaused = paused;
     // What the speakers played during the pause is not to be mixed in afterwards.
     if (!paused)
@@ -100,6 +116,7 @@ void CRecordingSession::SetPaused(bool paused)
 bool CRecordingSession::SwitchFile(std::unique_ptr<CMp3Writer> writer, QString* error)
 {
     CPulseConnection::Lock lock(m_connection);
+    EncodePending();
     bool ok = true;
     if (m_writer)
         ok = m_writer->Finish(error);
@@ -113,6 +130,8 @@ bool CRecordingSession::Stop(QString* error)
     CPulseConnection::Lock lock(m_connection);
     m_input.reset();
     m_monitor.reset();
+    m_connection.SetWakeQuantum(0);
+    EncodePending();
     bool ok = true;
     if (m_writer) {
         ok = m_writer->Finish(error);

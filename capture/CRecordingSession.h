@@ -40,9 +40,14 @@ public:
 
     // The first tenth of a second of a new stream is device start-up noise.
     static constexpr size_t kSkipFrames = 4410;
+    // How long the sound thread lets audio gather before it wakes, while recording.
+    static constexpr int kWakeQuantumMs = 50;
+    static constexpr size_t kEncodeFrames = 4410;
 
 private:
     void OnInput(const int16_t* frames, size_t count);
+    // Encodes what waits for the encoder; false after a write error (already reported).
+    bool EncodePending();
     void OnMonitor(const int16_t* frames, size_t count);
     void Fault(const QString& reason);
 
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<CMp3Writer> m_writer;
     CStreamMixer m_mixer;
     std::vector<int16_t> m_mixed;
+    std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
     std::atomic<int64_t> m_nFrames{0};

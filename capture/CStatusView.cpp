@@ -8,9 +8,14 @@
 CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timer.setInterval(50);
-    connect(&m_timer, &QTimer::timeout, this, &CStatusView::Tick);
-    m_timer.start();
+    connect(&m_pacer, &CFramePacer::frame, this, &CStatusView::Tick);
+}
+
+void CStatusView::SetState(State state)
+{
+    m_state = state;
+    m_pacer.SetRunning(true); // the meters fall to rest after a recording, then it stops
+    update();
 }
 
 QString CStatusView::StateText() const
@@ -32,7 +37,10 @@ void CStatusView::Tick()
         const float live = m_state == State::Recording ? peak[c] : 0.0f;
         m_level[c] = std::max(live, m_level[c] * 0.85f);
     }
-    update();
+    if (m_state != State::Recording && m_level[0] < 0.001f && m_level[1] < 0.001f) {
+        m_level[0] = m_level[1] = 0.0f;
+        m_pacer.SetRunning(false);
+    }
 }
 
 void CStatusView::paintEvent(QPaintEvent*)

@@ -1,4 +1,5 @@
 #pragma once
+#include "CFramePacer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -13,7 +14,8 @@ public:
 
     CStatusView(CSampleHistory& history, QWidget* parent);
 
-    void SetState(State state) { m_state = state; update(); }
+    void SetState(State state);
+    const CFramePacer& Pacer() const { return m_pacer; }
     void SetElapsed(double seconds) { m_seconds = seconds; }
     void SetFile(const QString& path) { m_strFile = path; update(); }
     void SetError(const QString& error) { m_strError = error; update(); }
@@ -29,7 +31,7 @@ private:
     void Tick();
 
     CSampleHistory& m_history;
-    QTimer m_timer;
+    CFramePacer m_pacer{this};
     State m_state = State::Stopped;
     double m_seconds = 0;
     QString m_strFile;

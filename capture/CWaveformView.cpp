@@ -7,9 +7,13 @@
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_timer.setInterval(33); // 30 frames a second
-    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_timer.start();
+}
+
+void CWaveformView::SetLive(bool live)
+{
+    m_bLive = live;
+    m_pacer.SetRunning(live);
+    update();
 }
 
 void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const QString& caption, QWidget* owner)

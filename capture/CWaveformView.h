@@ -1,4 +1,5 @@
 #pragma once
+#include "CFramePacer.h"
 #include "platform/Colour.h"
 
 #include <QPointer>
@@ -21,7 +22,8 @@ public:
     void SetChannelColor(int channel, COLORREF colour);
     void SetBackColor(COLORREF colour) { m_crBack = colour; }
     // Live traces while recording; a flat line otherwise.
-    void SetLive(bool live) { m_bLive = live; }
+    void SetLive(bool live);
+    const CFramePacer& Pacer() const { return m_pacer; }
 
     int Divisor() const { return m_nDivisor; }
     int ChannelOffset(int channel) const { return m_nOffset[channel & 1]; }
@@ -33,7 +35,7 @@ protected:
 
 private:
     const CSampleHistory& m_history;
-    QTimer m_timer;
+    CFramePacer m_pacer{this};
     int m_nDivisor = 0;
     int m_nOffset[2] = {0, 0};
     COLORREF m_crChannel[2] = {RGB(0x40, 0xF0, 0x70), RGB(0xF0, 0xC0, 0x40)};

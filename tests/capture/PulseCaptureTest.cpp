@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "capture/CDispatchException.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/CSampleHistory.h"
 #include "capture/CStatusView.h"
 #include "capture/CVelorin.h"
 #include "capture/CWaveformView.h"
@@ -387,6 +388,42 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
     EXPECT_TRUE(wave->isVisible());
     m_capture.Stop();
     EXPECT_FALSE(wave->isVisible());
+}
+
+TEST(LiveViews, RepaintOnlyWhileRunningAndShown)
+{
+    CSampleHistory history;
+    QWidget window;
+    window.resize(400, 300);
+    CWaveformView wave(history);
+    wave.Place(&window, false, QRect(0, 0, 200, 100), QString());
+    CStatusView status(history, &window);
+
+    // Idle and hidden: nothing ticks.
+    EXPECT_FALSE(wave.Pacer().IsTicking());
+    EXPECT_FALSE(status.Pacer().IsTicking());
+    wave.SetLive(true);
+    status.SetState(CStatusView::State::Recording);
+    EXPECT_FALSE(wave.Pacer().IsTicking());
+    EXPECT_FALSE(status.Pacer().IsTicking());
+
+    window.show();
+    EXPECT_TRUE(wave.Pacer().IsTicking());
+    EXPECT_TRUE(status.Pacer().IsTicking());
+    window.hide();
+    EXPECT_FALSE(wave.Pacer().IsTicking());
+    EXPECT_FALSE(status.Pacer().IsTicking());
+    window.show();
+
+    // Stopped: the waveform rests at once, the meters once they have fallen.
+    wave.SetLive(false);
+    EXPECT_FALSE(wave.Pacer().IsTicking());
+    const int16_t loud[4] = {30000, 30000, -30000, -30000};
+    history.Push(loud, 2);
+    QTest::qWait(2 * CFramePacer::kFrameMs + 10);
+    status.SetState(CStatusView::State::Stopped);
+    EXPECT_TRUE(status.Pacer().IsTicking());
+    QTRY_VERIFY_WITH_TIMEOUT(!status.Pacer().IsTicking(), 5000);
 }
 
 TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)

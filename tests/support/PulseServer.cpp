@@ -72,9 +72,8 @@ void PulseServer::WaitUntilReady()
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
-        // Both tones playing: a null sink without a stream is suspended and its monitor is silent.
-        if (QFileInfo::exists(m_strSocket) && Pactl({"info"}).contains("Default Source: mic")
-            && Pactl({"list", "short", "sink-inputs"}).count(QLatin1Char('\n')) >= 2) {
+        // Both tones playing and the microphone delivering: the script says when.
+        if (QFileInfo::exists(m_dir.filePath("ready")) && Pactl({"info"}).contains("Default Source: mic")) {
             m_bRunning = true;
             break;
         }

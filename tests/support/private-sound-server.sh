@@ -34,4 +34,8 @@ feed micfeed "$tone440" &
 feed speaker "$tone1000" &
 pactl set-default-sink speaker
 pactl set-default-source mic
+# A fresh null sink delivers its first second or two in one late burst: take that before any
+# test records, then say the server is ready.
+timeout 10 parec -d mic --latency-msec=20 --format=s16le --rate=44100 --channels=2 | head -c 35280 >/dev/null
+touch "$dir/ready"
 wait

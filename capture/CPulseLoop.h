@@ -1,0 +1,50 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+struct pa_mainloop;
+struct pa_mainloop_api;
+struct pollfd;
+
+// The sound server's event loop on a thread of its own, locked and signalled as libpulse's
+// threaded loop is, with one difference: while recording it can let audio gather for a quantum
+// before it wakes, instead of waking for every few milliseconds of it.
+class CPulseLoop {
+public:
+    CPulseLoop();
+    CPulseLoop(const CPulseLoop&) = delete;
+    CPulseLoop& operator=(const CPulseLoop&) = delete;
+    ~CPulseLoop();
+
+    pa_mainloop_api* Api() const;
+    bool Start();
+    // Ends the thread; call without the lock held.
+    void Stop();
+
+    // Held by the loop's thread while it runs callbacks; recursive.
+    void Lock() { m_mutex.lock(); }
+    void Unlock() { m_mutex.unlock(); }
+    // With the lock held once: gives it up until Signal.
+    void Wait() { m_cond.wait(m_mutex); }
+    void Signal() { m_cond.notify_all(); }
+
+    // 0: wake as soon as anything is ready. Otherwise, when nothing is ready, sleep this many
+    // milliseconds and then take everything that arrived meanwhile. A wait that begins while
+    // nothing has arrived yet still ends at the first event.
+    void SetQuantum(int ms) { m_nQuantumMs = ms; }
+    // How often the thread has come back from waiting.
+    uint64_t Wakeups() const { return m_nWakeups.load(); }
+
+private:
+    static int Poll(pollfd* fds, unsigned long count, int timeout, void* self);
+    void Run();
+
+    pa_mainloop* m_loop;
+    std::thread m_thread;
+    std::recursive_mutex m_mutex;
+    std::condition_variable_any m_cond;
+    std::atomic<int> m_nQuantumMs{0};
+    std::atomic<uint64_t> m_nWakeups{0};
+};
