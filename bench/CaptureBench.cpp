@@ -4,6 +4,7 @@
 #include "capture/CCaptureStream.h"
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseConnection.h"
+#include "capture/CRecordingSession.h"
 #include "capture/CStreamMixer.h"
 
 #include <QElapsedTimer>
@@ -101,6 +102,7 @@ int Latency()
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // As a recording does, the wake-up quantum is set once samples flow, never before the first.
     for (int run = 0; run < 5; ++run) {
         std::atomic<bool> got{false};
         QElapsedTimer clock;
@@ -109,7 +111,12 @@ int Latency()
             CPulseConnection::Lock lock(connection);
             clock.start();
             stream = std::make_unique<CCaptureStream>(
-                connection.Context(), "latency", [&](const int16_t*, size_t) { got = true; }, [](bool) {});
+                connection.Context(), "latency",
+                [&](const int16_t*, size_t) {
+                    if (!got.exchange(true))
+                        connection.SetWakeQuantum(CRecordingSession::kWakeQuantumMs);
+                },
+                [](bool) {});
             stream->Connect(QString());
         }
         while (!got && clock.elapsed() < 5000)
@@ -117,6 +124,7 @@ int Latency()
         std::printf("start → first sample: %.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
         CPulseConnection::Lock lock(connection);
         stream.reset();
+        connection.SetWakeQuantum(0);
     }
     return 0;
 }

@@ -1,68 +1,93 @@
 #!/usr/bin/env bash
-# CPU per second of audio while recording 128 kbit/s stereo with mixing, against `lame -b 128`
-# encoding the same length of audio, measured in one run; resident memory over a long recording.
-# usage: bench/capture-cpu.sh [SECONDS] [LONG_SECONDS]   (needs a built tree and the lame package)
+# The cost of recording live, measured in one run against `lame -b 128` on the same audio:
+# marginal CPU seconds per second of audio ((long take − short take) / difference), for the
+# command-line recorder and for the program with its window and waveform under Xvfb; wake-ups
+# (context switches of all threads) per second while recording; start → first sample; and,
+# with LONG_SECONDS > 0, resident memory and the decoded length of a long take.
+# usage: bench/capture-cpu.sh [SHORT LONG] [LONG_SECONDS]   (a built tree, and the lame package)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
-secs=${1:-30}
-long=${2:-600}
+short=${1:-5}
+long=${2:-20}
+soak=${3:-0}
 tick=$(getconf CLK_TCK)
 work=$(mktemp -d)
+app=""
 trap 'kill $pa $app 2>/dev/null || true; rm -rf "$work"' EXIT
-app=0
 
 . "$root/tests/support/private-pulse.sh"
 start_private_pulse "$work"
 pa=$PULSE_PID
+sleep 3 # a fresh null sink delivers its first seconds late
 
 cpu() { awk -v t="$tick" '{ printf "%.3f", ($14 + $15) / t }' "/proc/$1/stat"; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
-# 1. The command-line recorder (no window).
-"$build/skinrec-capture" -o "$work/tool.mp3" & app=$!
-sleep "$secs"
-tool_cpu=$(cpu $app)
-kill -INT $app; wait $app || true
+# 1. The command-line recorder (no window): CPU and wake-ups over a take of the given length.
+tool_take() {
+  "$build/skinrec-capture" -o "$work/tool.mp3" & app=$!
+  sleep 1; local c0 s0; c0=$(cpu $app); s0=$(switches $app)
+  sleep "$1"; local c1 s1; c1=$(cpu $app); s1=$(switches $app)
+  kill -INT $app; wait $app || true
+  awk -v a="$c0" -v b="$c1" -v x="$s0" -v y="$s1" -v s="$1" 'BEGIN { printf "%.3f %.1f\n", b - a, (y - x) / s }'
+}
+read -r tool_short _ < <(tool_take "$short")
+read -r tool_long tool_wakeups < <(tool_take "$long")
 
-# 2. The program with its waveform drawn in its window, under Xvfb.
+# 2. The program recording with its waveform drawn in its window, under Xvfb.
 cat > "$work/session.sh" <<'SESSION'
 cd "$BUILD/skins"
 "$BUILD/skinrec" & app=$!
 for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-before=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
-xdotool type "$WORK/app.mp3"; xdotool key Return
+xdotool type "$WORK/app$SECS.mp3"; xdotool key Return
+sleep 1
+c0=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
+s0=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
 sleep "$SECS"
-after=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
-echo "$before $after" > "$WORK/app.cpu"
+c1=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
+s1=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
+echo "$c0 $c1 $s0 $s1" > "$WORK/app$SECS.cpu"
 xdotool mousemove $((X + 206)) $((Y + 278)) click 1; sleep 0.5
 xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
-BUILD=$build WORK=$work SECS=$secs TICK=$tick xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
-read -r app_before app_after < "$work/app.cpu"
+app_take() {
+  BUILD=$build WORK=$work SECS=$1 TICK=$tick xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
+  awk -v s="$1" '{ printf "%.3f %.1f\n", $2 - $1, ($4 - $3) / s }' "$work/app$1.cpu"
+}
+read -r app_short _ < <(app_take "$short")
+read -r app_long app_wakeups < <(app_take "$long")
 
-# 3. lame on the same length of the same audio.
-timeout "$secs" parec -d mic --format=s16le --rate=44100 --channels=2 --latency-msec=20 > "$work/audio.raw" || true
-lame_cpu=$( { /usr/bin/env time -f "%U %S" lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$work/audio.raw" "$work/lame.mp3"; } 2>&1 | tail -n 1 | awk '{ printf "%.3f", $1 + $2 }')
-raw_secs=$(awk -v b="$(stat -c %s "$work/audio.raw")" 'BEGIN { printf "%.1f", b / 176400 }')
+# 3. lame on the same audio, the same two lengths.
+timeout "$((long + 1))" parec -d mic --format=s16le --rate=44100 --channels=2 --latency-msec=100 > "$work/audio.raw" || true
+lame_take() {
+  head -c $(( $1 * 176400 )) "$work/audio.raw" > "$work/part.raw"
+  { /usr/bin/env time -f "%U %S" lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$work/part.raw" "$work/lame.mp3"; } 2>&1 \
+    | tail -n 1 | awk '{ printf "%.3f", $1 + $2 }'
+}
+lame_short=$(lame_take "$short"); lame_long=$(lame_take "$long")
 
-awk -v s="$secs" -v t="$tool_cpu" -v a0="$app_before" -v a1="$app_after" -v l="$lame_cpu" -v r="$raw_secs" 'BEGIN {
-  app = a1 - a0; lame = l * s / r
-  printf "skinrec-capture: %.3f CPU s over %d s of recording = %.4f CPU s per audio s\n", t, s, t / s
-  printf "skinrec with waveform: %.3f CPU s over %d s = %.4f CPU s per audio s\n", app, s, app / s
-  printf "lame -b 128: %.3f CPU s for %.1f s of audio = %.4f CPU s per audio s\n", l, r, lame / s
-  printf "ratio, recorder / lame: %.2f; with the waveform window: %.2f\n", t / lame, app / lame
+awk -v d="$((long - short))" -v ts="$tool_short" -v tl="$tool_long" -v as="$app_short" -v al="$app_long" \
+    -v ls="$lame_short" -v ll="$lame_long" -v tw="$tool_wakeups" -v aw="$app_wakeups" 'BEGIN {
+  tool = (tl - ts) / d; app = (al - as) / d; lame = (ll - ls) / d
+  if (lame <= 0) lame = ll / (d + 0)
+  printf "marginal CPU s per audio s: skinrec-capture %.4f, skinrec with waveform %.4f, lame -b 128 %.4f\n", tool, app, lame
+  printf "ratio to lame: skinrec-capture %.2f, with the waveform window %.2f\n", tool / lame, app / lame
+  printf "wake-ups per second while recording: skinrec-capture %.1f, skinrec with waveform %.1f\n", tw, aw
 }'
+"$build/bench/bench_capture" latency | sed 's/^/latency: /'
 
-# 4. Memory over a long recording.
-if [ "$long" -gt 0 ]; then
-  "$build/skinrec-capture" -o "$work/long.mp3" & app=$!
+# 4. A long take: memory and exact length.
+if [ "$soak" -gt 0 ]; then
+  "$build/skinrec-capture" -o "$work/long.mp3" -t "$soak" & app=$!
   sleep 60; at1=$(rss $app)
-  sleep $((long - 60)); at2=$(rss $app)
-  kill -INT $app; wait $app || true
-  echo "resident memory: $at1 KiB after 1 min, $at2 KiB after $((long / 60)) min"
+  sleep $((soak - 70)); at2=$(rss $app)
+  wait $app || true
+  echo "resident memory: $at1 KiB after 1 min, $at2 KiB near the end of $((soak / 60)) min"
+  echo "decoded length of a $soak s take: $("$build/tests/check_recording" --length "$work/long.mp3" 2>/dev/null || echo '?')"
 fi

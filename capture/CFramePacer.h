@@ -25,7 +25,7 @@ public:
     bool IsTicking() const { return m_timer.isActive(); }
 
 signals:
-    // Before each repaint: advance what the view shows.
+    // Time for the view to repaint what moves.
     void frame();
 
 protected:
@@ -48,7 +48,6 @@ private:
         if (m_view->window()->isMinimized())
             return;
         emit frame();
-        m_view->update();
     }
 
     QWidget* m_view;

@@ -256,6 +256,8 @@ bool CPulseCaptureControl::Start()
     });
     m_history.Clear();
     m_session->SetFrameLimit(m_nFrameLimit);
+    m_session->OnLimitReached(
+        [this] { QMetaObject::invokeMethod(this, &CPulseCaptureControl::timeLimitReached, Qt::QueuedConnection); });
     if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
         m_session.reset();
         RestorePort();
@@ -264,7 +266,8 @@ bool CPulseCaptureControl::Start()
     m_bFreshFile = false;
     m_bPaused = false;
     m_strLastError.clear();
-    m_clock.start();
+    if (m_status)
+        m_clock.start();
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
@@ -273,8 +276,6 @@ bool CPulseCaptureControl::Start()
     UpdateStatus();
     return true;
 }
-
-bool CPulseCaptureControl::ReachedTimeLimit() const { return m_session && m_session->ReachedLimit(); }
 
 bool CPulseCaptureControl::ServerReachable(QString* why)
 {

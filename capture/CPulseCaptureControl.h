@@ -40,13 +40,14 @@ public:
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
     void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
-    bool ReachedTimeLimit() const;
     // True when a sound server answers; otherwise why not.
     bool ServerReachable(QString* why);
 
 signals:
     // A recording ended by itself (device gone, server gone, disk full): the reason.
     void faulted(const QString& reason);
+    // A recording with a time limit has taken in all of its audio.
+    void timeLimitReached();
 
 private:
     std::vector<CPulseConnection::Device> Speakers();

@@ -1,7 +1,6 @@
 #include "CPulseLoop.h"
 
 #include <algorithm>
-#include <ctime>
 #include <poll.h>
 #include <pulse/mainloop.h>
 
@@ -47,6 +46,15 @@ void CPulseLoop::Run()
 }
 
 // Called by the loop with the lock held once; waits without it.
+void CPulseLoop::SetQuantum(int ms)
+{
+    {
+        std::lock_guard napLock(m_napMutex);
+        m_nQuantumMs = ms;
+    }
+    m_napCond.notify_all();
+}
+
 int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userdata)
 {
     auto* self = static_cast<CPulseLoop*>(userdata);
@@ -57,8 +65,12 @@ int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userda
         const int quantum = self->m_nQuantumMs.load();
         if (quantum > 0) {
             const int nap = timeout < 0 ? quantum : std::min(quantum, timeout);
-            timespec ts{nap / 1000, long(nap % 1000) * 1000000L};
-            ::nanosleep(&ts, nullptr);
+            {
+                // Ends early when the quantum is switched off, so that a new stream's set-up never waits.
+                std::unique_lock napLock(self->m_napMutex);
+                self->m_napCond.wait_for(napLock, std::chrono::milliseconds(nap),
+                                         [self] { return self->m_nQuantumMs.load() == 0; });
+            }
             ready = ::poll(fds, count, 0);
             left = timeout < 0 ? -1 : timeout - nap;
         }

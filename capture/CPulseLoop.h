@@ -33,7 +33,7 @@ public:
     // 0: wake as soon as anything is ready. Otherwise, when nothing is ready, sleep this many
     // milliseconds and then take everything that arrived meanwhile. A wait that begins while
     // nothing has arrived yet still ends at the first event.
-    void SetQuantum(int ms) { m_nQuantumMs = ms; }
+    void SetQuantum(int ms);
     // How often the thread has come back from waiting.
     uint64_t Wakeups() const { return m_nWakeups.load(); }
 
@@ -46,5 +46,7 @@ private:
     std::recursive_mutex m_mutex;
     std::condition_variable_any m_cond;
     std::atomic<int> m_nQuantumMs{0};
+    std::mutex m_napMutex;
+    std::condition_variable m_napCond;
     std::atomic<uint64_t> m_nWakeups{0};
 };

@@ -48,7 +48,6 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         if (!m_monitor->Connect(monitorSource))
             m_monitor.reset(); // the speakers are a bonus: record the input alone
     }
-    m_connection.SetWakeQuantum(kWakeQuantumMs);
     return true;
 }
 
@@ -60,6 +59,9 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
 {
+    // Setting the streams up takes round trips that must not wait; the steady flow may.
+    if (m_nFrames == 0)
+        m_connection.SetWakeQuantum(kWakeQuantumMs);
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
     if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
@@ -74,6 +76,8 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
     m_nFrames += int64_t(count);
     if (m_encode.size() >= kEncodeFrames * 2 || m_bReachedLimit)
         EncodePending();
+    if (m_bReachedLimit && m_limitReached)
+        m_limitReached();
 }
 
 bool CRecordingSession::EncodePending()

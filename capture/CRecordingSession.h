@@ -31,7 +31,8 @@ public:
     double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
     // Takes at most this many frames into the file, then nothing more; 0: no limit.
     void SetFrameLimit(int64_t frames);
-    bool ReachedLimit() const { return m_bReachedLimit.load(); }
+    // Runs once on the connection's thread when the limit is reached.
+    void OnLimitReached(std::function<void()> reached) { m_limitReached = std::move(reached); }
 
     static inline const QString kDeviceStopped = QStringLiteral("The sound device stopped delivering audio.");
     static inline const QString kServerGone =
@@ -54,6 +55,7 @@ private:
     CPulseConnection& m_connection;
     CSampleHistory& m_history;
     std::function<void(QString)> m_fault;
+    std::function<void()> m_limitReached;
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
     std::unique_ptr<CMp3Writer> m_writer;

@@ -18,8 +18,15 @@ void CSampleHistory::Push(const int16_t* frames, size_t count)
 
 std::vector<int16_t> CSampleHistory::Latest(size_t count) const
 {
+    std::vector<int16_t> out;
+    LatestInto(count, out);
+    return out;
+}
+
+void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
+{
     count = std::min(count, kFrames);
-    std::vector<int16_t> out(count * 2);
+    out.resize(count * 2);
     std::lock_guard lock(m_mutex);
     size_t from = (m_next + kFrames - count) % kFrames;
     for (size_t i = 0; i < count; ++i) {
@@ -27,7 +34,6 @@ std::vector<int16_t> CSampleHistory::Latest(size_t count) const
         out[i * 2 + 1] = m_ring[from * 2 + 1];
         from = (from + 1) % kFrames;
     }
-    return out;
 }
 
 void CSampleHistory::TakePeaks(float& left, float& right)

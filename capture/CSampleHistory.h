@@ -14,6 +14,8 @@ public:
     void Push(const int16_t* frames, size_t count);
     // The last count frames, oldest first, interleaved stereo.
     std::vector<int16_t> Latest(size_t count) const;
+    // The same into out, reusing its storage.
+    void LatestInto(size_t count, std::vector<int16_t>& out) const;
     // Peak of each channel since the last call, 0 … 1.
     void TakePeaks(float& left, float& right);
     void Clear();

@@ -3,6 +3,7 @@
 #include "CSampleHistory.h"
 
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QPainter>
 
 CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
@@ -41,32 +42,58 @@ void CStatusView::Tick()
         m_level[0] = m_level[1] = 0.0f;
         m_pacer.SetRunning(false);
     }
+    update(MeterArea()); // the text changes at most once a second
 }
 
-void CStatusView::paintEvent(QPaintEvent*)
+void CStatusView::SetElapsed(double seconds)
+{
+    const bool changed = int(seconds) != int(m_seconds);
+    m_seconds = seconds;
+    if (changed)
+        update();
+}
+
+QRect CStatusView::MeterArea() const
+{
+    const QRect area = rect().adjusted(6, 4, -6, -4);
+    const int meterTop = area.top() + QFontMetrics(Font()).height() + 4;
+    return QRect(area.left(), meterTop, area.width(), 15);
+}
+
+QFont CStatusView::Font() const
+{
+    QFont f = font();
+    f.setPixelSize(std::max(10, std::min(14, height() / 6)));
+    f.setBold(true);
+    return f;
+}
+
+void CStatusView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect area = rect().adjusted(6, 4, -6, -4);
-    QFont f = font();
-    f.setPixelSize(std::max(10, std::min(14, height() / 6)));
-    f.setBold(true);
+    QFont f = Font();
     p.setFont(f);
+    const bool metersOnly = MeterArea().contains(event->rect());
     const int line = QFontMetrics(f).height();
 
-    // State with its lamp, and the time.
-    const QColor lamp = m_state == State::Recording ? QColor(0xF0, 0x30, 0x30)
-                        : m_state == State::Paused  ? QColor(0xF0, 0xB0, 0x30)
-                                                    : QColor(0x80, 0x80, 0x88);
-    p.setPen(Qt::NoPen);
-    p.setBrush(lamp);
-    p.drawEllipse(QRectF(area.left(), area.top() + line / 2.0 - 4, 8, 8));
-    p.setPen(QColor(0xF0, 0xF0, 0xF4));
-    p.drawText(QRect(area.left() + 14, area.top(), area.width() - 14, line), Qt::AlignLeft | Qt::AlignVCenter,
-               StateText());
-    const int s = int(m_seconds);
-    p.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
-               QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
+    // Between whole seconds only the meters change: leave the text alone then.
+    if (!metersOnly) {
+        // State with its lamp, and the time.
+        const QColor lamp = m_state == State::Recording ? QColor(0xF0, 0x30, 0x30)
+                            : m_state == State::Paused  ? QColor(0xF0, 0xB0, 0x30)
+                                                        : QColor(0x80, 0x80, 0x88);
+        p.setPen(Qt::NoPen);
+        p.setBrush(lamp);
+        p.drawEllipse(QRectF(area.left(), area.top() + line / 2.0 - 4, 8, 8));
+        p.setPen(QColor(0xF0, 0xF0, 0xF4));
+        p.drawText(QRect(area.left() + 14, area.top(), area.width() - 14, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   StateText());
+        const int s = int(m_seconds);
+        p.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
+    }
 
     // One meter per channel.
     const int meterTop = area.top() + line + 4;
@@ -83,6 +110,8 @@ void CStatusView::paintEvent(QPaintEvent*)
         p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * std::min(1.0f, m_level[c]), bar.height()), 3, 3);
     }
 
+    if (metersOnly)
+        return;
     f.setBold(false);
     p.setFont(f);
     const int textTop = meterTop + 20;

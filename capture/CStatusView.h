@@ -16,7 +16,7 @@ public:
 
     void SetState(State state);
     const CFramePacer& Pacer() const { return m_pacer; }
-    void SetElapsed(double seconds) { m_seconds = seconds; }
+    void SetElapsed(double seconds);
     void SetFile(const QString& path) { m_strFile = path; update(); }
     void SetError(const QString& error) { m_strError = error; update(); }
 
@@ -28,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect MeterArea() const;
+    QFont Font() const;
+
     void Tick();
 
     CSampleHistory& m_history;

@@ -7,6 +7,7 @@
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_pacer, &CFramePacer::frame, this, qOverload<>(&QWidget::update));
 }
 
 void CWaveformView::SetLive(bool live)
@@ -44,10 +45,14 @@ void CWaveformView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), ToQColor(m_crBack));
     const int w = width();
     const double half = height() / 2.0;
-    const std::vector<int16_t> samples = m_bLive ? m_history.Latest(size_t(std::max(w, 1)) * 4) : std::vector<int16_t>();
+    std::vector<int16_t>& samples = m_samples;
+    if (m_bLive)
+        m_history.LatestInto(size_t(std::max(w, 1)) * 4, samples);
+    else
+        samples.clear();
     const size_t frames = samples.size() / 2;
     const double scale = half / 32768.0 / (m_nDivisor + 1);
-    std::vector<QLineF> lines;
+    std::vector<QLineF>& lines = m_lines;
     for (int c = 0; c < 2; ++c) {
         const double centre = half + m_nOffset[c] * half / 100.0;
         p.setPen(QPen(ToQColor(m_crChannel[c]), 1));

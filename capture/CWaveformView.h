@@ -4,7 +4,9 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QLineF>
 #include <QWidget>
+#include <vector>
 
 class CSampleHistory;
 
@@ -41,4 +43,6 @@ private:
     COLORREF m_crChannel[2] = {RGB(0x40, 0xF0, 0x70), RGB(0xF0, 0xC0, 0x40)};
     COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
     bool m_bLive = false;
+    std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
+    std::vector<QLineF> m_lines;
 };

@@ -7,16 +7,23 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 
 namespace {
 
-std::atomic<bool> g_stopRequested{false};
+// The signal handler's only safe way to reach the event loop.
+int g_signalPipe[2] = {-1, -1};
 
-void OnSignal(int) { g_stopRequested = true; }
+void OnSignal(int)
+{
+    const char c = 1;
+    (void)!::write(g_signalPipe[1], &c, 1);
+}
 
 void PrintList(CVelorin& capture)
 {
@@ -125,6 +132,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("skinrec-capture: pipe");
+        return 1;
+    }
+    QSocketNotifier stopRequested(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopRequested, &QSocketNotifier::activated, &app, &QApplication::quit);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     int exitCode = 0;
@@ -134,13 +147,9 @@ int main(int argc, char* argv[])
             exitCode = 1;
             app.quit();
         });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        // A timed recording ends when that much audio has been taken in, not after that much wall time.
-        if (g_stopRequested || (pulse && pulse->ReachedTimeLimit()))
-            app.quit();
-    });
-    poll.start(20);
+    // A timed recording ends when that much audio has been taken in, not after that much wall time.
+    if (pulse)
+        QObject::connect(pulse, &CPulseCaptureControl::timeLimitReached, &app, &QApplication::quit);
     if (parser.isSet(time) && pulse) {
         // An input that stalls without failing would never fill the time.
         QTimer::singleShot(int(parser.value(time).toDouble() * 2000) + 10000, &app, [&] {
