@@ -55,7 +55,10 @@ void CWaveformView::paintEvent(QPaintEvent*)
     std::vector<QLineF>& lines = m_lines;
     for (int c = 0; c < 2; ++c) {
         const double centre = half + m_nOffset[c] * half / 100.0;
-        p.setPen(QPen(ToQColor(m_crChannel[c]), 1));
+        // A cosmetic one-pixel pen takes the raster engine's line fast path.
+        QPen pen(ToQColor(m_crChannel[c]), 0);
+        pen.setCosmetic(true);
+        p.setPen(pen);
         if (frames == 0) {
             p.drawLine(QLineF(0, centre, w, centre));
             continue;
