@@ -2,6 +2,7 @@
 
 #include "capture/CaptureControlFactory.h"
 #include "skin/SkinFields.h"
+#include "skin/SkinLocations.h"
 
 #include <QDir>
 
@@ -34,8 +35,8 @@ CRecorderDlg::~CRecorderDlg() = default;
 
 bool CRecorderDlg::OnInitDialog()
 {
-    m_strWorkingFolder = QDir::currentPath();
-    LoadSkinPackage(QStringLiteral("Blue.skn"));
+    m_strWorkingFolder = SkinLocations::WorkingFolder();
+    LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
 
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);

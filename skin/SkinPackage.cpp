@@ -16,7 +16,7 @@ QString CreateWorkFolder()
 }
 
 bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
-             QString* detail)
+             QString* detail, const QString& openHint)
 {
     const auto fail = [&](const QString& message, const QString& why) {
         if (detail)
@@ -35,7 +35,7 @@ bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IP
             zip.Close();
             continue;
         }
-        return fail(kOpenFailed, package + QStringLiteral(": ") + zip.LastError());
+        return fail(kOpenFailed + openHint, package + QStringLiteral(": ") + zip.LastError());
     }
 
     const int64_t n = zip.EntryCount();

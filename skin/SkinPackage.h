@@ -19,8 +19,9 @@ QString CreateWorkFolder();
 
 // Unpacks every member of the package into folder, reporting failures through ui.
 // Returns true when every member was unpacked; detail, when given, says why not.
+// openHint, when given, follows "Open failed" in its message.
 bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
-             QString* detail = nullptr);
+             QString* detail = nullptr, const QString& openHint = QString());
 
 // Removes a work folder with everything in it.
 void RemoveFolder(const QString& folder);

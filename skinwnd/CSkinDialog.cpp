@@ -83,22 +83,22 @@ QString CSkinDialog::GetSkinFolder(QString filePath)
     return folder + QLatin1Char('/');
 }
 
-QString CSkinDialog::ExtractSkinPackage(const QString& packagePath)
+QString CSkinDialog::ExtractSkinPackage(const QString& packagePath, const QString& openHint)
 {
     const QString folder = SkinPackage::CreateWorkFolder();
     if (folder.isEmpty()) {
         m_ui.MessageBox(this, SkinPackage::kOpenFailed, AppName(), MsgButtons::Ok, MsgIcon::Stop);
         return folder;
     }
-    SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this);
+    SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this, nullptr, openHint);
     return folder;
 }
 
 void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveFolder(folder); }
 
-void CSkinDialog::LoadSkinPackage(const QString& packageName)
+void CSkinDialog::LoadSkinPackage(const QString& packageName, const QString& openHint)
 {
-    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName);
+    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName, openHint);
     SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
     g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
     LoadSkin();

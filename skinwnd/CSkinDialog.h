@@ -55,12 +55,12 @@ public:
     // Unpacks a skin package into a fresh private work folder and returns that folder's path,
     // ending in "/" (empty when no folder could be made). Failures are shown to the user; the
     // folder is made all the same so the load that follows reads what did arrive.
-    QString ExtractSkinPackage(const QString& packagePath);
+    QString ExtractSkinPackage(const QString& packagePath, const QString& openHint = QString());
     // Removes a work folder made by ExtractSkinPackage, with everything in it.
     void RemoveSkinFolder(const QString& folder);
     // Unpacks the named package of the working folder, loads the skin from it and removes the
     // unpacked files again.
-    void LoadSkinPackage(const QString& packageName);
+    void LoadSkinPackage(const QString& packageName, const QString& openHint = QString());
 
     CSkinButton* FindButton(const QString& name) const;
     CSkinSlider* FindSlider(const QString& name) const;

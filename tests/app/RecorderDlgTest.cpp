@@ -319,18 +319,82 @@ TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
     EXPECT_TRUE(log->Log().contains("SetWaveFormRect(10, 20, 0, 300)"));
 }
 
-TEST(RecorderStartUp, MissingPackageIsReportedAndStartUpGoesOn)
+// A home of its own: the user's data folder and the system's data folders are temporary
+// folders, and the current folder is another.
+class SkinHome {
+public:
+    SkinHome()
+        : m_before(QDir::currentPath()), m_saved{qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DATA_DIRS")}
+    {
+        QDir().mkpath(User());
+        QDir().mkpath(System());
+        QDir().mkpath(Cwd());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("home/.local/share")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath("usr/share")));
+        QDir::setCurrent(Cwd());
+    }
+    ~SkinHome()
+    {
+        QDir::setCurrent(m_before);
+        const char* names[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS"};
+        for (int i = 0; i < 2; ++i) {
+            if (m_saved[i].isNull())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], m_saved[i]);
+        }
+    }
+    QString User() const { return m_root.filePath("home/.local/share/skinrec/skins"); }
+    QString System() const { return m_root.filePath("usr/share/skinrec/skins"); }
+    QString Cwd() const { return m_root.filePath("cwd"); }
+    static void Package(const QString& folder, const char* button)
+    {
+        ZipBuilder()
+            .Add("Skin.ini", QByteArray("[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=") + button + ",b.bmp,0,0,10,10,,F\n")
+            .Write(folder + "/Blue.skn");
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_before;
+    QByteArray m_saved[2];
+};
+
+TEST(RecorderStartUp, MissingPackageIsReportedWithTheFoldersSearched)
 {
-    QTemporaryDir empty;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(empty.path());
+    SkinHome home;
     CScriptedPlatformUi ui;
     CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
     EXPECT_TRUE(dlg.OnInitDialog());
-    QDir::setCurrent(before);
     ASSERT_EQ(ui.m_boxes.size(), 1u);
-    EXPECT_EQ(ui.m_boxes[0].text, "Open failed");
+    const QString text = ui.m_boxes[0].text;
+    EXPECT_TRUE(text.startsWith("Open failed\n")) << text.toStdString();
+    for (const QString& folder : {home.Cwd(), home.User(), home.System()})
+        EXPECT_TRUE(text.contains(folder + "\n") || text.endsWith(folder)) << folder.toStdString();
     EXPECT_NE(dlg.m_dlgDeviceSettings.m_cboSpeaker, nullptr);
+}
+
+TEST(RecorderStartUp, SkinsAreFoundInTheCurrentUserAndSystemFoldersInThatOrder)
+{
+    SkinHome home;
+    const auto startUp = [](QString* working) {
+        CScriptedPlatformUi ui;
+        CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+        dlg.OnInitDialog();
+        *working = dlg.m_strWorkingFolder;
+        EXPECT_TRUE(ui.m_boxes.empty());
+        return dlg.m_arrButtons.empty() ? QString() : dlg.m_arrButtons[0]->m_strName;
+    };
+    QString working;
+    SkinHome::Package(home.System(), "SYSTEM");
+    EXPECT_EQ(startUp(&working), "SYSTEM");
+    EXPECT_EQ(working, home.System());
+    SkinHome::Package(home.User(), "USER");
+    EXPECT_EQ(startUp(&working), "USER");
+    EXPECT_EQ(working, home.User());
+    SkinHome::Package(home.Cwd(), "CWD");
+    EXPECT_EQ(startUp(&working), "CWD");
+    EXPECT_EQ(working, home.Cwd());
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "SkinLocations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace SkinLocations {
+
+QStringList Candidates()
+{
+    QStringList out{QDir::currentPath()};
+    const QString sub = QStringLiteral("/skinrec/skins");
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // The user's own folder comes first among the data folders.
+    if (!data.isEmpty())
+        out << data.first() + sub;
+    if (QCoreApplication::instance())
+        out << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share") + sub);
+    for (qsizetype i = 1; i < data.size(); ++i)
+        out << data[i] + sub;
+    out.removeDuplicates();
+    return out;
+}
+
+QString WorkingFolder()
+{
+    for (const QString& folder : Candidates())
+        if (QFileInfo(folder + QLatin1Char('/') + kStartPackage).isFile())
+            return folder;
+    return QDir::currentPath();
+}
+
+QString NotFoundHint()
+{
+    for (const QString& folder : Candidates())
+        if (QFileInfo(folder + QLatin1Char('/') + kStartPackage).isFile())
+            return QString();
+    return QStringLiteral("\n\n%1 is in none of these folders:\n%2").arg(kStartPackage, Candidates().join(QLatin1Char('\n')));
+}
+
+} // namespace SkinLocations
