@@ -271,6 +271,16 @@ void CSkinDialog::BuildOffscreenBackground()
     m_dcOffscreen = m_bmpBack;
 }
 
+QImage CSkinDialog::RenderOffscreen(int scale)
+{
+    QImage out(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(scale);
+    out.fill(Qt::transparent);
+    render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
 void CSkinDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -88,6 +88,9 @@ public:
     // when at least one pixel was cut out.
     bool MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key);
     void BuildOffscreenBackground();
+    // The window as a compositor shows it, at a whole scale factor: its pixels over nothing, the
+    // see-through colour transparent.
+    QImage RenderOffscreen(int scale);
 
     // The readers, one per section.
     void ReadTransparentColor(CIniFile ini);

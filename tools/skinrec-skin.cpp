@@ -2,8 +2,10 @@
 #include "skin/CSkinDescription.h"
 #include "skin/SkinFields.h"
 #include "skin/SkinPackage.h"
+#include "skinwnd/CSkinDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,6 +30,11 @@ const char* const kHelp =
     "      Prints the value skinrec reads for that key (empty when absent).\n"
     "  skinrec-skin ini FILE SECTION\n"
     "      Prints the section's key names in file order, one per line.\n"
+    "  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]\n"
+    "      Renders the skinned window to a PNG as skinrec draws it, the see-through colour\n"
+    "      transparent, at a whole scale factor N (default 1); --hover lights the named button,\n"
+    "      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window\n"
+    "      or the picture cannot be written, 2 when the command line is wrong.\n"
     "  skinrec-skin --help\n";
 
 // Messages go to standard error; the retry question is answered No.
@@ -234,11 +241,51 @@ int Ini(const QStringList& args)
     return 0;
 }
 
+int Preview(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption scale("scale", "", "N", "1"), hover("hover", "", "NAME"), down("down", "", "NAME");
+    parser.addOptions({scale, hover, down});
+    bool ok = false;
+    const int factor = parser.parse(QStringList{"preview"} + args) ? parser.value(scale).toInt(&ok) : 0;
+    if (!ok || factor < 1 || factor > 8 || parser.positionalArguments().size() != 2) {
+        std::fputs(kHelp, stderr);
+        return 2;
+    }
+    const QFileInfo package(parser.positionalArguments()[0]);
+    ConsoleUi ui;
+    CSkinDialog window(ui);
+    window.m_strWorkingFolder = package.absolutePath();
+    window.LoadSkinPackage(package.fileName());
+    if (window.m_bmpBack.isNull()) {
+        std::fprintf(stderr, "skinrec-skin: %s gives no window background\n", qPrintable(package.filePath()));
+        return 1;
+    }
+    for (const auto& [option, lit] : {std::pair{&hover, true}, std::pair{&down, false}}) {
+        if (!parser.isSet(*option))
+            continue;
+        CSkinButton* button = window.FindButton(parser.value(*option));
+        if (!button) {
+            std::fprintf(stderr, "skinrec-skin: no button %s\n", qPrintable(parser.value(*option)));
+            return 2;
+        }
+        (lit ? button->m_bHover : button->m_bChecked) = true;
+    }
+    const QString out = parser.positionalArguments()[1];
+    if (!window.RenderOffscreen(factor).save(out, "PNG")) {
+        std::fprintf(stderr, "skinrec-skin: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Nothing is shown, and no display is needed: previews are drawn offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kHelp, stdout);
@@ -248,6 +295,8 @@ int main(int argc, char* argv[])
         return Check(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == "ini")
         return Ini(args.mid(1));
+    if (args.size() >= 3 && args[0] == "preview")
+        return Preview(args.mid(1));
     std::fputs(kHelp, stderr);
     return 2;
 }

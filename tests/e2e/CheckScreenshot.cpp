@@ -3,6 +3,9 @@
 //     SHOT2 at 2× equals SHOT1 doubled pixel for pixel over the W × H window, outline included;
 //     text (captions, labels, edit fields, the control's status) is drawn from outlines at each
 //     scale and is left out, by the rectangles of "skinrec-skin check".
+//   check_screenshot preview PREVIEW.png SHOT X Y SCALE < skin.jsonl
+//     the window in SHOT at X, Y is PREVIEW pixel for pixel, its transparent pixels showing the
+//     black screen behind; text rectangles (at PREVIEW's scale to the skin) left out as above.
 //   check_screenshot nokey SHOT
 //     no pixel lies within 80 (RGB distance) of the see-through colour, and the picture is not blank.
 #include <QFile>
@@ -18,6 +21,14 @@
 #include <vector>
 
 namespace {
+
+bool InText(const std::vector<QRect>& text, int x, int y)
+{
+    for (const QRect& r : text)
+        if (r.contains(x, y))
+            return true;
+    return false;
+}
 
 std::vector<QRect> TextRects()
 {
@@ -46,10 +57,7 @@ int Scaled(char** argv)
     int compared = 0, differ = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            bool skip = false;
-            for (const QRect& r : text)
-                skip = skip || r.contains(x, y);
-            if (skip)
+            if (InText(text, x, y))
                 continue;
             ++compared;
             const QRgb p = a.pixel(x1 + x, y1 + y);
@@ -62,6 +70,31 @@ int Scaled(char** argv)
         }
     std::printf("%d of %d pixels differ, %zu text rectangles left out\n", differ, compared, text.size());
     return differ == 0 && compared > w * h / 2 ? 0 : 1;
+}
+
+int Preview(char** argv)
+{
+    const QImage preview = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_ARGB32);
+    const QImage shot(QString::fromLocal8Bit(argv[3]));
+    const int x0 = std::atoi(argv[4]), y0 = std::atoi(argv[5]);
+    if (preview.isNull() || shot.isNull())
+        return 2;
+    const std::vector<QRect> text = TextRects();
+    // The skin's own size is the preview's at scale 1; text rectangles are in skin pixels.
+    const int scale = std::max(1, std::atoi(argv[6]));
+    int compared = 0, differ = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x) {
+            if (InText(text, x / scale, y / scale))
+                continue;
+            ++compared;
+            const QRgb p = preview.pixel(x, y);
+            const QRgb want = qAlpha(p) == 0 ? qRgb(0, 0, 0) : p;
+            if ((shot.pixel(x0 + x, y0 + y) & 0xFFFFFF) != (want & 0xFFFFFF) && ++differ <= 5)
+                std::printf("differs at %d,%d\n", x, y);
+        }
+    std::printf("%d of %d pixels differ\n", differ, compared);
+    return differ == 0 && compared > preview.width() * preview.height() / 2 ? 0 : 1;
 }
 
 int NoKey(char** argv)
@@ -90,8 +123,11 @@ int main(int argc, char** argv)
 {
     if (argc == 10 && std::string(argv[1]) == "scaled")
         return Scaled(argv);
+    if (argc == 7 && std::string(argv[1]) == "preview")
+        return Preview(argv);
     if (argc == 3 && std::string(argv[1]) == "nokey")
         return NoKey(argv);
-    std::fprintf(stderr, "usage: check_screenshot scaled SHOT1 X1 Y1 SHOT2 X2 Y2 W H < skin.jsonl | nokey SHOT\n");
+    std::fprintf(stderr, "usage: check_screenshot scaled SHOT1 X1 Y1 SHOT2 X2 Y2 W H < skin.jsonl\n"
+                         "     | preview PREVIEW.png SHOT X Y SCALE < skin.jsonl | nokey SHOT\n");
     return 2;
 }

@@ -37,6 +37,13 @@ read -r x2 y2 w2 h2 < <(geometry look-2x)
 [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || { echo "FAIL: the 2x window is ${w2}x$h2, not twice ${w1}x$h1"; exit 1; }
 "$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" scaled "$out/look-1x.png" "$x1" "$y1" "$out/look-2x.png" "$x2" "$y2" "$w1" "$h1" \
   || { echo "FAIL: the 2x window is not the 1x window doubled"; exit 1; }
+# The author's preview is what the window shows.
+for scale in 1 2; do
+  "$skintool" preview "$skins/Blue.skn" "$out/preview-${scale}x.png" --scale $scale || { echo "FAIL: no preview"; exit 1; }
+  read -r px py _ _ < <(geometry look-${scale}x)
+  "$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" preview "$out/preview-${scale}x.png" "$out/look-${scale}x.png" "$px" "$py" $scale \
+    || { echo "FAIL: the preview at ${scale}x is not the window"; exit 1; }
+done
 "$checker" nokey "$out/look-1x.png" && "$checker" nokey "$out/look-2x.png" \
   || { echo "FAIL: the see-through colour shows under X11"; exit 1; }
 

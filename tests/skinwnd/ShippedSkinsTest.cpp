@@ -6,16 +6,6 @@
 
 namespace {
 
-// What a compositor shows of the window: its own pixels over nothing, at a scale factor.
-QImage Rendered(QWidget& w, int scale)
-{
-    QImage out(w.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(scale);
-    out.fill(Qt::transparent);
-    w.render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
-    return out;
-}
-
 int KeyDistance(QRgb p)
 {
     const int dr = qRed(p) - 255, dg = qGreen(p), db = qBlue(p) - 255;
@@ -41,7 +31,7 @@ TEST_P(ShippedSkins, ShowNoPixelNearTheKeyColour)
     EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
 
     for (int scale : {1, 2}) {
-        const QImage shot = Rendered(w, scale);
+        const QImage shot = w.RenderOffscreen(scale);
         int near = 0, wrongAlpha = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
