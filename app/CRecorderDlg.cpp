@@ -4,7 +4,10 @@
 #include "skin/SkinFields.h"
 #include "skin/SkinLocations.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QComboBox>
 
@@ -51,6 +54,12 @@ bool CRecorderDlg::OnInitDialog()
 
     m_dlgDeviceSettings.m_pRecorder = this;
     m_dlgDeviceSettings.Create(this);
+
+    // The output format box: MP3, the one choice.
+    if (!m_arrCombos.empty()) {
+        m_arrCombos[0]->m_pEdit->setText(QStringLiteral("MP3"));
+        m_arrCombos[0]->AddItem(QStringLiteral("MP3"));
+    }
     return true;
 }
 
@@ -70,6 +79,17 @@ void CRecorderDlg::OnSkinButton(QString name)
         m_dlgMp3Format.DoModal(this);
     } else if (name == QLatin1String("BUTTON_DEL")) {
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
+        // Takes leave the list only: their files stay where they are.
+        if (!m_arrLists.empty()) {
+            m_arrLists[0]->RemoveSelectedItems();
+            m_strTakes.clear();
+            for (int i = 0; i < m_arrLists[0]->topLevelItemCount(); ++i)
+                m_strTakes << m_arrLists[0]->topLevelItem(i)->data(1, Qt::UserRole).toString();
+            if (m_arrLists[0]->topLevelItemCount() == 0 && !m_arrEdits.empty()) {
+                m_arrEdits[0]->clear();
+                m_arrEdits[0]->setEnabled(false);
+            }
+        }
     } else if (name == QLatin1String("BUTTON_CONVERT")) {
         StartRecording();
     } else if (name == QLatin1String("BUTTON_UP")) {
@@ -125,9 +145,45 @@ void CRecorderDlg::StartRecording()
         m_capture.SetOutputFormat(2);
         m_capture.SetOutputFile(*path);
     }
-    m_capture.Start();
+    const bool started = m_capture.Start() != 0;
+    if (path && started)
+        AddTake(*path);
     m_capture.SetChannelOffset(0, 50);
     m_capture.SetChannelOffset(1, -50);
+}
+
+void CRecorderDlg::AddTake(const QString& path)
+{
+    m_strTakes << path;
+    if (m_arrLists.empty())
+        return;
+    BindTakesList();
+    CSkinListBox& takes = *m_arrLists[0];
+    takes.AddItem(QFileInfo(path).fileName(), path);
+    QTreeWidgetItem* row = takes.topLevelItem(takes.topLevelItemCount() - 1);
+    row->setToolTip(0, path);
+    row->setToolTip(1, path);
+    takes.scrollToItem(row);
+}
+
+void CRecorderDlg::BindTakesList()
+{
+    CSkinListBox* takes = m_arrLists.empty() ? nullptr : m_arrLists[0].get();
+    if (!takes || takes == m_pBoundTakes)
+        return;
+    m_pBoundTakes = takes;
+    connect(takes, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(1, Qt::UserRole).toString()));
+    });
+}
+
+void CRecorderDlg::OnSkinSwitched()
+{
+    // The takes of this run outlive the skin they were listed in.
+    const QStringList takes = std::exchange(m_strTakes, {});
+    m_pBoundTakes = nullptr;
+    for (const QString& path : takes)
+        AddTake(path);
 }
 
 void CRecorderDlg::ApplyMp3Bitrate()

@@ -22,13 +22,21 @@ public:
 
     void StartRecording();
     void ApplyMp3Bitrate();
+    // Lists a recording of this run in the window's first list.
+    void AddTake(const QString& path);
+    void OnSkinSwitched() override;
 
     CVelorin m_capture;
+    QStringList m_strTakes; // the files recorded in this run, in list order
     CMp3FormatDlg m_dlgMp3Format;
     CDeviceSettingsDlg m_dlgDeviceSettings;
     std::array<QString, 4> m_strWaveRect = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300"),
                                             QStringLiteral("300")};
     QIcon m_hIcon;
+
+private:
+    void BindTakesList();
+    CSkinListBox* m_pBoundTakes = nullptr; // the list whose double-clicks open their files
 };
 
 // The kbit/s of a bitrate dialog position, or 0 for a position that names none.

@@ -168,6 +168,8 @@ void CSkinDialog::ReleaseSkin()
     m_pCaption.reset();
     m_arrSliders.clear();
     m_arrChecks.clear();
+    m_arrLists.clear();
+    m_arrCombos.clear();
 }
 
 void CSkinDialog::LoadSkin()
@@ -189,6 +191,8 @@ void CSkinDialog::LoadSkin()
     ReadCaption(ini);
     ReadLabels(ini);
     ReadEdits(ini);
+    ReadLists(ini);
+    ReadCombos(ini);
 
     CSkinSlider* progress = FindSlider(QStringLiteral("SLIDER_PROGRESS"));
     CLabel* time = FindLabel(QStringLiteral("LABEL_TIME"));
@@ -311,6 +315,15 @@ void CSkinDialog::mouseMoveEvent(QMouseEvent* event)
         move(event->globalPosition().toPoint() - m_ptDragOffset);
     QDialog::mouseMoveEvent(event);
     const QPoint pt = event->position().toPoint();
+    // Each open combo list closes when the pointer moves on over the window outside its box.
+    for (const auto& combo : m_arrCombos)
+        if (combo->IsOpen() && !combo->m_rcWhole.ToQRect().contains(pt))
+            combo->ToggleDropDown();
+    // Lit parts of the scroll bars go dark when the pointer is elsewhere.
+    if (!m_arrLists.empty() && m_arrLists[0]->ScrollBar())
+        m_arrLists[0]->ScrollBar()->PassedMove(pt, event->buttons());
+    if (!m_arrCombos.empty() && m_arrCombos[0]->m_pList->ScrollBar())
+        m_arrCombos[0]->m_pList->ScrollBar()->PassedMove(pt, event->buttons());
     OnSkinMouseMove(QString(), pt.x(), pt.y());
 }
 
@@ -368,6 +381,10 @@ void CSkinDialog::OnChangeSkin(int command)
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
     setUpdatesEnabled(false);
     LoadSkinPackage(SkinCatalogue()[size_t(index)].second);
+    if (!m_arrCombos.empty())
+        for (int i = 1; i <= 3; ++i)
+            m_arrCombos[0]->AddItem(QStringLiteral("item%1").arg(i));
+    OnSkinSwitched();
     setUpdatesEnabled(true);
     update();
 }
@@ -383,144 +400,5 @@ void CSkinDialog::keyPressEvent(QKeyEvent* event)
         return;
     default:
         QDialog::keyPressEvent(event);
-    }
-}
-
-// ---- readers ----
-
-void CSkinDialog::ReadTransparentColor(CIniFile ini)
-{
-    if (const auto r = ReadSingleRecord(ini, SkinSection("TRANSPARENT")))
-        m_crTransparent = r->Colour("colour");
-}
-
-void CSkinDialog::ReadControlRect(CIniFile ini)
-{
-    if (const auto r = ReadSingleRecord(ini, SkinSection("CONTROL")))
-        m_rcControl = r->Rect("rect");
-}
-
-void CSkinDialog::ReadIcon(CIniFile ini)
-{
-    if (const auto r = ReadSingleRecord(ini, SkinSection("ICON"))) {
-        m_rcIcon = r->Rect("rect");
-        QImage icon;
-        LoadBitmapFile(SkinFolder() + r->Str("file"), icon);
-        m_bmpIcon = SkinImage::Keyed(icon, m_crTransparent);
-    }
-}
-
-template <class Button>
-void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list)
-{
-    const QString folder = SkinFolder();
-    const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
-    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
-        auto button = std::make_unique<Button>(this);
-        button->SetTransparentColor(m_crTransparent);
-        button->LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
-        button->m_nIndex = r.index;
-        button->m_strName = r.Str("name");
-        button->SetTipText(r.Str("tip"), true);
-        button->m_bTwoState = r.Flag("twoState");
-        if (hasChecked)
-            button->m_bChecked = r.Flag("checked");
-        button->show();
-        list.push_back(std::move(button));
-    }
-}
-
-void CSkinDialog::ReadButtons(CIniFile ini)
-{
-    ReadButtonSection(ini, "BUTTONINFO", m_arrButtons);
-    if (CSkinButton* pause = FindButton(QStringLiteral("BUTTON_PAUSE")))
-        pause->hide();
-    if (CSkinButton* play = FindButton(QStringLiteral("BUTTON_PLAY")))
-        play->show();
-}
-
-void CSkinDialog::ReadOptions(CIniFile ini) { ReadButtonSection(ini, "OPTIONINFO", m_arrOptions); }
-void CSkinDialog::ReadChecks(CIniFile ini) { ReadButtonSection(ini, "CHECKINFO", m_arrChecks); }
-
-void CSkinDialog::ReadSliders(CIniFile ini)
-{
-    const QString folder = SkinFolder();
-    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("SLIDERINFO"))) {
-        auto slider = std::make_unique<CSkinSlider>(this);
-        const CRect rc = r.Rect("rect");
-        slider->setGeometry(rc.ToQRect());
-        slider->SetTransparentColor(m_crTransparent);
-        slider->LoadChannelBitmap(folder + r.Str("channel"));
-        slider->LoadThumbBitmaps(folder + r.Str("thumb"), folder + r.Str("activeThumb"), true);
-        slider->ShowFocusRect(false, false);
-        slider->m_nIndex = r.index;
-        slider->m_strName = r.Str("name");
-        slider->SetTipText(r.Str("tip"), true);
-        slider->SetRange(0, 7200, false);
-        slider->SetPos(r.Int("pos"));
-        if (r.Flag("orientation"))
-            slider->SetVertical(true);
-        slider->show();
-        m_arrSliders.push_back(std::move(slider));
-    }
-}
-
-std::unique_ptr<CLabel> CSkinDialog::MakeLabel(const SkinRecord& r)
-{
-    auto label = std::make_unique<CLabel>(this);
-    label->setGeometry(r.Rect("rect").ToQRect());
-    label->SetLabelText(r.Str("text"));
-    if (r.index >= 0) {
-        label->m_nIndex = r.index;
-        label->m_strName = r.Str("name");
-    }
-    label->SetLabelFace(r.Str("face"));
-    label->SetLabelPointSize(r.Int("size"));
-    label->SetLabelTextColor(r.Colour("colour"));
-    label->show();
-    label->update();
-    return label;
-}
-
-void CSkinDialog::ReadCaption(CIniFile ini)
-{
-    if (const auto r = ReadSingleRecord(ini, SkinSection("CAPTION")))
-        m_pCaption = MakeLabel(*r);
-}
-
-void CSkinDialog::ReadLabels(CIniFile ini)
-{
-    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("LABELINFO")))
-        m_arrLabels.push_back(MakeLabel(r));
-}
-
-void CSkinDialog::ReadEdits(CIniFile ini)
-{
-    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("EDITBOXINFO"))) {
-        auto edit = std::make_unique<CSkinEdit>(this);
-        edit->setGeometry(r.Rect("rect").ToQRect());
-        edit->m_nIndex = r.index;
-        edit->m_strName = r.Str("name");
-        edit->SetBackColor(r.Colour("background"));
-        edit->SetTextColor(r.Colour("textColour"));
-        edit->SetBorderColor(r.Colour("border"));
-        edit->setEnabled(r.Flag("enabled"));
-        edit->show();
-        m_arrEdits.push_back(std::move(edit));
-    }
-}
-
-void CSkinDialog::ReadProgressBars(CIniFile ini)
-{
-    const QString folder = SkinFolder();
-    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("PROGRESSINFO"))) {
-        auto bar = std::make_unique<CSkinProgress>(this);
-        bar->setGeometry(r.Rect("rect").ToQRect());
-        bar->SetTransparentColor(m_crTransparent);
-        bar->m_nIndex = r.index;
-        bar->m_strName = r.Str("name");
-        bar->LoadSegmentBitmap(folder + r.Str("segment"));
-        bar->show();
-        m_arrProgress.push_back(std::move(bar));
     }
 }

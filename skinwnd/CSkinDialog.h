@@ -1,5 +1,7 @@
 #pragma once
 #include "controls/CLabel.h"
+#include "controls/CSkinComboBox.h"
+#include "controls/CSkinListBox.h"
 #include "controls/CSkinButton.h"
 #include "controls/CSkinCheckButton.h"
 #include "controls/CSkinEdit.h"
@@ -78,6 +80,8 @@ public:
     void OnRButtonUp(const QPoint& point);
     // Switches to skin (command − 32771) of the catalogue.
     void OnChangeSkin(int command);
+    // After a switch has built the new skin's elements.
+    virtual void OnSkinSwitched() {}
     static constexpr int kFirstSkinCommand = 32771;
     // The menu's items and their packages, in menu order.
     static const std::vector<std::pair<QString, QString>>& SkinCatalogue();
@@ -104,6 +108,8 @@ public:
     void ReadLabels(CIniFile ini);
     void ReadEdits(CIniFile ini);
     void ReadProgressBars(CIniFile ini);
+    void ReadLists(CIniFile ini);
+    void ReadCombos(CIniFile ini);
 
     std::vector<std::unique_ptr<CSkinButton>> m_arrButtons;
     std::vector<std::unique_ptr<CSkinSlider>> m_arrSliders;
@@ -112,6 +118,8 @@ public:
     std::vector<std::unique_ptr<CSkinOptionButton>> m_arrOptions;
     std::vector<std::unique_ptr<CSkinCheckButton>> m_arrChecks;
     std::vector<std::unique_ptr<CSkinProgress>> m_arrProgress;
+    std::vector<std::unique_ptr<CSkinListBox>> m_arrLists;
+    std::vector<std::unique_ptr<CSkinComboBox>> m_arrCombos;
     CRect m_rcControl;
     QImage m_bmpIcon; // keyed with the transparent colour at load
     CRect m_rcIcon;
@@ -141,6 +149,8 @@ private:
     template <class Button>
     void ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list);
     std::unique_ptr<CLabel> MakeLabel(const SkinRecord& record);
+    // The full paths of files of the skin.
+    QStringList FullPaths(const QStringList& files);
 
     IPlatformUi& m_ui;
     QPoint m_ptDragOffset; // while moving the window by hand

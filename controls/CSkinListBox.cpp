@@ -1,0 +1,37 @@
+#include "CSkinListBox.h"
+
+CSkinListBox::CSkinListBox(QWidget* parent) : CSkinListCtrl(parent)
+{
+    setColumnCount(2);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void CSkinListBox::SetColumns()
+{
+    const int bar = ScrollBar() ? ScrollBar()->GetBarWidth() : 0;
+    setColumnWidth(0, 35);
+    setColumnWidth(1, std::max(0, viewport()->width() - bar - 40));
+}
+
+void CSkinListBox::AddItem(const QString& text, const QVariant& data)
+{
+    auto* item = new QTreeWidgetItem(this); // owned by the list
+    item->setText(0, RowNumber(topLevelItemCount()));
+    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(1, text);
+    item->setData(1, Qt::UserRole, data);
+}
+
+void CSkinListBox::RemoveSelectedItems()
+{
+    std::vector<std::pair<QString, QVariant>> kept;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = topLevelItem(i);
+        if (!item->isSelected())
+            kept.emplace_back(item->text(1), item->data(1, Qt::UserRole));
+    }
+    clear();
+    for (const auto& [text, data] : kept)
+        AddItem(text, data);
+    update();
+}

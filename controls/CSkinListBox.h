@@ -1,0 +1,17 @@
+#pragma once
+#include "CSkinListCtrl.h"
+
+// A skinned list of numbered rows ("  1.", "  2.", …) with several rows selectable.
+class CSkinListBox : public CSkinListCtrl {
+    Q_OBJECT
+public:
+    explicit CSkinListBox(QWidget* parent);
+
+    // Sets the two columns: the number, 35 pixels, right-aligned; the text, the rest.
+    void SetColumns();
+    // Appends a row numbered after the last; data rides along with it (for example a file's path).
+    void AddItem(const QString& text, const QVariant& data = QVariant());
+    // Keeps the rows that are not selected, in order, numbered again from 1.
+    void RemoveSelectedItems();
+    static QString RowNumber(int n) { return QStringLiteral("%1.").arg(QString::number(n), 3); }
+};
