@@ -10,7 +10,7 @@ class CSkinComboList : public CSkinListCtrl {
 public:
     CSkinComboList(QWidget* parent, CSkinComboBox& combo);
 
-    void SetColumns() { setColumnWidth(0, viewport()->width()); }
+    void SetColumns() { setColumnWidth(0, contentsRect().width()); }
     void AddItem(const QString& text) { new QTreeWidgetItem(this, QStringList{text}); } // owned by the list
     void SetBorderColor(COLORREF colour) { m_crBorder = colour; }
 

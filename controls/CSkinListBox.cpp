@@ -10,7 +10,7 @@ void CSkinListBox::SetColumns()
 {
     const int bar = ScrollBar() ? ScrollBar()->GetBarWidth() : 0;
     setColumnWidth(0, 35);
-    setColumnWidth(1, std::max(0, viewport()->width() - bar - 40));
+    setColumnWidth(1, std::max(0, contentsRect().width() - bar - 40));
 }
 
 void CSkinListBox::AddItem(const QString& text, const QVariant& data)

@@ -14,6 +14,7 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent) : QTreeWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAllColumnsShowFocus(true); // the whole row is selected
+    header()->setStretchLastSection(false); // columns are as wide as the skin says
     setMouseTracking(true);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);

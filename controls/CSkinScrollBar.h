@@ -52,6 +52,9 @@ public:
     void LineDown();
     void PageUp();
     void PageDown();
+    // What timers 2 and 1 do when they run out.
+    void OnDelay();
+    void OnRepeat();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,8 +65,6 @@ protected:
 private:
     void Move(const QPoint& point, Qt::MouseButtons buttons);
     void ClampThumb();
-    void OnDelay();
-    void OnRepeat();
 
     QPointer<QAbstractItemView> m_pOwnerList;
 };

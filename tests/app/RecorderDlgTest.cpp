@@ -398,3 +398,74 @@ TEST(RecorderStartUp, SkinsAreFoundInTheCurrentUserAndSystemFoldersInThatOrder)
 }
 
 } // namespace
+
+namespace {
+
+// A recorder started from a package with a list of takes, a format box and an edit field.
+TEST(RecorderTakes, FormatBoxTakesListAndDel)
+{
+    QTemporaryDir folder;
+    QByteArray ini = "[Screen]\nMain=back.bmp\n[EDITBOXINFO]\n1=EDIT1,0,0,50,20,0xFFFFFF,0,0,TRUE\n"
+                     "[LISTBOXINFO]\n1=LIST_TAKES,10,100,210,300,0,0xFFFFFF,0xFFFF00,0,t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n"
+                     "[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0,0,0xFFFFFF,0xFFFF00,0,"
+                     "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n";
+    for (const char* name : {"Blue.skn", "Orange.zip"})
+        ZipBuilder().Add("Skin.ini", ini).Write(folder.filePath(name));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+    dlg.OnInitDialog();
+    QDir::setCurrent(before);
+
+    ASSERT_EQ(dlg.m_arrCombos.size(), 1u);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "MP3");
+    ASSERT_EQ(dlg.m_arrCombos[0]->m_pList->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pList->topLevelItem(0)->text(0), "MP3");
+
+    // Each started recording is listed by its file's name, its path in the tooltip.
+    QStringList files;
+    for (const char* name : {"first.mp3", "second.mp3"}) {
+        files << folder.filePath(name);
+        QFile f(files.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ui.m_saveAnswers.push_back(files.back());
+        dlg.OnSkinButton("BUTTON_PLAY");
+    }
+    ui.m_saveAnswers.push_back(std::nullopt); // cancelled: nothing listed
+    dlg.OnSkinButton("BUTTON_PLAY");
+    CSkinListBox& takes = *dlg.m_arrLists[0];
+    ASSERT_EQ(takes.topLevelItemCount(), 2);
+    EXPECT_EQ(takes.topLevelItem(1)->text(0) + takes.topLevelItem(1)->text(1), "  2.second.mp3");
+    EXPECT_EQ(takes.topLevelItem(1)->toolTip(1), files[1]);
+
+    // A switch keeps the takes and gives the format box its three items, with no text.
+    dlg.m_strWorkingFolder = folder.path();
+    dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
+    QStringList items;
+    for (int i = 0; i < dlg.m_arrCombos[0]->m_pList->topLevelItemCount(); ++i)
+        items << dlg.m_arrCombos[0]->m_pList->topLevelItem(i)->text(0);
+    EXPECT_EQ(items, (QStringList{"item1", "item2", "item3"}));
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "");
+    CSkinListBox& again = *dlg.m_arrLists[0];
+    ASSERT_EQ(again.topLevelItemCount(), 2);
+
+    // DEL: the message, then the selected rows leave the list, the rest renumbered; files stay.
+    ui.m_boxes.clear();
+    again.topLevelItem(0)->setSelected(true);
+    dlg.OnSkinButton("BUTTON_DEL");
+    ASSERT_EQ(ui.m_boxes.size(), 1u);
+    EXPECT_EQ(ui.m_boxes[0].text, "del");
+    ASSERT_EQ(again.topLevelItemCount(), 1);
+    EXPECT_EQ(again.topLevelItem(0)->text(0) + again.topLevelItem(0)->text(1), "  1.second.mp3");
+    EXPECT_TRUE(dlg.m_arrEdits[0]->isEnabled());
+    again.topLevelItem(0)->setSelected(true);
+    dlg.OnSkinButton("BUTTON_DEL");
+    EXPECT_EQ(again.topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.m_arrEdits[0]->text(), "");
+    EXPECT_FALSE(dlg.m_arrEdits[0]->isEnabled());
+    for (const QString& f : files)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+}
+
+} // namespace
