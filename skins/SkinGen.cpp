@@ -33,7 +33,7 @@ const std::map<QString, Theme> kThemes = {
 
 const QColor kKey(255, 0, 255);
 constexpr int kW = 568;
-constexpr int kH = 400;
+constexpr int kH = 520;
 
 using Glyph = std::function<void(QPainter&, const QRectF&, QColor)>;
 
@@ -174,9 +174,13 @@ QImage Background(const Theme& t)
     p.setBrush(t.panel);
     p.drawRect(QRect(300, 250, 250, 84));
 
-    // Field strip at the bottom.
+    // Field strip, and the panel of the list of takes below it.
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(QRectF(13, 348, 541, 40), 10, 10);
+    p.setBrush(t.accent.darker(150));
+    p.drawRoundedRect(QRectF(13, 396, 541, 112), 8, 8);
+    p.setBrush(t.panel);
+    p.drawRect(QRect(19, 402, 529, 100));
     p.end();
     return KeyOut(img, t.base.darker(200));
 }
@@ -257,6 +261,67 @@ QImage Popup(const Theme& t)
     return KeyOut(img, t.accent);
 }
 
+// The list's scroll bar: a groove, arrows and a thumb, each active one lighter.
+QImage Track(const Theme& t)
+{
+    QImage img(14, 40, QImage::Format_RGB32);
+    img.fill(t.panel);
+    QPainter p(&img);
+    p.fillRect(QRect(5, 0, 4, 40), t.accent.darker(260));
+    return img;
+}
+
+QImage Arrow(const Theme& t, bool up, bool active)
+{
+    QImage img(14, 14, QImage::Format_RGB32);
+    img.fill(t.panel);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(active ? t.accent.lighter(130) : t.accent.darker(140));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+    p.setBrush(t.panel);
+    QPolygonF tri;
+    if (up)
+        tri << QPointF(7, 4) << QPointF(11, 9.5) << QPointF(3, 9.5);
+    else
+        tri << QPointF(7, 10) << QPointF(11, 4.5) << QPointF(3, 4.5);
+    p.drawPolygon(tri);
+    return img;
+}
+
+QImage Thumb(const Theme& t, bool active)
+{
+    QImage img(14, 24, QImage::Format_RGB32);
+    img.fill(t.panel);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(active ? t.accent.lighter(120) : t.accent);
+    p.drawRoundedRect(QRectF(2, 1, 10, 22), 4, 4);
+    return img;
+}
+
+// The combo box's drop button: four states of a small arrow button.
+QImage DropStrip(const Theme& t)
+{
+    QImage img(16 * 4, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int state = 0; state < 4; ++state) {
+        const QRectF r(state * 16 + 0.5, 0.5, 15, 19);
+        p.fillRect(QRectF(state * 16, 0, 16, 20), t.panel);
+        const QColor face = state == 3 ? QColor(140, 140, 140) : state == 1 ? t.accent.lighter(125) : state == 2 ? t.accent.darker(150) : t.accent;
+        p.setPen(QPen(t.base.darker(230), 1));
+        p.setBrush(face);
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.panel);
+        p.drawPolygon(QPolygonF{QPointF(state * 16 + 4, 8), QPointF(state * 16 + 12, 8), QPointF(state * 16 + 8, 13)});
+    }
+    return img;
+}
+
 bool Save(const QImage& img, const QString& path)
 {
     if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
@@ -326,6 +391,18 @@ int main(int argc, char* argv[])
         ini += QByteArray::number(i + 1) + "=" + names[i] + "," + QByteArray::number(x) + ",356," + QByteArray::number(x + 56)
                + ",380," + Hex(t.panel).toUtf8() + "," + text + "," + Hex(t.accent).toUtf8() + ",TRUE\n";
     }
+    ok = Save(Track(t), out + "/sb_track.bmp") && Save(Arrow(t, true, false), out + "/sb_up.bmp")
+         && Save(Arrow(t, true, true), out + "/sb_up_on.bmp") && Save(Arrow(t, false, false), out + "/sb_down.bmp")
+         && Save(Arrow(t, false, true), out + "/sb_down_on.bmp") && Save(Thumb(t, false), out + "/sb_thumb.bmp")
+         && Save(Thumb(t, true), out + "/sb_thumb_on.bmp") && Save(DropStrip(t), out + "/combo_drop.bmp") && ok;
+    const QByteArray scroll = "sb_track.bmp,sb_up.bmp,sb_up_on.bmp,sb_down.bmp,sb_down_on.bmp,sb_thumb.bmp,sb_thumb_on.bmp";
+    const QByteArray listColours = Hex(t.panel).toUtf8() + "," + text + "," + Hex(t.accent).toUtf8() + "," + Hex(t.panel).toUtf8();
+    ini += "\n[LISTBOXINFO]\n1=LIST_TAKES,19,402,548,502," + listColours + "," + scroll + "\n";
+    ini += "\n[COMBOBOXINFO]\n1=COMBO_FORMAT,412,358,548,378,combo_drop.bmp," + Hex(t.panel).toUtf8() + "," + text + ","
+           + Hex(t.accent).toUtf8() + "," + listColours + "," + scroll + "\n";
+    if (name == QLatin1String("Deluxe"))
+        ini += "2=COMBO_QUALITY,300,19,440,39,combo_drop.bmp," + Hex(t.panel).toUtf8() + "," + text + ","
+               + Hex(t.accent).toUtf8() + "," + listColours + "," + scroll + "\n";
     QFile f(out + "/Skin.ini");
     ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(ini) == ini.size() && ok;
     return ok ? 0 : 1;

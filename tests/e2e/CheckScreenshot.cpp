@@ -1,8 +1,8 @@
 // Checks screenshots of the skinned window.
 //   check_screenshot scaled SHOT1 X1 Y1 SHOT2 X2 Y2 W H < skin.jsonl
 //     SHOT2 at 2× equals SHOT1 doubled pixel for pixel over the W × H window, outline included;
-//     text (captions, labels, edit fields, the control's status) is drawn from outlines at each
-//     scale and is left out, by the rectangles of "skinrec-skin check".
+//     text (captions, labels, edit fields, lists, combo boxes, the control's status) is drawn from
+//     outlines at each scale and is left out, by the rectangles of "skinrec-skin check".
 //   check_screenshot preview PREVIEW.png SHOT X Y SCALE < skin.jsonl
 //     the window in SHOT at X, Y is PREVIEW pixel for pixel, its transparent pixels showing the
 //     black screen behind; text rectangles (at PREVIEW's scale to the skin) left out as above.
@@ -32,7 +32,7 @@ bool InText(const std::vector<QRect>& text, int x, int y)
 
 std::vector<QRect> TextRects()
 {
-    static const QSet<QString> textSections{"CAPTION", "LABELINFO", "EDITBOXINFO", "CONTROL"};
+    static const QSet<QString> textSections{"CAPTION", "LABELINFO", "EDITBOXINFO", "CONTROL", "LISTBOXINFO", "COMBOBOXINFO"};
     std::vector<QRect> out;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))

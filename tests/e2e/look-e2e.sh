@@ -27,7 +27,7 @@ SHOT
 
 shoot() { # NAME SCALE
   SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
-    xvfb-run -a -s "-screen 0 1400x1000x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
+    xvfb-run -a -s "-screen 0 1400x1200x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
 }
 shoot look-1x 1
 shoot look-2x 2
