@@ -9,6 +9,7 @@ bool CRecorderApp::InitInstance()
 {
     CQtPlatformUi ui;
     CRecorderDlg dlg(ui);
+    dlg.m_bNotifier = true;
     dlg.DoModal();
     return false;
 }

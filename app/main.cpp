@@ -1,4 +1,5 @@
 #include "CRecorderApp.h"
+#include "notifier/CHtmlCtrl.h"
 #include "platform/IPlatformUi.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     // A bitmap skin is sharp only at whole scale factors: 1.5 would map source pixels to one or
     // two screen pixels unevenly, so it becomes 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    CHtmlCtrl::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppName());
     QApplication::setDesktopFileName(QStringLiteral("skinrec"));

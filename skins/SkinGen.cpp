@@ -257,6 +257,7 @@ QImage Popup(const Theme& t)
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
     p.drawRect(QRect(10, 30, 240, 110));
+    Text(p, QRectF(12, 6, 120, 20), t.text, QStringLiteral("skinrec"), 13);
     p.end();
     return KeyOut(img, t.accent);
 }
@@ -391,6 +392,11 @@ int main(int argc, char* argv[])
         ini += QByteArray::number(i + 1) + "=" + names[i] + "," + QByteArray::number(x) + ",356," + QByteArray::number(x + 56)
                + ",380," + Hex(t.panel).toUtf8() + "," + text + "," + Hex(t.accent).toUtf8() + ",TRUE\n";
     }
+    // The popup's exit button, painted over the popup's own title strip.
+    const QImage popup = Popup(t);
+    const Button exit{"TASKBUTTON_EXIT", "task_exit.bmp", QRect(234, 6, 20, 20), "Close", Close, QColor(0xE0, 0x50, 0x50)};
+    ok = Save(Strip(popup, exit, t), out + "/task_exit.bmp") && ok;
+    ini += "\n[TASKBARBUTTON]\n1=TASKBUTTON_EXIT,task_exit.bmp,234,6,254,26,Close,F\n";
     ok = Save(Track(t), out + "/sb_track.bmp") && Save(Arrow(t, true, false), out + "/sb_up.bmp")
          && Save(Arrow(t, true, true), out + "/sb_up_on.bmp") && Save(Arrow(t, false, false), out + "/sb_down.bmp")
          && Save(Arrow(t, false, true), out + "/sb_down_on.bmp") && Save(Thumb(t, false), out + "/sb_thumb.bmp")

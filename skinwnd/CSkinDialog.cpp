@@ -4,6 +4,7 @@
 #include "controls/SkinImage.h"
 #include "skin/SkinFolder.h"
 #include "skin/SkinPackage.h"
+#include "notifier/CHtmlCtrl.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -174,6 +175,19 @@ void CSkinDialog::ReleaseSkin()
 
 void CSkinDialog::LoadSkin()
 {
+    if (m_bNotifier) {
+        if (m_wndNotifier) {
+            m_wndNotifier->HideNotifier();
+            m_pTaskButton.reset();
+            m_wndNotifier->m_pTaskButton = nullptr;
+        } else {
+            m_wndNotifier = std::make_unique<CTaskNotifierDlg>(this, !CTaskNotifierDlg::ScreenPlacementPossible());
+            m_wndNotifier->HideNotifier();
+        }
+        m_wndNotifier->LoadSkinBitmap(g_strSkinFolder + QStringLiteral("dlgTaskNotifier.bmp"), 255, 0, 255);
+        m_wndNotifier->Html()->ShowSkinName(m_strSkinName);
+        m_wndNotifier->ShowNotifier(300, 1000, 300);
+    }
     ReleaseSkin();
     const CIniFile ini(m_strSkinFile);
     const QString back = ini.GetString(QStringLiteral("Screen"), QStringLiteral("Main"), QString());
@@ -183,6 +197,7 @@ void CSkinDialog::LoadSkin()
     m_bmpBackKeyed = SkinImage::Keyed(m_bmpBack, m_crTransparent);
 
     ReadControlRect(ini);
+    ReadTaskbarButtons(ini);
     ReadIcon(ini);
     ReadButtons(ini);
     ReadSliders(ini);
@@ -378,6 +393,10 @@ void CSkinDialog::OnChangeSkin(int command)
     if (index < 0 || size_t(index) >= SkinCatalogue().size())
         return;
     m_nSkinIndex = index;
+    if (m_wndNotifier)
+        m_wndNotifier->HideNotifier();
+    m_strSkinName = SkinCatalogue()[size_t(index)].first;
+    m_strSkinName.remove(QLatin1Char('&'));
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
     setUpdatesEnabled(false);
     LoadSkinPackage(SkinCatalogue()[size_t(index)].second);

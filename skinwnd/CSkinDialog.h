@@ -14,6 +14,7 @@
 #include "skin/CIniFile.h"
 #include "skin/CSkinDescription.h"
 #include "skin/CZipArchive.h"
+#include "notifier/CTaskNotifierDlg.h"
 
 #include <QDialog>
 #include <QImage>
@@ -100,6 +101,7 @@ public:
     void ReadTransparentColor(CIniFile ini);
     void ReadControlRect(CIniFile ini);
     void ReadIcon(CIniFile ini);
+    void ReadTaskbarButtons(CIniFile ini);
     void ReadButtons(CIniFile ini);
     void ReadSliders(CIniFile ini);
     void ReadOptions(CIniFile ini);
@@ -135,6 +137,11 @@ public:
     CZipArchive m_zip;
     // Where the skin packages are: the current folder at start-up.
     QString m_strWorkingFolder;
+    // Each load slides the notification popup in; off unless the window asks for it.
+    bool m_bNotifier = false;
+    std::unique_ptr<CTaskNotifierDlg> m_wndNotifier;
+    std::unique_ptr<CSkinButton> m_pTaskButton; // the popup's button, a window of the popup
+    QString m_strSkinName = QStringLiteral("Blue");
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 #include "CSkinDialog.h"
 
 #include "controls/SkinImage.h"
+#include "notifier/CSkinTaskButton.h"
 
 
 void CSkinDialog::ReadTransparentColor(CIniFile ini)
@@ -14,6 +15,25 @@ void CSkinDialog::ReadControlRect(CIniFile ini)
 {
     if (const auto r = ReadSingleRecord(ini, SkinSection("CONTROL")))
         m_rcControl = r->Rect("rect");
+}
+
+void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
+{
+    if (!m_wndNotifier)
+        return;
+    const QString folder = SkinFolder();
+    for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
+        // Each record replaces the one before; only the last is kept for the next load to delete.
+        m_pTaskButton = std::make_unique<CSkinTaskButton>(*m_wndNotifier);
+        m_pTaskButton->SetTransparentColor(m_crTransparent);
+        m_pTaskButton->LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
+        m_pTaskButton->m_nIndex = r.index;
+        m_pTaskButton->m_strName = r.Str("name");
+        m_pTaskButton->SetTipText(r.Str("tip"), true);
+        m_pTaskButton->m_bTwoState = r.Flag("twoState");
+        m_pTaskButton->show();
+        m_wndNotifier->m_pTaskButton = m_pTaskButton.get();
+    }
 }
 
 void CSkinDialog::ReadIcon(CIniFile ini)

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev
   pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick fonts-dejavu-core
   weston qt6-wayland pipewire pipewire-pulse wireplumber dbus
-  qt6-svg-dev desktop-file-utils appstream man-db groff-base dpkg-dev lintian
+  qt6-svg-dev qt6-webengine-dev desktop-file-utils appstream man-db groff-base dpkg-dev lintian
 )
 
 missing=()

@@ -16,24 +16,40 @@ pa=$PULSE_PID
 cat > "$work/shot.sh" <<'SHOT'
 set -u
 cd "$SKINS"
+rm -f "$SHOT.popup"
 "$SKINREC" & app=$!
 for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
 [ -n "$wid" ] || { echo "no window"; exit 1; }
 sleep 1.5
 xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
 import -window root "$SHOT"
+# The notification popup: a window of the program the size of its card, at the screen's bottom-right.
+. "$SHOT.geometry"
+for _ in $(seq 50); do
+  for w in $(xdotool search --pid $app 2>/dev/null); do
+    P_X=0 P_Y=0 P_WIDTH=0 P_HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed 's/^/P_/')"
+    if [ "$P_WIDTH" -gt 50 ] && [ "$P_WIDTH" -lt "$WIDTH" ] && [ "$P_HEIGHT" -gt 50 ]; then
+      echo "$P_X $P_Y $P_WIDTH $P_HEIGHT" > "$SHOT.popup"
+    fi
+  done
+  [ -s "$SHOT.popup" ] && break
+  sleep 0.1
+done
 kill $app
 SHOT
 
-shoot() { # NAME SCALE
+shoot() { # NAME SCALE: a screen wide enough that the popup at its bottom-right leaves the window alone
   SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
-    xvfb-run -a -s "-screen 0 1400x1200x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
+    xvfb-run -a -s "-screen 0 2400x1600x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
 }
 shoot look-1x 1
 shoot look-2x 2
 geometry() { (. "$out/$1.png.geometry"; echo "$X $Y $WIDTH $HEIGHT"); }
 read -r x1 y1 w1 h1 < <(geometry look-1x)
 read -r x2 y2 w2 h2 < <(geometry look-2x)
+read -r px py pw ph < "$out/look-1x.png.popup" || { echo "FAIL: no popup window"; exit 1; }
+[ $((px + pw)) -eq 2400 ] && [ $((py + ph)) -eq 1600 ] || { echo "FAIL: the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
 [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || { echo "FAIL: the 2x window is ${w2}x$h2, not twice ${w1}x$h1"; exit 1; }
 "$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" scaled "$out/look-1x.png" "$x1" "$y1" "$out/look-2x.png" "$x2" "$y2" "$w1" "$h1" \
   || { echo "FAIL: the 2x window is not the 1x window doubled"; exit 1; }

@@ -1,0 +1,249 @@
+#include "CTaskNotifierDlg.h"
+
+#include "CHtmlCtrl.h"
+#include "controls/CSkinButton.h"
+#include "controls/SkinImage.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(owner), m_bInside(inside)
+{
+    if (!inside) {
+        // Never takes the focus from what the user is doing.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+    m_areas = [this]() -> std::pair<QRect, QRect> {
+        if (m_bInside && parentWidget())
+            return {parentWidget()->rect(), parentWidget()->rect()};
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? std::pair{screen->availableGeometry(), screen->geometry()} : std::pair{QRect(), QRect()};
+    };
+    connect(&m_timer1, &QTimer::timeout, this, &CTaskNotifierDlg::OnTimer1);
+    connect(&m_timer2, &QTimer::timeout, this, &CTaskNotifierDlg::OnTimer2);
+    connect(&m_timer3, &QTimer::timeout, this, &CTaskNotifierDlg::OnTimer3);
+
+    m_wndHtml = std::make_unique<CHtmlCtrl>(this);
+    connect(m_wndHtml.get(), &CHtmlCtrl::pressed, this, &CTaskNotifierDlg::SlideOut, Qt::QueuedConnection);
+    // Nothing else ends the shown state: the page's own time does.
+    connect(m_wndHtml.get(), &CHtmlCtrl::pageTimeUp, this, &CTaskNotifierDlg::SlideOut);
+    m_wndHtml->Navigate(QStringLiteral(SKINREC_NOTIFIER_URL));
+}
+
+CTaskNotifierDlg::~CTaskNotifierDlg() = default;
+
+bool CTaskNotifierDlg::ScreenPlacementPossible() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+QRegion CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
+{
+    const int w4 = bitmap.width() & ~3;
+    QRegion region(0, 0, w4, bitmap.height());
+    if (w4 == 0)
+        return region;
+    const QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
+    std::vector<QRect> holes;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w4;) {
+            if ((line[x] & 0xFFFFFF) != (key & 0xFFFFFF)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < w4 && (line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                ++x;
+            holes.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion cut;
+    cut.setRects(holes.data(), int(holes.size()));
+    return region - cut;
+}
+
+bool CTaskNotifierDlg::LoadSkinBitmap(const QString& path, int red, int green, int blue)
+{
+    const QImage image = SkinImage::Load(path);
+    if (image.isNull())
+        return false;
+    m_bmpSkin = image;
+    m_nSkinWidth = image.width();
+    m_nSkinHeight = image.height();
+    if (red != -1 && green != -1 && blue != -1) {
+        m_hSkinRegion = ColourKeyRegion(image, qRgb(red & 0xFF, green & 0xFF, blue & 0xFF));
+        // The key colour is also painted transparent: Wayland takes a mask for input only.
+        m_bmpSkin = SkinImage::Keyed(image, RGB(red & 0xFF, green & 0xFF, blue & 0xFF));
+        setMask(m_hSkinRegion);
+    }
+    if (m_wndHtml)
+        m_wndHtml->setGeometry(QRect(10, 30, std::max(0, m_nSkinWidth - 20), std::max(0, m_nSkinHeight - 40)));
+    update();
+    return true;
+}
+
+CTaskNotifierDlg::Edge CTaskNotifierDlg::FindEdge(const QRect& work, const QRect& screen)
+{
+    if (work.width() < screen.width())
+        return work.left() == screen.left() ? Right : Left;
+    if (work.height() < screen.height() && work.top() != screen.top())
+        return Top;
+    return Bottom;
+}
+
+QPoint CTaskNotifierDlg::ShownPosition(const QRect& work) const
+{
+    const int right = work.x() + work.width(), bottom = work.y() + work.height();
+    switch (m_nEdge) {
+    case Top: return {right - m_nSkinWidth, work.y()};
+    case Left: return {work.x(), bottom - m_nSkinHeight};
+    case Right: return {right - m_nSkinWidth, bottom - m_nSkinHeight};
+    default: return {right - m_nSkinWidth, bottom - m_nSkinHeight};
+    }
+}
+
+void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32_t hideTime)
+{
+    m_dwShowTime = showTime;
+    m_dwStayTime = stayTime;
+    m_dwHideTime = hideTime;
+    const auto [work, screen] = m_areas();
+    const Edge edge = FindEdge(work, screen);
+    const int right = work.x() + work.width(), bottom = work.y() + work.height();
+    switch (m_nSlideState) {
+    case Hidden: {
+        const bool vertical = edge == Top || edge == Bottom;
+        const int span = (vertical ? m_nSkinHeight : m_nSkinWidth) / std::max(1, m_nStep);
+        if (span == 0)
+            return; // no bitmap: nothing to slide
+        show();
+        raise();
+        m_dwShowStepTime = showTime / uint32_t(span);
+        m_dwHideStepTime = hideTime / uint32_t(span);
+        m_nEdge = edge;
+        switch (edge) {
+        case Top: m_nStartX = right - m_nSkinWidth, m_nStartY = work.y() - m_nSkinHeight; break;
+        case Left: m_nStartX = work.x() - m_nSkinWidth, m_nStartY = bottom - m_nSkinHeight; break;
+        case Right: m_nStartX = right, m_nStartY = bottom - m_nSkinHeight; break;
+        case Bottom: m_nStartX = right - m_nSkinWidth, m_nStartY = bottom; break;
+        }
+        m_nCurX = m_nStartX;
+        m_nCurY = m_nStartY;
+        MoveTo(m_nCurX, m_nCurY);
+        m_timer1.start(int(m_dwShowStepTime));
+        break;
+    }
+    case SlidingIn: update(); break;
+    case Shown:
+        update();
+        m_timer2.start(int(m_dwStayTime));
+        break;
+    case SlidingOut: {
+        m_timer3.stop();
+        m_timer2.start(int(m_dwStayTime));
+        const int saved = m_nEdge;
+        m_nEdge = edge;
+        const QPoint shown = ShownPosition(work);
+        m_nEdge = saved;
+        if (edge == Top || edge == Bottom)
+            m_nCurY = shown.y();
+        else
+            m_nCurX = shown.x();
+        MoveTo(m_nCurX, m_nCurY);
+        update();
+        break;
+    }
+    }
+}
+
+void CTaskNotifierDlg::OnTimer1()
+{
+    m_nSlideState = SlidingIn;
+    bool complete = false;
+    switch (m_nEdge) {
+    case Top: m_nCurY - m_nStartY < m_nSkinHeight ? void(m_nCurY += m_nStep) : void(complete = true); break;
+    case Left: m_nCurX - m_nStartX < m_nSkinWidth ? void(m_nCurX += m_nStep) : void(complete = true); break;
+    case Right: m_nCurX > m_nStartX - m_nSkinWidth ? void(m_nCurX -= m_nStep) : void(complete = true); break;
+    default: m_nCurY > m_nStartY - m_nSkinHeight ? void(m_nCurY -= m_nStep) : void(complete = true); break;
+    }
+    if (complete) {
+        m_timer1.stop();
+        m_nSlideState = Shown;
+    }
+    MoveTo(m_nCurX, m_nCurY);
+}
+
+void CTaskNotifierDlg::OnTimer2()
+{
+    m_timer2.stop();
+    m_timer3.start(int(m_dwHideStepTime));
+}
+
+void CTaskNotifierDlg::OnTimer3()
+{
+    m_nSlideState = SlidingOut;
+    bool complete = false;
+    switch (m_nEdge) {
+    case Top: m_nCurY > m_nStartY ? void(m_nCurY -= m_nStep) : void(complete = true); break;
+    case Left: m_nCurX > m_nStartX ? void(m_nCurX -= m_nStep) : void(complete = true); break;
+    case Right: m_nCurX < m_nStartX ? void(m_nCurX += m_nStep) : void(complete = true); break;
+    default: m_nCurY < m_nStartY ? void(m_nCurY += m_nStep) : void(complete = true); break;
+    }
+    if (complete) {
+        m_timer3.stop();
+        HideNotifier();
+    }
+    MoveTo(m_nCurX, m_nCurY);
+}
+
+void CTaskNotifierDlg::HideNotifier()
+{
+    switch (m_nSlideState) {
+    case SlidingIn: m_timer1.stop(); break;
+    case Shown: m_timer2.stop(); break;
+    case SlidingOut: m_timer3.stop(); break;
+    default: break;
+    }
+    setGeometry(0, 0, 0, 0);
+    hide();
+    m_nSlideState = Hidden;
+}
+
+void CTaskNotifierDlg::OnTaskButtonClicked(const QString& name)
+{
+    if (name == QLatin1String("TASKBUTTON_EXIT"))
+        SlideOut();
+}
+
+void CTaskNotifierDlg::SlideOut()
+{
+    m_timer1.stop();
+    m_timer3.start(int(m_dwHideStepTime));
+}
+
+void CTaskNotifierDlg::MoveTo(int x, int y) { setGeometry(x, y, m_nSkinWidth, m_nSkinHeight); }
+
+void CTaskNotifierDlg::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_bmpSkin.isNull())
+        p.drawImage(0, 0, m_bmpSkin);
+}
+
+void CTaskNotifierDlg::enterEvent(QEnterEvent*)
+{
+    if (!m_bMouseOver) {
+        m_bMouseOver = true;
+        update();
+    }
+}
+
+void CTaskNotifierDlg::leaveEvent(QEvent*)
+{
+    if (m_bMouseOver) {
+        m_bMouseOver = false;
+        update();
+    }
+}
