@@ -200,12 +200,11 @@ void CTaskNotifierDlg::OnTimer3()
 
 void CTaskNotifierDlg::HideNotifier()
 {
-    switch (m_nSlideState) {
-    case SlidingIn: m_timer1.stop(); break;
-    case Shown: m_timer2.stop(); break;
-    case SlidingOut: m_timer3.stop(); break;
-    default: break;
-    }
+    // Every timer, not only the current state's: a show while sliding out leaves the stay running
+    // in state 3, which would otherwise slide a hidden popup out later.
+    m_timer1.stop();
+    m_timer2.stop();
+    m_timer3.stop();
     setGeometry(0, 0, 0, 0);
     hide();
     m_nSlideState = Hidden;

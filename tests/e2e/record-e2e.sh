@@ -18,7 +18,21 @@ cd "$SKINS"
 "$SKINREC" & app=$!
 for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
 [ -n "$wid" ] || { echo "no window"; exit 1; }
+# The notification popup slides in at the bottom-right of the screen (there is no taskbar).
+popup=""
+for _ in $(seq 100); do
+  for w in $(xdotool search --pid $app 2>/dev/null); do
+    [ "$w" = "$wid" ] && continue
+    g=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | tr '\n' ' ')
+    case "$g" in *"WIDTH=260 HEIGHT=150"*) popup=$w ;; esac
+  done
+  [ -n "$popup" ] && break
+  sleep 0.1
+done
+[ -n "$popup" ] || { echo "no popup"; exit 1; }
 sleep 1
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+[ "$X,$Y" = "640,550" ] || { echo "the popup is at $X,$Y, not the bottom-right"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 X0=$X
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }

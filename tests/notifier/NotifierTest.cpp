@@ -1,0 +1,194 @@
+#include "QtPrinters.h"
+#include "SkinFixture.h"
+#include "notifier/CHtmlCtrl.h"
+#include "notifier/CTaskNotifierDlg.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A popup with a 250 × 170 card (magenta corners) on a 1024 × 768 screen whose work area the
+// test chooses.
+class Notifier : public ::testing::Test {
+protected:
+    Notifier() : m_popup(nullptr, false)
+    {
+        QImage card(250, 170, QImage::Format_RGB32);
+        card.fill(QColor(40, 80, 120));
+        card.setPixelColor(0, 0, QColor(255, 0, 255));
+        m_skin.Bitmap("dlgTaskNotifier.bmp", card);
+        EXPECT_TRUE(m_popup.LoadSkinBitmap(m_skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
+        SetWorkArea(QRect(0, 0, 1024, 738));
+    }
+    void SetWorkArea(QRect work)
+    {
+        m_popup.m_areas = [work] { return std::pair{work, QRect(0, 0, 1024, 768)}; };
+    }
+    void SlideIn()
+    {
+        for (int i = 0; i < 2000 && m_popup.m_nSlideState != CTaskNotifierDlg::Shown; ++i)
+            m_popup.OnTimer1();
+    }
+
+    SkinFixture m_skin;
+    CTaskNotifierDlg m_popup;
+};
+
+TEST_F(Notifier, SlidesFromTheTaskbarEdgeOfTheWorkArea)
+{
+    const struct {
+        const char* what;
+        QRect work;
+        int edge;
+        QPoint hidden, shown;
+        uint32_t period;
+    } rows[] = {
+        {"bottom", {0, 0, 1024, 738}, 4, {774, 738}, {774, 568}, 300 / 170},
+        {"left", {60, 0, 964, 768}, 2, {60 - 250, 768 - 170}, {60, 768 - 170}, 300 / 250},
+        {"top", {0, 30, 1024, 738}, 1, {774, 30 - 170}, {774, 30}, 300 / 170},
+        {"right", {0, 0, 964, 768}, 3, {964, 768 - 170}, {964 - 250, 768 - 170}, 300 / 250},
+        {"no taskbar", {0, 0, 1024, 768}, 4, {774, 768}, {774, 598}, 300 / 170},
+    };
+    for (const auto& r : rows) {
+        m_popup.HideNotifier();
+        SetWorkArea(r.work);
+        m_popup.ShowNotifier(300, 1000, 300);
+        EXPECT_EQ(m_popup.m_nEdge, r.edge) << r.what;
+        EXPECT_EQ(QPoint(m_popup.m_nStartX, m_popup.m_nStartY), r.hidden) << r.what;
+        EXPECT_EQ(m_popup.m_dwShowStepTime, r.period) << r.what;
+        EXPECT_TRUE(m_popup.m_timer1.isActive()) << r.what;
+        SlideIn();
+        EXPECT_EQ(QPoint(m_popup.m_nCurX, m_popup.m_nCurY), r.shown) << r.what;
+        EXPECT_EQ(m_popup.geometry(), QRect(r.shown, QSize(250, 170))) << r.what;
+        EXPECT_FALSE(m_popup.m_timer1.isActive());
+    }
+}
+
+TEST_F(Notifier, ShapeDropsTheKeyAndTheColumnsPastAMultipleOfFour)
+{
+    EXPECT_EQ(m_popup.m_hSkinRegion.boundingRect(), QRect(0, 0, 248, 170));
+    EXPECT_FALSE(m_popup.m_hSkinRegion.contains(QPoint(0, 0)));
+    EXPECT_TRUE(m_popup.m_hSkinRegion.contains(QPoint(1, 0)));
+    EXPECT_FALSE(m_popup.m_hSkinRegion.contains(QPoint(248, 5)));
+    // A bitmap that cannot be read changes nothing.
+    EXPECT_FALSE(m_popup.LoadSkinBitmap(m_skin.Folder() + "missing.bmp", 255, 0, 255));
+    EXPECT_EQ(m_popup.m_nSkinWidth, 250);
+}
+
+TEST_F(Notifier, StateMachine)
+{
+    m_popup.ShowNotifier(300, 1000, 300);
+    SlideIn();
+    EXPECT_EQ(m_popup.m_nSlideState, CTaskNotifierDlg::Shown);
+
+    // A second show while shown restarts the stay; when it runs out the popup slides out.
+    m_popup.ShowNotifier(300, 1000, 300);
+    EXPECT_TRUE(m_popup.m_timer2.isActive());
+    EXPECT_EQ(m_popup.m_timer2.interval(), 1000);
+    m_popup.OnTimer2();
+    EXPECT_TRUE(m_popup.m_timer3.isActive());
+    for (int i = 0; i < 20; ++i)
+        m_popup.OnTimer3();
+    EXPECT_EQ(m_popup.m_nSlideState, CTaskNotifierDlg::SlidingOut);
+    EXPECT_EQ(m_popup.m_nCurY, 568 + 20);
+
+    // A show while sliding out jumps back to fully shown and stays.
+    m_popup.ShowNotifier(300, 1000, 300);
+    EXPECT_EQ(m_popup.m_nCurY, 568);
+    EXPECT_FALSE(m_popup.m_timer3.isActive());
+    EXPECT_TRUE(m_popup.m_timer2.isActive());
+
+    // A press in the page while sliding in turns back from where it is.
+    m_popup.HideNotifier();
+    m_popup.ShowNotifier(300, 1000, 300);
+    for (int i = 0; i < 30; ++i)
+        m_popup.OnTimer1();
+    const int at = m_popup.m_nCurY;
+    m_popup.SlideOut();
+    EXPECT_FALSE(m_popup.m_timer1.isActive());
+    EXPECT_TRUE(m_popup.m_timer3.isActive());
+    m_popup.OnTimer3();
+    EXPECT_EQ(m_popup.m_nCurY, at + 1);
+    for (int i = 0; i < 200 && m_popup.m_nSlideState != CTaskNotifierDlg::Hidden; ++i)
+        m_popup.OnTimer3();
+    EXPECT_EQ(m_popup.m_nSlideState, CTaskNotifierDlg::Hidden);
+    EXPECT_FALSE(m_popup.isVisible());
+
+    // HideNotifier from each state stops that state's timer and hides.
+    for (int state = 1; state <= 3; ++state) {
+        m_popup.ShowNotifier(300, 1000, 300);
+        m_popup.OnTimer1();
+        if (state >= 2)
+            SlideIn();
+        if (state == 3) {
+            m_popup.SlideOut();
+            m_popup.OnTimer3();
+        }
+        ASSERT_EQ(m_popup.m_nSlideState, state);
+        m_popup.HideNotifier();
+        EXPECT_EQ(m_popup.m_nSlideState, CTaskNotifierDlg::Hidden) << state;
+        EXPECT_FALSE(m_popup.isVisible()) << state;
+        EXPECT_FALSE(m_popup.m_timer1.isActive() || m_popup.m_timer2.isActive() || m_popup.m_timer3.isActive()) << state;
+    }
+
+    // The exit button slides it out; any other name does nothing.
+    m_popup.ShowNotifier(300, 1000, 300);
+    SlideIn();
+    m_popup.OnTaskButtonClicked("TASKBUTTON_OTHER");
+    EXPECT_FALSE(m_popup.m_timer3.isActive());
+    m_popup.OnTaskButtonClicked("TASKBUTTON_EXIT");
+    EXPECT_TRUE(m_popup.m_timer3.isActive());
+}
+
+TEST(HtmlCtrl, AppAddressesAreRefusedInAnyCase)
+{
+    for (const char* url : {"app:x", "APP:x", "App:settings"})
+        EXPECT_TRUE(CHtmlCtrl::IsRefused(QUrl(url))) << url;
+    for (const char* url : {"qrc:/res/notifier.html", "https://example.org/app:x", "apps:x", "data:text/html,x"})
+        EXPECT_FALSE(CHtmlCtrl::IsRefused(QUrl(url))) << url;
+}
+
+TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
+{
+    CHtmlCtrl* html = m_popup.Html();
+    html->m_nTitleDelayMs = 10;
+    html->m_nPageTimeMs = 100;
+    QSignalSpy loaded(html, &QWebEngineView::loadFinished);
+    QSignalSpy checked(html, &CHtmlCtrl::titleChecked);
+    html->Navigate("data:text/html,<title>Tips</title><body style='height:100%'>tips</body>");
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(loaded.last().at(0).toBool());
+    EXPECT_EQ(html->title(), "Tips");
+    EXPECT_TRUE(checked.wait(5000));
+
+    // An app: address is not navigated to.
+    const QUrl before = html->url();
+    html->Navigate("APP:x");
+    html->page()->runJavaScript("location.href = 'app:y'");
+    QTest::qWait(300);
+    EXPECT_EQ(html->url(), before);
+
+    // The page's time slides the popup out.
+    m_popup.ShowNotifier(300, 1000, 300);
+    SlideIn();
+    html->RestartPageTime();
+    QTRY_VERIFY_WITH_TIMEOUT(m_popup.m_timer3.isActive(), 5000);
+
+    // A press in the page slides it out too, and still reaches the page.
+    m_popup.HideNotifier();
+    m_popup.ShowNotifier(300, 1000, 300);
+    SlideIn();
+    html->m_nPageTimeMs = 600000;
+    html->RestartPageTime();
+    ASSERT_FALSE(m_popup.m_timer3.isActive());
+    QSignalSpy pressed(html, &CHtmlCtrl::pressed);
+    QWidget* surface = html->focusProxy() ? html->focusProxy() : html;
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(pressed.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_popup.m_timer3.isActive(), 2000);
+}
+
+} // namespace
