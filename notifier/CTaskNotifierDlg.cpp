@@ -14,6 +14,8 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(owner)
         // Never takes the focus from what the user is doing.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        // Its own name, so that nothing takes it for the recorder window.
+        setWindowTitle(QStringLiteral("skinrec notification"));
     }
     setAttribute(Qt::WA_TranslucentBackground);
     hide();

@@ -15,32 +15,19 @@ pa=$PULSE_PID
 
 cat > "$work/shot.sh" <<'SHOT'
 set -u
+. "$SUPPORT/x11-window.sh"
 cd "$SKINS"
-rm -f "$SHOT.popup"
 "$SKINREC" & app=$!
-for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
+wid=$(wait_main_window $app)
 [ -n "$wid" ] || { echo "no window"; exit 1; }
-sleep 1.5
+wait_popup $app "$wid" > "$SHOT.popup"
 xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
 import -window root "$SHOT"
-# The notification popup: a window of the program the size of its card, at the screen's bottom-right.
-. "$SHOT.geometry"
-for _ in $(seq 50); do
-  for w in $(xdotool search --pid $app 2>/dev/null); do
-    P_X=0 P_Y=0 P_WIDTH=0 P_HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed 's/^/P_/')"
-    if [ "$P_WIDTH" -gt 50 ] && [ "$P_WIDTH" -lt "$WIDTH" ] && [ "$P_HEIGHT" -gt 50 ]; then
-      echo "$P_X $P_Y $P_WIDTH $P_HEIGHT" > "$SHOT.popup"
-    fi
-  done
-  [ -s "$SHOT.popup" ] && break
-  sleep 0.1
-done
 kill $app
 SHOT
 
 shoot() { # NAME SCALE: a screen wide enough that the popup at its bottom-right leaves the window alone
-  SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
+  SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
     xvfb-run -a -s "-screen 0 2400x1600x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
 }
 shoot look-1x 1

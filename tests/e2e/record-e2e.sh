@@ -14,25 +14,14 @@ pa=$PULSE_PID
 
 cat > "$work/session.sh" <<'SESSION'
 set -u
+. "$SUPPORT/x11-window.sh"
 cd "$SKINS"
 "$SKINREC" & app=$!
-for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
+wid=$(wait_main_window $app)
 [ -n "$wid" ] || { echo "no window"; exit 1; }
 # The notification popup slides in at the bottom-right of the screen (there is no taskbar).
-popup=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --pid $app 2>/dev/null); do
-    [ "$w" = "$wid" ] && continue
-    g=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | tr '\n' ' ')
-    case "$g" in *"WIDTH=260 HEIGHT=150"*) popup=$w ;; esac
-  done
-  [ -n "$popup" ] && break
-  sleep 0.1
-done
-[ -n "$popup" ] || { echo "no popup"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$popup")"
-[ "$X,$Y" = "640,550" ] || { echo "the popup is at $X,$Y, not the bottom-right"; exit 1; }
+read -r px py pw ph < <(wait_popup $app "$wid") || { echo "no popup"; exit 1; }
+[ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 X0=$X
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }
@@ -71,7 +60,7 @@ for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "the program did not end"; kill $app; exit 1; fi
 wait $app
 SESSION
-SKINREC=$skinrec SKINS=$skins OUT=$out xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh"
+SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins OUT=$out xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh"
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: the session ended with $status"; exit 1; }
 [ -s "$out/e2e-take.mp3" ] || { echo "FAIL: no recording"; exit 1; }

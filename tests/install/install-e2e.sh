@@ -29,11 +29,12 @@ done
 
 cat > "$work/shot.sh" <<'SHOT'
 set -u
+. "$SUPPORT/x11-window.sh"
 cd "$HOME"
 "$PREFIX/bin/skinrec" & app=$!
-for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
+wid=$(wait_main_window $app)
 [ -n "$wid" ] || { echo "no window"; exit 1; }
-sleep 1.5
+wait_popup $app "$wid" >/dev/null
 xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
 import -window root "$SHOT"
 kill $app
@@ -41,7 +42,7 @@ SHOT
 shoot() { # NAME: the installed program from an empty home, nothing else on the data paths
   mkdir -p "$work/home"
   HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_DATA_DIRS=$work/none PREFIX=$prefix SHOT=$out/$1.png \
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 900x700x24" bash "$work/shot.sh" || fail "no window for $1"
+    SUPPORT=$src/tests/support QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 900x700x24" bash "$work/shot.sh" || fail "no window for $1"
 }
 # The colour at a point of the window, as R G B.
 colour() { (. "$out/$1.png.geometry"; convert "$out/$1.png" -format "%[fx:int(255*p{$((X + $2)),$((Y + $3))}.r)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.g)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.b)]" info:); }

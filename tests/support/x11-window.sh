@@ -1,0 +1,32 @@
+# Sourced by the end-to-end scripts that run the program under Xvfb.
+# The program's page view runs without a GPU there.
+export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update --no-first-run"
+
+# wait_main_window PID: prints the id of the recorder window of that process once it is up (the
+# largest window titled "skinrec"), or nothing after ten seconds.
+wait_main_window() {
+  local pid=$1 w best="" bestw=0
+  for _ in $(seq 100); do
+    for w in $(xdotool search --all --pid "$pid" --name '^skinrec$' 2>/dev/null); do
+      local WIDTH=0
+      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+      if [ "$WIDTH" -gt 100 ] && [ "$WIDTH" -gt "$bestw" ]; then best=$w bestw=$WIDTH; fi
+    done
+    [ -n "$best" ] && { echo "$best"; return; }
+    sleep 0.1
+  done
+}
+
+# wait_popup PID MAIN: prints "X Y WIDTH HEIGHT" of the notification popup once it is fully in,
+# or nothing after ten seconds.
+wait_popup() {
+  local pid=$1 main=$2 w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --all --pid "$pid" --name '^skinrec notification$' 2>/dev/null); do
+      local X=0 Y=0 WIDTH=0 HEIGHT=0
+      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+      if [ "$WIDTH" -gt 50 ] && [ "$HEIGHT" -gt 50 ]; then sleep 0.5; eval "$(xdotool getwindowgeometry --shell "$w")"; echo "$X $Y $WIDTH $HEIGHT"; return; fi
+    done
+    sleep 0.1
+  done
+}
