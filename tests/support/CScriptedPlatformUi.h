@@ -38,7 +38,8 @@ public:
         m_saveRequests.push_back({filter, defaultSuffix});
         if (m_saveAnswers.empty())
             return std::nullopt;
-        auto a = m_saveAnswers.front();
+        std::optional<QString> a;
+        a.swap(m_saveAnswers.front());
         m_saveAnswers.pop_front();
         return a;
     }
