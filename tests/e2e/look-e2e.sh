@@ -14,16 +14,9 @@ start_private_pulse "$work"
 pa=$PULSE_PID
 
 cat > "$work/shot.sh" <<'SHOT'
-set -u
 . "$SUPPORT/x11-window.sh"
 cd "$SKINS"
-"$SKINREC" & app=$!
-wid=$(wait_main_window $app)
-[ -n "$wid" ] || { echo "no window"; exit 1; }
-wait_popup $app "$wid" > "$SHOT.popup"
-xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
-import -window root "$SHOT"
-kill $app
+shoot_program "$SKINREC" "$SHOT"
 SHOT
 
 shoot() { # NAME SCALE: a screen wide enough that the popup at its bottom-right leaves the window alone

@@ -28,16 +28,9 @@ for f in bin/skinrec bin/skinrec-capture bin/skinrec-skin share/skinrec/skins/Bl
 done
 
 cat > "$work/shot.sh" <<'SHOT'
-set -u
 . "$SUPPORT/x11-window.sh"
 cd "$HOME"
-"$PREFIX/bin/skinrec" & app=$!
-wid=$(wait_main_window $app)
-[ -n "$wid" ] || { echo "no window"; exit 1; }
-wait_popup $app "$wid" >/dev/null
-xdotool getwindowgeometry --shell "$wid" > "$SHOT.geometry"
-import -window root "$SHOT"
-kill $app
+shoot_program "$PREFIX/bin/skinrec" "$SHOT"
 SHOT
 shoot() { # NAME: the installed program from an empty home, nothing else on the data paths
   mkdir -p "$work/home"

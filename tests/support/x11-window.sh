@@ -30,3 +30,17 @@ wait_popup() {
     sleep 0.1
   done
 }
+
+# shoot_program PROGRAM SHOT: starts the program, waits for its window and its popup, saves the screen to
+# SHOT, the window's geometry (xdotool's shell form) to SHOT.geometry and the popup's
+# "X Y WIDTH HEIGHT" to SHOT.popup, then ends the program.
+shoot_program() {
+  local program=$1 shot=$2 app wid
+  "$program" & app=$!
+  wid=$(wait_main_window $app)
+  [ -n "$wid" ] || { echo "no window"; kill $app; return 1; }
+  wait_popup $app "$wid" > "$shot.popup"
+  xdotool getwindowgeometry --shell "$wid" > "$shot.geometry"
+  import -window root "$shot"
+  kill $app
+}
