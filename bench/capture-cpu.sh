@@ -38,10 +38,11 @@ read -r tool_long tool_wakeups < <(tool_take "$long")
 
 # 2. The program recording with its waveform drawn in its window, under Xvfb.
 cat > "$work/session.sh" <<'SESSION'
+. "$SUPPORT/x11-window.sh"
 cd "$BUILD/skins"
 "$BUILD/skinrec" & app=$!
-for _ in $(seq 100); do wid=$(xdotool search --name '^skinrec$' 2>/dev/null | head -1); [ -n "$wid" ] && break; sleep 0.1; done
-sleep 1
+wid=$(wait_main_window $app)
+wait_popup $app "$wid" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
 xdotool type "$WORK/app$SECS.mp3"; xdotool key Return
@@ -57,7 +58,7 @@ xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
 app_take() {
-  BUILD=$build WORK=$work SECS=$1 TICK=$tick xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
+  SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 TICK=$tick xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
   awk -v s="$1" '{ printf "%.3f %.1f\n", $2 - $1, ($4 - $3) / s }' "$work/app$1.cpu"
 }
 read -r app_short _ < <(app_take "$short")

@@ -39,35 +39,41 @@ void CWaveformView::SetChannelOffset(int channel, int percent)
 
 void CWaveformView::SetChannelColor(int channel, COLORREF colour) { m_crChannel[channel & 1] = colour; }
 
+// The traces are spans written straight into an image: each pixel column shows the extremes of
+// the frames it covers, joined to the column before. Thirty frames a second of this cost next to
+// nothing, where the same as painted lines did not.
 void CWaveformView::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), ToQColor(m_crBack));
-    const int w = width();
-    const double half = height() / 2.0;
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return;
+    if (m_frame.size() != QSize(w, h))
+        m_frame = QImage(w, h, QImage::Format_RGB32);
+    m_frame.fill(ToQColor(m_crBack));
+
     std::vector<int16_t>& samples = m_samples;
     if (m_bLive)
-        m_history.LatestInto(size_t(std::max(w, 1)) * 4, samples);
+        m_history.LatestInto(size_t(w) * 4, samples);
     else
         samples.clear();
     const size_t frames = samples.size() / 2;
+    const double half = h / 2.0;
     const double scale = half / 32768.0 / (m_nDivisor + 1);
-    std::vector<QLineF>& lines = m_lines;
+    const auto span = [&](int x, int y0, int y1, QRgb colour) {
+        y0 = std::clamp(y0, 0, h - 1);
+        y1 = std::clamp(y1, 0, h - 1);
+        for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
+            reinterpret_cast<QRgb*>(m_frame.scanLine(y))[x] = colour;
+    };
     for (int c = 0; c < 2; ++c) {
+        const QRgb colour = ToQColor(m_crChannel[c]).rgb();
         const double centre = half + m_nOffset[c] * half / 100.0;
-        // A cosmetic one-pixel pen takes the raster engine's line fast path.
-        QPen pen(ToQColor(m_crChannel[c]), 0);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        if (frames == 0) {
-            p.drawLine(QLineF(0, centre, w, centre));
-            continue;
-        }
-        // Each pixel column shows the extremes of the frames it covers, joined to the last one:
-        // plain lines, cheap enough for thirty frames a second.
-        lines.clear();
-        double lastY = centre;
+        int lastY = int(centre);
         for (int x = 0; x < w; ++x) {
+            if (frames == 0) {
+                span(x, int(centre), int(centre), colour);
+                continue;
+            }
             const size_t from = frames * size_t(x) / size_t(w);
             const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
             int lo = 32767, hi = -32768;
@@ -75,12 +81,10 @@ void CWaveformView::paintEvent(QPaintEvent*)
                 lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
                 hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
             }
-            const double top = centre - hi * scale, bottom = centre - lo * scale;
-            if (x > 0)
-                lines.emplace_back(x - 1, lastY, x, top);
-            lines.emplace_back(x, top, x, bottom);
+            const int top = int(centre - hi * scale), bottom = int(centre - lo * scale);
+            span(x, std::min(top, lastY), std::max(bottom, lastY), colour);
             lastY = bottom;
         }
-        p.drawLines(lines.data(), int(lines.size()));
     }
+    QPainter(this).drawImage(0, 0, m_frame);
 }

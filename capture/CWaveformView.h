@@ -4,7 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QLineF>
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -44,5 +44,5 @@ private:
     COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
     bool m_bLive = false;
     std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
-    std::vector<QLineF> m_lines;
+    QImage m_frame; // drawn into, then shown in one piece
 };
