@@ -55,6 +55,9 @@ click 300 200 3 0.8                      # right click: the skin menu
 import -window root "$OUT/e2e-menu.png"
 xdotool key Down Down Down Return; sleep 1.5   # the fourth colour, "Bl&ue"... any choice reloads
 import -window root "$OUT/e2e-switched.png"
+# The switch hid the popup and slides it in again.
+read -r px py pw ph < <(wait_popup $app "$wid") || { echo "no popup after the switch"; exit 1; }
+[ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "after the switch the popup is at $px,$py ${pw}x$ph"; exit 1; }
 click 543 27                             # exit
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "the program did not end"; kill $app; exit 1; fi
