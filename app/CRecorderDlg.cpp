@@ -40,6 +40,7 @@ bool CRecorderDlg::OnInitDialog()
 {
     m_strWorkingFolder = SkinLocations::WorkingFolder();
     LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
+    BindTakesList();
 
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
@@ -157,7 +158,6 @@ void CRecorderDlg::AddTake(const QString& path)
     m_strTakes << path;
     if (m_arrLists.empty())
         return;
-    BindTakesList();
     CSkinListBox& takes = *m_arrLists[0];
     takes.AddItem(QFileInfo(path).fileName(), path);
     QTreeWidgetItem* row = takes.topLevelItem(takes.topLevelItemCount() - 1);
@@ -166,13 +166,12 @@ void CRecorderDlg::AddTake(const QString& path)
     takes.scrollToItem(row);
 }
 
+// Called once for each list the skin builds.
 void CRecorderDlg::BindTakesList()
 {
-    CSkinListBox* takes = m_arrLists.empty() ? nullptr : m_arrLists[0].get();
-    if (!takes || takes == m_pBoundTakes)
+    if (m_arrLists.empty())
         return;
-    m_pBoundTakes = takes;
-    connect(takes, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
+    connect(m_arrLists[0].get(), &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(1, Qt::UserRole).toString()));
     });
 }
@@ -181,7 +180,7 @@ void CRecorderDlg::OnSkinSwitched()
 {
     // The takes of this run outlive the skin they were listed in.
     const QStringList takes = std::exchange(m_strTakes, {});
-    m_pBoundTakes = nullptr;
+    BindTakesList();
     for (const QString& path : takes)
         AddTake(path);
 }

@@ -35,8 +35,8 @@ public:
     QIcon m_hIcon;
 
 private:
+    // Double-clicking a row of the first list opens its file.
     void BindTakesList();
-    CSkinListBox* m_pBoundTakes = nullptr; // the list whose double-clicks open their files
 };
 
 // The kbit/s of a bitrate dialog position, or 0 for a position that names none.

@@ -76,7 +76,6 @@ int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userda
         }
         if (ready == 0 && left != 0)
             ready = ::poll(fds, count, left);
-        ++self->m_nWakeups;
     }
     self->m_mutex.lock();
     return ready;

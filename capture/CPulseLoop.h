@@ -34,8 +34,6 @@ public:
     // milliseconds and then take everything that arrived meanwhile. A wait that begins while
     // nothing has arrived yet still ends at the first event.
     void SetQuantum(int ms);
-    // How often the thread has come back from waiting.
-    uint64_t Wakeups() const { return m_nWakeups.load(); }
 
 private:
     static int Poll(pollfd* fds, unsigned long count, int timeout, void* self);
@@ -48,5 +46,4 @@ private:
     std::atomic<int> m_nQuantumMs{0};
     std::mutex m_napMutex;
     std::condition_variable m_napCond;
-    std::atomic<uint64_t> m_nWakeups{0};
 };

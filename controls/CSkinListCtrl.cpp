@@ -20,14 +20,12 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent) : QTreeWidget(parent)
     font.setPixelSize(15);
     setFont(font);
     // The bar shows the scroll position whenever it changes, whatever changed it.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    const auto sync = [this] {
         if (m_wndScrollBar)
             m_wndScrollBar->SyncToList();
-    });
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (m_wndScrollBar)
-            m_wndScrollBar->SyncToList();
-    });
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, sync);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, sync);
     ApplyColours();
 }
 

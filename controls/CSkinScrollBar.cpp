@@ -71,11 +71,9 @@ void CSkinScrollBar::SyncToList()
 void CSkinScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (ListLimit() == 0) {
-        p.fillRect(rect(), ToQColor(m_crBarBack));
-        return;
-    }
     p.fillRect(rect(), ToQColor(m_crBarBack));
+    if (ListLimit() == 0)
+        return; // a list that cannot scroll shows only the background
     if (!m_bmpTrack.isNull())
         p.drawImage(QRect(0, 0, m_nBarWidth, height()), m_bmpTrack);
     p.drawImage(QPoint(0, 0), m_bUpLit ? m_bmpUpArrowActive : m_bmpUpArrow);

@@ -95,10 +95,10 @@ CTaskNotifierDlg::Edge CTaskNotifierDlg::FindEdge(const QRect& work, const QRect
     return Bottom;
 }
 
-QPoint CTaskNotifierDlg::ShownPosition(const QRect& work) const
+QPoint CTaskNotifierDlg::ShownPosition(const QRect& work, int edge) const
 {
     const int right = work.x() + work.width(), bottom = work.y() + work.height();
-    switch (m_nEdge) {
+    switch (edge) {
     case Top: return {right - m_nSkinWidth, work.y()};
     case Left: return {work.x(), bottom - m_nSkinHeight};
     case Right: return {right - m_nSkinWidth, bottom - m_nSkinHeight};
@@ -145,10 +145,7 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
     case SlidingOut: {
         m_timer3.stop();
         m_timer2.start(int(m_dwStayTime));
-        const int saved = m_nEdge;
-        m_nEdge = edge;
-        const QPoint shown = ShownPosition(work);
-        m_nEdge = saved;
+        const QPoint shown = ShownPosition(work, edge);
         if (edge == Top || edge == Bottom)
             m_nCurY = shown.y();
         else

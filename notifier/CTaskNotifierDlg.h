@@ -63,7 +63,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QPoint ShownPosition(const QRect& work) const;
+    QPoint ShownPosition(const QRect& work, int edge) const;
     void MoveTo(int x, int y);
 
     bool m_bInside;

@@ -23,19 +23,29 @@ QStringList Candidates()
     return out;
 }
 
-QString WorkingFolder()
+namespace {
+
+// The first folder that holds the start-up package; empty when none does.
+QString HolderOfStartPackage()
 {
     for (const QString& folder : Candidates())
         if (QFileInfo(folder + QLatin1Char('/') + kStartPackage).isFile())
             return folder;
-    return QDir::currentPath();
+    return QString();
+}
+
+} // namespace
+
+QString WorkingFolder()
+{
+    const QString folder = HolderOfStartPackage();
+    return folder.isEmpty() ? QDir::currentPath() : folder;
 }
 
 QString NotFoundHint()
 {
-    for (const QString& folder : Candidates())
-        if (QFileInfo(folder + QLatin1Char('/') + kStartPackage).isFile())
-            return QString();
+    if (!HolderOfStartPackage().isEmpty())
+        return QString();
     return QStringLiteral("\n\n%1 is in none of these folders:\n%2").arg(kStartPackage, Candidates().join(QLatin1Char('\n')));
 }
 
