@@ -13,9 +13,9 @@ for i in 1 2 3 4 5; do
   "$SKINREC" 2>/dev/null & app=$!
   wid=$(wait_main_window $app)
   t1=$(date +%s%N)
-  popup=$(wait_popup $app "$wid")
-  t2=$(date +%s%N)
-  echo "window $(( (t1 - t0) / 1000000 )) ms, popup fully in $(( (t2 - t0) / 1000000 )) ms ${popup:+}${popup:-(no popup)}"
+  read -r _ _ _ _ t2 < <(wait_popup $app "$wid") || t2=""
+  popup="(no popup)"; [ -n "$t2" ] && popup="$(( t2 - t0 / 1000000 )) ms"
+  echo "window $(( (t1 - t0) / 1000000 )) ms, popup fully in $popup"
   kill $app; wait $app 2>/dev/null || true
 done
 RUN

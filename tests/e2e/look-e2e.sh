@@ -28,7 +28,7 @@ shoot look-2x 2
 geometry() { (. "$out/$1.png.geometry"; echo "$X $Y $WIDTH $HEIGHT"); }
 read -r x1 y1 w1 h1 < <(geometry look-1x)
 read -r x2 y2 w2 h2 < <(geometry look-2x)
-read -r px py pw ph < "$out/look-1x.png.popup" || { echo "FAIL: no popup window"; exit 1; }
+read -r px py pw ph _ < "$out/look-1x.png.popup" || { echo "FAIL: no popup window"; exit 1; }
 [ $((px + pw)) -eq 2400 ] && [ $((py + ph)) -eq 1600 ] || { echo "FAIL: the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
 [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || { echo "FAIL: the 2x window is ${w2}x$h2, not twice ${w1}x$h1"; exit 1; }
 "$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" scaled "$out/look-1x.png" "$x1" "$y1" "$out/look-2x.png" "$x2" "$y2" "$w1" "$h1" \

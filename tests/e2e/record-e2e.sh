@@ -20,7 +20,7 @@ cd "$SKINS"
 wid=$(wait_main_window $app)
 [ -n "$wid" ] || { echo "no window"; exit 1; }
 # The notification popup slides in at the bottom-right of the screen (there is no taskbar).
-read -r px py pw ph < <(wait_popup $app "$wid") || { echo "no popup"; exit 1; }
+read -r px py pw ph _ < <(wait_popup $app "$wid") || { echo "no popup"; exit 1; }
 [ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 X0=$X
@@ -56,7 +56,7 @@ import -window root "$OUT/e2e-menu.png"
 xdotool key Down Down Down Return; sleep 1.5   # the fourth colour, "Bl&ue"... any choice reloads
 import -window root "$OUT/e2e-switched.png"
 # The switch hid the popup and slides it in again.
-read -r px py pw ph < <(wait_popup $app "$wid") || { echo "no popup after the switch"; exit 1; }
+read -r px py pw ph _ < <(wait_popup $app "$wid") || { echo "no popup after the switch"; exit 1; }
 [ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "after the switch the popup is at $px,$py ${pw}x$ph"; exit 1; }
 click 543 27                             # exit
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done

@@ -17,16 +17,24 @@ wait_main_window() {
   done
 }
 
-# wait_popup PID MAIN: prints "X Y WIDTH HEIGHT" of the notification popup once it is fully in,
-# or nothing after ten seconds.
+# wait_popup PID MAIN: once the notification popup has stood still for a second (fully in: the
+# slide's steps can stall while the page view starts on a busy machine), prints "X Y WIDTH HEIGHT
+# T" with T the time in ms since the epoch at which it first stood there; nothing after twenty
+# seconds.
 wait_popup() {
-  local pid=$1 main=$2 w
-  for _ in $(seq 100); do
+  local pid=$1 main=$2 w last="" since=0 now
+  for _ in $(seq 200); do
+    local X=0 Y=0 WIDTH=0 HEIGHT=0
     for w in $(xdotool search --all --pid "$pid" --name '^skinrec notification$' 2>/dev/null); do
-      local X=0 Y=0 WIDTH=0 HEIGHT=0
       eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-      if [ "$WIDTH" -gt 50 ] && [ "$HEIGHT" -gt 50 ]; then sleep 0.5; eval "$(xdotool getwindowgeometry --shell "$w")"; echo "$X $Y $WIDTH $HEIGHT"; return; fi
+      [ "$WIDTH" -gt 50 ] && [ "$HEIGHT" -gt 50 ] && break
     done
+    now=$(($(date +%s%N) / 1000000))
+    if [ "$WIDTH" -gt 50 ] && [ "$HEIGHT" -gt 50 ]; then
+      if [ "$X $Y $WIDTH $HEIGHT" != "$last" ]; then last="$X $Y $WIDTH $HEIGHT" since=$now
+      elif [ $((now - since)) -ge 1000 ]; then echo "$last $since"; return; fi
+    else last=""
+    fi
     sleep 0.1
   done
 }
