@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(owner), m_bInside(inside)
 {
@@ -117,6 +118,8 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
     switch (m_nSlideState) {
     case Hidden: {
         const bool vertical = edge == Top || edge == Bottom;
+        if (m_bInside) // each step repaints the owner under the popup: one step a display frame
+            m_nStep = std::max(1, (vertical ? m_nSkinHeight : m_nSkinWidth) * 16 / int(std::max(showTime, 16u)));
         const int span = (vertical ? m_nSkinHeight : m_nSkinWidth) / std::max(1, m_nStep);
         if (span == 0)
             return; // no bitmap: nothing to slide
@@ -157,17 +160,28 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
     }
 }
 
+namespace {
+// Moves cur one step toward target; false when it is already there.
+bool StepToward(int& cur, int target, int step)
+{
+    if (cur == target)
+        return false;
+    cur = cur < target ? std::min(cur + step, target) : std::max(cur - step, target);
+    return true;
+}
+} // namespace
+
+bool CTaskNotifierDlg::StepTo(int x, int y)
+{
+    return m_nEdge == Top || m_nEdge == Bottom ? StepToward(m_nCurY, y, m_nStep) : StepToward(m_nCurX, x, m_nStep);
+}
+
 void CTaskNotifierDlg::OnTimer1()
 {
     m_nSlideState = SlidingIn;
-    bool complete = false;
-    switch (m_nEdge) {
-    case Top: m_nCurY - m_nStartY < m_nSkinHeight ? void(m_nCurY += m_nStep) : void(complete = true); break;
-    case Left: m_nCurX - m_nStartX < m_nSkinWidth ? void(m_nCurX += m_nStep) : void(complete = true); break;
-    case Right: m_nCurX > m_nStartX - m_nSkinWidth ? void(m_nCurX -= m_nStep) : void(complete = true); break;
-    default: m_nCurY > m_nStartY - m_nSkinHeight ? void(m_nCurY -= m_nStep) : void(complete = true); break;
-    }
-    if (complete) {
+    const int dx = m_nEdge == Left ? m_nSkinWidth : m_nEdge == Right ? -m_nSkinWidth : 0;
+    const int dy = m_nEdge == Top ? m_nSkinHeight : m_nEdge == Bottom ? -m_nSkinHeight : 0;
+    if (!StepTo(m_nStartX + dx, m_nStartY + dy)) {
         m_timer1.stop();
         m_nSlideState = Shown;
     }
@@ -183,13 +197,7 @@ void CTaskNotifierDlg::OnTimer2()
 void CTaskNotifierDlg::OnTimer3()
 {
     m_nSlideState = SlidingOut;
-    bool complete = false;
-    switch (m_nEdge) {
-    case Top: m_nCurY > m_nStartY ? void(m_nCurY -= m_nStep) : void(complete = true); break;
-    case Left: m_nCurX > m_nStartX ? void(m_nCurX -= m_nStep) : void(complete = true); break;
-    case Right: m_nCurX < m_nStartX ? void(m_nCurX += m_nStep) : void(complete = true); break;
-    default: m_nCurY < m_nStartY ? void(m_nCurY += m_nStep) : void(complete = true); break;
-    }
+    const bool complete = !StepTo(m_nStartX, m_nStartY);
     if (complete) {
         m_timer3.stop();
         HideNotifier();

@@ -23,6 +23,7 @@ public:
     ~CTaskNotifierDlg() override;
 
     static bool ScreenPlacementPossible();
+    bool IsInside() const { return m_bInside; }
 
     bool LoadSkinBitmap(const QString& path, int red, int green, int blue);
     void ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32_t hideTime);
@@ -65,6 +66,8 @@ protected:
 private:
     QPoint ShownPosition(const QRect& work, int edge) const;
     void MoveTo(int x, int y);
+    // One step of the slide toward (x, y) along the edge's axis; false when there.
+    bool StepTo(int x, int y);
 
     bool m_bInside;
     std::unique_ptr<CHtmlCtrl> m_wndHtml;

@@ -186,7 +186,8 @@ void CSkinDialog::LoadSkin()
         }
         m_wndNotifier->LoadSkinBitmap(g_strSkinFolder + QStringLiteral("dlgTaskNotifier.bmp"), 255, 0, 255);
         m_wndNotifier->Html()->ShowSkinName(m_strSkinName);
-        m_wndNotifier->ShowNotifier(300, 1000, 300);
+        if (!m_wndNotifier->IsInside())
+            m_wndNotifier->ShowNotifier(300, 1000, 300);
     }
     ReleaseSkin();
     const CIniFile ini(m_strSkinFile);
@@ -219,6 +220,10 @@ void CSkinDialog::LoadSkin()
     }
     BuildOffscreenBackground();
     update();
+    // Inside the window the popup slides within the new background's size and above the controls
+    // just made, so it starts once they are there.
+    if (m_wndNotifier && m_wndNotifier->IsInside())
+        m_wndNotifier->ShowNotifier(300, 1000, 300);
 }
 
 void CSkinDialog::RefreshShape()

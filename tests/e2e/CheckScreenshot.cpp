@@ -8,6 +8,10 @@
 //     black screen behind; text rectangles (at PREVIEW's scale to the skin) left out as above.
 //   check_screenshot nokey SHOT
 //     no pixel lies within 80 (RGB distance) of the see-through colour, and the picture is not blank.
+//   check_screenshot find SHOT CARD.bmp
+//     the popup's card lies somewhere in SHOT at 1×: nine in ten of its pixels outside the page
+//     (10, 30 inset) and the see-through colour are exactly there, and the page on it is drawn
+//     (mostly light, not black); prints where.
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -117,6 +121,48 @@ int NoKey(char** argv)
     return near == 0 && colours.size() >= 100 ? 0 : 1;
 }
 
+int Find(char** argv)
+{
+    const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage card = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull() || card.isNull())
+        return 2;
+    const QRect page(10, 30, card.width() - 20, card.height() - 40);
+    std::vector<QPoint> kept;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            if (!page.contains(x, y) && (card.pixel(x, y) & 0xFFFFFF) != 0xFF00FF)
+                kept.emplace_back(x, y);
+    const auto at = [&](const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
+    const auto differing = [&](int x0, int y0, size_t stride, int limit) {
+        int differ = 0;
+        for (size_t i = 0; i < kept.size() && differ <= limit; i += stride)
+            differ += at(shot, x0 + kept[i].x(), y0 + kept[i].y()) != at(card, kept[i].x(), kept[i].y());
+        return differ;
+    };
+    const int allowed = int(kept.size()) / 10;
+    const size_t sampleStride = std::max<size_t>(1, kept.size() / 64);
+    for (int y0 = 0; y0 + card.height() <= shot.height(); ++y0)
+        for (int x0 = 0; x0 + card.width() <= shot.width(); ++x0) {
+            if (differing(x0, y0, sampleStride, 12) > 12) // a quick look at a sample first
+                continue;
+            if (const int differ = differing(x0, y0, 1, allowed); differ <= allowed) {
+                int light = 0;
+                for (int y = page.top(); y <= page.bottom(); ++y)
+                    for (int x = page.left(); x <= page.right(); ++x) {
+                        const QRgb p = at(shot, x0 + x, y0 + y);
+                        light += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+                    }
+                const int percent = 100 * light / std::max(1, page.width() * page.height());
+                std::printf("the card is at %d,%d (%d of %zu pixels differ), its page %d%% light\n", x0, y0, differ,
+                            kept.size(), percent);
+                return percent >= 60 ? 0 : 1;
+            }
+        }
+    std::printf("the card is nowhere\n");
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,7 +173,9 @@ int main(int argc, char** argv)
         return Preview(argv);
     if (argc == 3 && std::string(argv[1]) == "nokey")
         return NoKey(argv);
+    if (argc == 4 && std::string(argv[1]) == "find")
+        return Find(argv);
     std::fprintf(stderr, "usage: check_screenshot scaled SHOT1 X1 Y1 SHOT2 X2 Y2 W H < skin.jsonl\n"
-                         "     | preview PREVIEW.png SHOT X Y SCALE < skin.jsonl | nokey SHOT\n");
+                         "     | preview PREVIEW.png SHOT X Y SCALE < skin.jsonl | nokey SHOT | find SHOT CARD.bmp\n");
     return 2;
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program's window as X11 and Wayland show it: at 2× under Xvfb it is the 1× window
 # doubled pixel for pixel, outline included; under a headless weston it starts without a protocol
-# error and shows no see-through colour.
-# usage: look-e2e.sh SKINREC SKINS_FOLDER CHECKER SKIN_TOOL OUTPUT_FOLDER
+# error and shows no see-through colour; on both the popup shows its card with its page drawn.
+# usage: look-e2e.sh SKINREC SKINS_FOLDER CHECKER SKIN_TOOL OUTPUT_FOLDER POPUP_CARD.bmp
 set -u
-skinrec=$1 skins=$2 checker=$3 skintool=$4 out=$5
+skinrec=$1 skins=$2 checker=$3 skintool=$4 out=$5 card=$6
 work=$(mktemp -d)
 trap 'kill $pa ${weston:-} 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$out"
@@ -30,6 +30,7 @@ read -r x1 y1 w1 h1 < <(geometry look-1x)
 read -r x2 y2 w2 h2 < <(geometry look-2x)
 read -r px py pw ph _ < "$out/look-1x.png.popup" || { echo "FAIL: no popup window"; exit 1; }
 [ $((px + pw)) -eq 2400 ] && [ $((py + ph)) -eq 1600 ] || { echo "FAIL: the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
+"$checker" find "$out/look-1x.png" "$card" || { echo "FAIL: the popup's card and page are not on the X11 screen"; exit 1; }
 [ "$w2" -eq $((2 * w1)) ] && [ "$h2" -eq $((2 * h1)) ] || { echo "FAIL: the 2x window is ${w2}x$h2, not twice ${w1}x$h1"; exit 1; }
 "$skintool" check "$skins/Blue.skn" 2>/dev/null | "$checker" scaled "$out/look-1x.png" "$x1" "$y1" "$out/look-2x.png" "$x2" "$y2" "$w1" "$h1" \
   || { echo "FAIL: the 2x window is not the 1x window doubled"; exit 1; }
@@ -50,12 +51,18 @@ weston --backend=headless-backend.so --use-pixman --socket=skinrec-wl --debug --
   >"$out/weston.log" 2>&1 & weston=$!
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/skinrec-wl" ] && break; sleep 0.1; done
 (cd "$skins" && WAYLAND_DISPLAY=skinrec-wl QT_QPA_PLATFORM=wayland exec "$skinrec") >"$out/wayland-app.log" 2>&1 & app=$!
-sleep 3
-kill -0 $app 2>/dev/null || { echo "FAIL: the program ended under weston"; cat "$out/wayland-app.log"; exit 1; }
-rm -f "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png
-(cd "$XDG_RUNTIME_DIR" && WAYLAND_DISPLAY=skinrec-wl weston-screenshooter) || { echo "FAIL: no weston screenshot"; exit 1; }
-mv "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png "$out/look-wayland.png"
+# The popup slides out of the window's own bottom edge there, its page drawn on it.
+for _ in $(seq 20); do
+  sleep 1
+  kill -0 $app 2>/dev/null || { echo "FAIL: the program ended under weston"; cat "$out/wayland-app.log"; exit 1; }
+  rm -f "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png
+  (cd "$XDG_RUNTIME_DIR" && WAYLAND_DISPLAY=skinrec-wl weston-screenshooter) || { echo "FAIL: no weston screenshot"; exit 1; }
+  mv "$XDG_RUNTIME_DIR"/wayland-screenshot-*.png "$out/look-wayland.png"
+  "$checker" find "$out/look-wayland.png" "$card" >"$out/look-wayland.popup" && break
+done
 kill $app; wait $app 2>/dev/null
+grep -q "card is at" "$out/look-wayland.popup" && "$checker" find "$out/look-wayland.png" "$card" >/dev/null \
+  || { echo "FAIL: no popup with its page under Wayland: $(cat "$out/look-wayland.popup")"; exit 1; }
 if grep -i -E 'protocol error|fatal error|wl_display.*error' "$out/wayland-app.log"; then
   echo "FAIL: Wayland protocol error"; exit 1
 fi

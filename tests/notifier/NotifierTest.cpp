@@ -142,6 +142,40 @@ TEST_F(Notifier, StateMachine)
     EXPECT_TRUE(m_popup.m_timer3.isActive());
 }
 
+// Where the popup cannot be placed on the screen it slides out of the owner's bottom edge, a
+// display frame a step, and lands exactly where a one-pixel slide would.
+TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
+{
+    SkinFixture skin;
+    QImage card(250, 150, QImage::Format_RGB32);
+    card.fill(QColor(40, 80, 120));
+    skin.Bitmap("dlgTaskNotifier.bmp", card);
+    QWidget owner;
+    owner.setFixedSize(568, 520);
+    CTaskNotifierDlg popup(&owner, true);
+    ASSERT_TRUE(popup.LoadSkinBitmap(skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
+    popup.ShowNotifier(300, 1000, 300);
+    EXPECT_EQ(popup.m_nEdge, CTaskNotifierDlg::Bottom);
+    EXPECT_EQ(QPoint(popup.m_nStartX, popup.m_nStartY), QPoint(318, 520));
+    EXPECT_GE(popup.m_dwShowStepTime, 15u);
+    int steps = 0;
+    for (; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Shown; ++steps)
+        popup.OnTimer1();
+    EXPECT_LE(steps, 25);
+    EXPECT_EQ(popup.geometry(), QRect(318, 370, 250, 150));
+    popup.SlideOut();
+    int y = popup.m_nCurY;
+    for (steps = 0; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Hidden; ++steps) {
+        popup.OnTimer3();
+        EXPECT_TRUE(popup.m_nCurY > y || popup.m_nSlideState == CTaskNotifierDlg::Hidden);
+        EXPECT_LE(popup.m_nCurY, 520);
+        y = popup.m_nCurY;
+    }
+    EXPECT_LE(steps, 25);
+    EXPECT_EQ(y, 520);
+    EXPECT_FALSE(popup.isVisible());
+}
+
 TEST(HtmlCtrl, AppAddressesAreRefusedInAnyCase)
 {
     for (const char* url : {"app:x", "APP:x", "App:settings"})
