@@ -36,7 +36,9 @@ QImage Keyed(const QImage& image, COLORREF key)
             if ((line[x] | 0xFF000000u) == pixel)
                 line[x] = 0;
     }
-    return out;
+    // Every pixel is opaque or fully clear, so this changes no value; it spares a conversion
+    // on each paint of the window, which repaints live views many times a second.
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage BackgroundUnder(const QWidget* element)

@@ -9,9 +9,12 @@
 #include <QScreen>
 #include <algorithm>
 
-CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(owner), m_bInside(inside)
+// On the screen the popup is a window of its own with no parent widget: Qt draws every window
+// whose widget tree holds the page view through OpenGL, and the recorder window must not pay that.
+CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(inside ? owner : nullptr), m_bInside(inside)
 {
     if (!inside) {
+        setAttribute(Qt::WA_QuitOnClose, false);
         // Never takes the focus from what the user is doing.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);

@@ -176,6 +176,21 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
     EXPECT_FALSE(popup.isVisible());
 }
 
+// The page view draws through OpenGL, and Qt draws a whole window that way when the view lies
+// anywhere in its widget tree: on the screen the popup must not be a widget of the recorder window.
+TEST(NotifierOnScreen, LeavesItsOwnerDrawnInSoftware)
+{
+    QWidget owner;
+    owner.resize(300, 200);
+    CTaskNotifierDlg popup(&owner, false);
+    popup.show(); // first, as a skin load does
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_NE(owner.windowHandle(), nullptr);
+    EXPECT_EQ(owner.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    EXPECT_EQ(popup.parentWidget(), nullptr);
+}
+
 TEST(HtmlCtrl, AppAddressesAreRefusedInAnyCase)
 {
     for (const char* url : {"app:x", "APP:x", "App:settings"})
