@@ -14,6 +14,13 @@ void CSampleHistory::Push(const int16_t* frames, size_t count)
         }
         m_next = (m_next + 1) % kFrames;
     }
+    m_written += count;
+}
+
+uint64_t CSampleHistory::Written() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_written;
 }
 
 std::vector<int16_t> CSampleHistory::Latest(size_t count) const

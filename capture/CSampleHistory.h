@@ -18,11 +18,14 @@ public:
     void LatestInto(size_t count, std::vector<int16_t>& out) const;
     // Peak of each channel since the last call, 0 … 1.
     void TakePeaks(float& left, float& right);
+    // Frames pushed so far: a view compares it with what it last showed.
+    uint64_t Written() const;
     void Clear();
 
 private:
     mutable std::mutex m_mutex;
     std::vector<int16_t> m_ring;
     size_t m_next = 0;
+    uint64_t m_written = 0;
     int m_peak[2] = {0, 0};
 };

@@ -31,6 +31,11 @@ QString CStatusView::StateText() const
 
 void CStatusView::Tick()
 {
+    // Sound arrives in bursts: between them the meters hold, rather than dip and jump back.
+    const uint64_t written = m_history.Written();
+    if (m_state == State::Recording && written == m_nSeen)
+        return;
+    m_nSeen = written;
     float peak[2];
     m_history.TakePeaks(peak[0], peak[1]);
     for (int c = 0; c < 2; ++c) {
@@ -42,7 +47,16 @@ void CStatusView::Tick()
         m_level[0] = m_level[1] = 0.0f;
         m_pacer.SetRunning(false);
     }
-    update(MeterArea()); // the text changes at most once a second
+    // Only a meter that moves by a pixel is drawn again; the text changes at most once a second.
+    const QRect meters = MeterArea();
+    const int shown[2] = {MeterWidth(meters, 0), MeterWidth(meters, 1)};
+    if (shown[0] != m_nShownWidth[0] || shown[1] != m_nShownWidth[1])
+        update(meters);
+}
+
+int CStatusView::MeterWidth(const QRect& meters, int channel) const
+{
+    return int(std::lround(meters.width() * std::min(1.0f, m_level[channel])));
 }
 
 void CStatusView::SetElapsed(double seconds)
@@ -55,9 +69,12 @@ void CStatusView::SetElapsed(double seconds)
 
 QRect CStatusView::MeterArea() const
 {
-    const QRect area = rect().adjusted(6, 4, -6, -4);
-    const int meterTop = area.top() + QFontMetrics(Font()).height() + 4;
-    return QRect(area.left(), meterTop, area.width(), 15);
+    if (m_szMeters != size()) { // asked thirty times a second: measured once per size
+        m_szMeters = size();
+        const QRect area = rect().adjusted(6, 4, -6, -4);
+        m_rcMeters = QRect(area.left(), area.top() + QFontMetrics(Font()).height() + 4, area.width(), 15);
+    }
+    return m_rcMeters;
 }
 
 QFont CStatusView::Font() const
@@ -96,8 +113,10 @@ void CStatusView::paintEvent(QPaintEvent* event)
     }
 
     // One meter per channel.
-    const int meterTop = area.top() + line + 4;
+    const QRect meters = MeterArea();
+    const int meterTop = meters.top();
     for (int c = 0; c < 2; ++c) {
+        m_nShownWidth[c] = MeterWidth(meters, c);
         const QRectF bar(area.left(), meterTop + c * 9, area.width(), 6);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 40));
@@ -107,7 +126,7 @@ void CStatusView::paintEvent(QPaintEvent* event)
         g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
         g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
         p.setBrush(g);
-        p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * std::min(1.0f, m_level[c]), bar.height()), 3, 3);
+        p.drawRoundedRect(QRectF(bar.left(), bar.top(), m_nShownWidth[c], bar.height()), 3, 3);
     }
 
     if (metersOnly)

@@ -29,6 +29,7 @@ protected:
 
 private:
     QRect MeterArea() const;
+    int MeterWidth(const QRect& meters, int channel) const;
     QFont Font() const;
 
     void Tick();
@@ -40,4 +41,8 @@ private:
     QString m_strFile;
     QString m_strError;
     float m_level[2] = {0, 0};
+    int m_nShownWidth[2] = {-1, -1}; // the meters' lengths in pixels when last drawn
+    uint64_t m_nSeen = 0;            // the history's count of frames at the last tick
+    mutable QSize m_szMeters;
+    mutable QRect m_rcMeters;
 };

@@ -7,7 +7,14 @@
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&m_pacer, &CFramePacer::frame, this, qOverload<>(&QWidget::update));
+    connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
+}
+
+// Sound arrives in bursts (about twenty a second): a frame with nothing new would draw the same.
+void CWaveformView::OnFrame()
+{
+    if (m_history.Written() != m_nShown)
+        update();
 }
 
 void CWaveformView::SetLive(bool live)
@@ -52,6 +59,7 @@ void CWaveformView::paintEvent(QPaintEvent*)
     m_frame.fill(ToQColor(m_crBack));
 
     std::vector<int16_t>& samples = m_samples;
+    m_nShown = m_history.Written();
     if (m_bLive)
         m_history.LatestInto(size_t(w) * 4, samples);
     else
@@ -59,11 +67,13 @@ void CWaveformView::paintEvent(QPaintEvent*)
     const size_t frames = samples.size() / 2;
     const double half = h / 2.0;
     const double scale = half / 32768.0 / (m_nDivisor + 1);
+    auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
+    const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
     const auto span = [&](int x, int y0, int y1, QRgb colour) {
         y0 = std::clamp(y0, 0, h - 1);
         y1 = std::clamp(y1, 0, h - 1);
         for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
-            reinterpret_cast<QRgb*>(m_frame.scanLine(y))[x] = colour;
+            pixels[y * stride + x] = colour;
     };
     for (int c = 0; c < 2; ++c) {
         const QRgb colour = ToQColor(m_crChannel[c]).rgb();

@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void OnFrame();
+
     const CSampleHistory& m_history;
     CFramePacer m_pacer{this};
     int m_nDivisor = 0;
@@ -44,5 +46,6 @@ private:
     COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
     bool m_bLive = false;
     std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
+    uint64_t m_nShown = 0;          // the history's count of frames when last drawn
     QImage m_frame; // drawn into, then shown in one piece
 };

@@ -426,6 +426,52 @@ TEST(LiveViews, RepaintOnlyWhileRunningAndShown)
     QTRY_VERIFY_WITH_TIMEOUT(!status.Pacer().IsTicking(), 5000);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        m_nPaints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Sound arrives in bursts, slower than the frames: a frame with nothing new draws nothing, and
+// the meters hold between bursts instead of dipping and jumping back.
+TEST(LiveViews, FramesWithNothingNewDrawNothing)
+{
+    CSampleHistory history;
+    QWidget window;
+    window.resize(400, 300);
+    CWaveformView wave(history);
+    wave.Place(&window, false, QRect(0, 0, 200, 100), QString());
+    CStatusView status(history, &window);
+    status.setGeometry(0, 120, 250, 84);
+    wave.SetLive(true);
+    status.SetState(CStatusView::State::Recording);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(4 * CFramePacer::kFrameMs);
+    const PaintCounter wavePaints(&wave), statusPaints(&status);
+
+    std::vector<int16_t> burst(2 * 2205);
+    for (size_t i = 0; i < burst.size(); ++i)
+        burst[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
+    history.Push(burst.data(), burst.size() / 2);
+    QTest::qWait(8 * CFramePacer::kFrameMs); // eight frames, one burst
+    EXPECT_EQ(wavePaints.m_nPaints, 1);
+    EXPECT_EQ(statusPaints.m_nPaints, 1);
+
+    history.Push(burst.data(), burst.size() / 2); // as loud again: the meters stand still
+    QTest::qWait(8 * CFramePacer::kFrameMs);
+    EXPECT_EQ(wavePaints.m_nPaints, 2);
+    EXPECT_EQ(statusPaints.m_nPaints, 1);
+}
+
 TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
 {
     QTemporaryDir dir;
