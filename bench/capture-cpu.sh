@@ -11,7 +11,6 @@ build=$root/build
 short=${1:-5}
 long=${2:-20}
 soak=${3:-0}
-tick=$(getconf CLK_TCK)
 work=$(mktemp -d)
 app=""
 trap 'kill $pa $app 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -21,7 +20,8 @@ start_private_pulse "$work"
 pa=$PULSE_PID
 sleep 3 # a fresh null sink delivers its first seconds late
 
-cpu() { awk -v t="$tick" '{ printf "%.3f", ($14 + $15) / t }' "/proc/$1/stat"; }
+# CPU seconds of all the process's threads, to the nanosecond (the scheduler's own count).
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.4f", n / 1e9 }'; }
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
@@ -31,7 +31,7 @@ tool_take() {
   sleep 1; local c0 s0; c0=$(cpu $app); s0=$(switches $app)
   sleep "$1"; local c1 s1; c1=$(cpu $app); s1=$(switches $app)
   kill -INT $app; wait $app || true
-  awk -v a="$c0" -v b="$c1" -v x="$s0" -v y="$s1" -v s="$1" 'BEGIN { printf "%.3f %.1f\n", b - a, (y - x) / s }'
+  awk -v a="$c0" -v b="$c1" -v x="$s0" -v y="$s1" -v s="$1" 'BEGIN { printf "%.4f %.1f\n", b - a, (y - x) / s }'
 }
 read -r tool_short _ < <(tool_take "$short")
 read -r tool_long tool_wakeups < <(tool_take "$long")
@@ -47,10 +47,10 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
 xdotool type "$WORK/app$SECS.mp3"; xdotool key Return
 sleep 1
-c0=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
+c0=$(cat /proc/$app/task/*/schedstat | awk '{ n += $1 } END { printf "%.4f", n / 1e9 }')
 s0=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
 sleep "$SECS"
-c1=$(awk -v t="$TICK" '{ printf "%.3f", ($14 + $15) / t }' /proc/$app/stat)
+c1=$(cat /proc/$app/task/*/schedstat | awk '{ n += $1 } END { printf "%.4f", n / 1e9 }')
 s1=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
 echo "$c0 $c1 $s0 $s1" > "$WORK/app$SECS.cpu"
 xdotool mousemove $((X + 206)) $((Y + 278)) click 1; sleep 0.5
@@ -58,18 +58,19 @@ xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
 app_take() {
-  SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 TICK=$tick xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
-  awk -v s="$1" '{ printf "%.3f %.1f\n", $2 - $1, ($4 - $3) / s }' "$work/app$1.cpu"
+  SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
+  awk -v s="$1" '{ printf "%.4f %.1f\n", $2 - $1, ($4 - $3) / s }' "$work/app$1.cpu"
 }
 read -r app_short _ < <(app_take "$short")
 read -r app_long app_wakeups < <(app_take "$long")
 
-# 3. lame on the same audio, the same two lengths.
-timeout "$((long + 1))" parec -d mic --format=s16le --rate=44100 --channels=2 --latency-msec=100 > "$work/audio.raw" || true
+# 3. lame on the same audio (the long take decoded: both tones mixed), the same two lengths.
+lame --quiet --decode -t "$work/tool.mp3" "$work/audio.raw"
 lame_take() {
   head -c $(( $1 * 176400 )) "$work/audio.raw" > "$work/part.raw"
-  { /usr/bin/env time -f "%U %S" lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$work/part.raw" "$work/lame.mp3"; } 2>&1 \
-    | tail -n 1 | awk '{ printf "%.3f", $1 + $2 }'
+  # Five times over, timed by the shell's account of its children (to the millisecond).
+  bash -c 'for _ in 1 2 3 4 5; do lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$1" "$2" 2>/dev/null; done; times' _ \
+    "$work/part.raw" "$work/lame.mp3" | tail -n 1 | sed 's/m/ /g; s/s//g' | awk '{ printf "%.4f", ($1 * 60 + $2 + $3 * 60 + $4) / 5 }'
 }
 lame_short=$(lame_take "$short"); lame_long=$(lame_take "$long")
 

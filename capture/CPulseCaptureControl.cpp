@@ -266,7 +266,7 @@ bool CPulseCaptureControl::Start()
     m_bFreshFile = false;
     m_bPaused = false;
     m_strLastError.clear();
-    if (m_status)
+    if (m_status && m_status->isVisible()) // a window never shown (the command-line recorder) needs no clock
         m_clock.start();
     Wave().SetLive(true);
     if (m_status) {
