@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_ui(ui)
 {
@@ -22,7 +24,11 @@ CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_
     setMouseTracking(true);
 }
 
-CSkinDialog::~CSkinDialog() { CSkinDialog::ReleaseSkin(); }
+CSkinDialog::~CSkinDialog()
+{
+    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
+    CSkinDialog::ReleaseSkin();
+}
 
 int CSkinDialog::DoModal()
 {
@@ -99,11 +105,16 @@ void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveF
 
 void CSkinDialog::LoadSkinPackage(const QString& packageName, const QString& openHint)
 {
+    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
     const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName, openHint);
     SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
     g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
     LoadSkin();
-    RemoveSkinFolder(folder);
+    // A popup still to come reads its card and button from the folder first.
+    if (m_bNotifierPending)
+        m_strPendingSkinFolder = folder;
+    else
+        RemoveSkinFolder(folder);
 }
 
 // ---- lookups ----
@@ -173,19 +184,39 @@ void CSkinDialog::ReleaseSkin()
     m_arrCombos.clear();
 }
 
+void CSkinDialog::PrepareNotifier()
+{
+    if (m_wndNotifier) {
+        m_wndNotifier->HideNotifier();
+        m_pTaskButton.reset();
+        m_wndNotifier->m_pTaskButton = nullptr;
+    } else {
+        m_wndNotifier = std::make_unique<CTaskNotifierDlg>(this, !CTaskNotifierDlg::ScreenPlacementPossible());
+        m_wndNotifier->HideNotifier();
+    }
+    m_wndNotifier->LoadSkinBitmap(g_strSkinFolder + QStringLiteral("dlgTaskNotifier.bmp"), 255, 0, 255);
+    m_wndNotifier->Html()->ShowSkinName(m_strSkinName);
+}
+
+void CSkinDialog::StartPendingNotifier()
+{
+    if (m_bNotifier && !m_wndNotifier) {
+        PrepareNotifier();
+        ReadTaskbarButtons(CIniFile(m_strSkinFile));
+        m_wndNotifier->ShowNotifier(300, 1000, 300);
+    }
+    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
+}
+
 void CSkinDialog::LoadSkin()
 {
-    if (m_bNotifier) {
-        if (m_wndNotifier) {
-            m_wndNotifier->HideNotifier();
-            m_pTaskButton.reset();
-            m_wndNotifier->m_pTaskButton = nullptr;
-        } else {
-            m_wndNotifier = std::make_unique<CTaskNotifierDlg>(this, !CTaskNotifierDlg::ScreenPlacementPossible());
-            m_wndNotifier->HideNotifier();
-        }
-        m_wndNotifier->LoadSkinBitmap(g_strSkinFolder + QStringLiteral("dlgTaskNotifier.bmp"), 255, 0, 255);
-        m_wndNotifier->Html()->ShowSkinName(m_strSkinName);
+    // The popup's page view takes a few hundred milliseconds to start: at start-up the window is
+    // drawn first and the popup follows (see paintEvent). Inside the window (Wayland) it is part of
+    // the window from the start, since adding a page view to a shown window makes it draw anew.
+    const bool notifyNow = m_bNotifier && (m_wndNotifier || isVisible() || !CTaskNotifierDlg::ScreenPlacementPossible());
+    m_bNotifierPending = m_bNotifier && !notifyNow;
+    if (notifyNow) {
+        PrepareNotifier();
         if (!m_wndNotifier->IsInside())
             m_wndNotifier->ShowNotifier(300, 1000, 300);
     }
@@ -222,7 +253,7 @@ void CSkinDialog::LoadSkin()
     update();
     // Inside the window the popup slides within the new background's size and above the controls
     // just made, so it starts once they are there.
-    if (m_wndNotifier && m_wndNotifier->IsInside())
+    if (notifyNow && m_wndNotifier->IsInside())
         m_wndNotifier->ShowNotifier(300, 1000, 300);
 }
 
@@ -313,6 +344,11 @@ void CSkinDialog::paintEvent(QPaintEvent*)
     if (!m_bmpIcon.isNull())
         p.drawImage(QPoint(m_rcIcon.left, m_rcIcon.top), m_bmpIcon,
                     QRect(0, 0, std::max(0, m_rcIcon.Width()), std::max(0, m_rcIcon.Height())));
+    // The first frame is on its way to the screen: now the popup may start.
+    if (m_bNotifierPending) {
+        m_bNotifierPending = false;
+        QTimer::singleShot(0, this, &CSkinDialog::StartPendingNotifier);
+    }
 }
 
 // ---- mouse and keys ----

@@ -102,6 +102,10 @@ public:
     void ReadControlRect(CIniFile ini);
     void ReadIcon(CIniFile ini);
     void ReadTaskbarButtons(CIniFile ini);
+    // The popup's part of a skin load: made once, hidden, given the new card and skin name.
+    void PrepareNotifier();
+    // The start-up popup, once the window has been drawn.
+    void StartPendingNotifier();
     void ReadButtons(CIniFile ini);
     void ReadSliders(CIniFile ini);
     void ReadOptions(CIniFile ini);
@@ -139,6 +143,8 @@ public:
     QString m_strWorkingFolder;
     // Each load slides the notification popup in; off unless the window asks for it.
     bool m_bNotifier = false;
+    bool m_bNotifierPending = false; // the popup waits for the window's first frame
+    QString m_strPendingSkinFolder;  // the start-up skin's work folder, kept for that popup
     std::unique_ptr<CTaskNotifierDlg> m_wndNotifier;
     std::unique_ptr<CSkinButton> m_pTaskButton; // the popup's button, a window of the popup
     QString m_strSkinName = QStringLiteral("Blue");

@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "SkinTestWindow.h"
 #include "ZipBuilder.h"
+#include "notifier/CTaskNotifierDlg.h"
 
 #include <QMenu>
 #include <QBuffer>
@@ -237,6 +238,39 @@ TEST(SkinDialog, FormatTimeAndSkinFolder)
     EXPECT_EQ(w.GetSkinFolder("/tmp/skin/Skin.ini"), "/tmp/skin/");
     EXPECT_EQ(w.GetSkinFolder("/tmp/skin/"), "/tmp/skin/");
     EXPECT_EQ(w.GetSkinFolder("/Skin.ini"), "/");
+}
+
+// At start-up the window is drawn before the popup's page view starts; the popup still gets its
+// card and button from the skin's work folder, which goes once they are read, or with the window.
+TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
+{
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const auto leftInTmp = [&] { return QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(); };
+    {
+        SkinTestWindow w;
+        w.m_bNotifier = true;
+        w.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
+        w.LoadSkinPackage("Blue.skn");
+        EXPECT_EQ(w.m_wndNotifier, nullptr);
+        EXPECT_EQ(leftInTmp(), 1);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_wndNotifier && leftInTmp() == 0, 20000);
+        EXPECT_GT(w.m_wndNotifier->m_nSkinWidth, 0);
+        ASSERT_NE(w.m_pTaskButton, nullptr);
+        EXPECT_EQ(w.m_pTaskButton->m_strName, "TASKBUTTON_EXIT");
+        EXPECT_TRUE(w.m_wndNotifier->isVisible());
+    }
+    {
+        SkinTestWindow never; // loaded, never shown: its folder goes with it
+        never.m_bNotifier = true;
+        never.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
+        never.LoadSkinPackage("Blue.skn");
+        EXPECT_EQ(leftInTmp(), 1);
+    }
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(leftInTmp(), 0);
 }
 
 } // namespace
