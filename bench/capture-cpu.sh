@@ -91,5 +91,5 @@ if [ "$soak" -gt 0 ]; then
   sleep $((soak - 70)); at2=$(rss $app)
   wait $app || true
   echo "resident memory: $at1 KiB after 1 min, $at2 KiB near the end of $((soak / 60)) min"
-  echo "decoded length of a $soak s take: $("$build/tests/check_recording" --length "$work/long.mp3" 2>/dev/null || echo '?')"
+  echo "decoded length of a $soak s take: $("$build/tests/check_recording" "$work/long.mp3" "$soak" 2>/dev/null || echo '?')"
 fi

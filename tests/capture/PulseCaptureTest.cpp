@@ -390,40 +390,48 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
     EXPECT_FALSE(wave->isVisible());
 }
 
-TEST(LiveViews, RepaintOnlyWhileRunningAndShown)
+// A window with a waveform and a status view fed by one history.
+class LiveViews : public ::testing::Test {
+protected:
+    LiveViews()
+    {
+        m_window.resize(400, 300);
+        m_wave.Place(&m_window, false, QRect(0, 0, 200, 100), QString());
+        m_status.setGeometry(0, 120, 250, 84);
+    }
+    CSampleHistory m_history;
+    QWidget m_window;
+    CWaveformView m_wave{m_history};
+    CStatusView m_status{m_history, &m_window};
+};
+
+TEST_F(LiveViews, RepaintOnlyWhileRunningAndShown)
 {
-    CSampleHistory history;
-    QWidget window;
-    window.resize(400, 300);
-    CWaveformView wave(history);
-    wave.Place(&window, false, QRect(0, 0, 200, 100), QString());
-    CStatusView status(history, &window);
-
     // Idle and hidden: nothing ticks.
-    EXPECT_FALSE(wave.Pacer().IsTicking());
-    EXPECT_FALSE(status.Pacer().IsTicking());
-    wave.SetLive(true);
-    status.SetState(CStatusView::State::Recording);
-    EXPECT_FALSE(wave.Pacer().IsTicking());
-    EXPECT_FALSE(status.Pacer().IsTicking());
+    EXPECT_FALSE(m_wave.Pacer().IsTicking());
+    EXPECT_FALSE(m_status.Pacer().IsTicking());
+    m_wave.SetLive(true);
+    m_status.SetState(CStatusView::State::Recording);
+    EXPECT_FALSE(m_wave.Pacer().IsTicking());
+    EXPECT_FALSE(m_status.Pacer().IsTicking());
 
-    window.show();
-    EXPECT_TRUE(wave.Pacer().IsTicking());
-    EXPECT_TRUE(status.Pacer().IsTicking());
-    window.hide();
-    EXPECT_FALSE(wave.Pacer().IsTicking());
-    EXPECT_FALSE(status.Pacer().IsTicking());
-    window.show();
+    m_window.show();
+    EXPECT_TRUE(m_wave.Pacer().IsTicking());
+    EXPECT_TRUE(m_status.Pacer().IsTicking());
+    m_window.hide();
+    EXPECT_FALSE(m_wave.Pacer().IsTicking());
+    EXPECT_FALSE(m_status.Pacer().IsTicking());
+    m_window.show();
 
     // Stopped: the waveform rests at once, the meters once they have fallen.
-    wave.SetLive(false);
-    EXPECT_FALSE(wave.Pacer().IsTicking());
+    m_wave.SetLive(false);
+    EXPECT_FALSE(m_wave.Pacer().IsTicking());
     const int16_t loud[4] = {30000, 30000, -30000, -30000};
-    history.Push(loud, 2);
+    m_history.Push(loud, 2);
     QTest::qWait(2 * CFramePacer::kFrameMs + 10);
-    status.SetState(CStatusView::State::Stopped);
-    EXPECT_TRUE(status.Pacer().IsTicking());
-    QTRY_VERIFY_WITH_TIMEOUT(!status.Pacer().IsTicking(), 5000);
+    m_status.SetState(CStatusView::State::Stopped);
+    EXPECT_TRUE(m_status.Pacer().IsTicking());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_status.Pacer().IsTicking(), 5000);
 }
 
 // Counts the paint events a widget gets.
@@ -442,31 +450,24 @@ protected:
 
 // Sound arrives in bursts, slower than the frames: a frame with nothing new draws nothing, and
 // the meters hold between bursts instead of dipping and jumping back.
-TEST(LiveViews, FramesWithNothingNewDrawNothing)
+TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
 {
-    CSampleHistory history;
-    QWidget window;
-    window.resize(400, 300);
-    CWaveformView wave(history);
-    wave.Place(&window, false, QRect(0, 0, 200, 100), QString());
-    CStatusView status(history, &window);
-    status.setGeometry(0, 120, 250, 84);
-    wave.SetLive(true);
-    status.SetState(CStatusView::State::Recording);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    m_wave.SetLive(true);
+    m_status.SetState(CStatusView::State::Recording);
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     QTest::qWait(4 * CFramePacer::kFrameMs);
-    const PaintCounter wavePaints(&wave), statusPaints(&status);
+    const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
 
     std::vector<int16_t> burst(2 * 2205);
     for (size_t i = 0; i < burst.size(); ++i)
         burst[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
-    history.Push(burst.data(), burst.size() / 2);
+    m_history.Push(burst.data(), burst.size() / 2);
     QTest::qWait(8 * CFramePacer::kFrameMs); // eight frames, one burst
     EXPECT_EQ(wavePaints.m_nPaints, 1);
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 
-    history.Push(burst.data(), burst.size() / 2); // as loud again: the meters stand still
+    m_history.Push(burst.data(), burst.size() / 2); // as loud again: the meters stand still
     QTest::qWait(8 * CFramePacer::kFrameMs);
     EXPECT_EQ(wavePaints.m_nPaints, 2);
     EXPECT_EQ(statusPaints.m_nPaints, 1);

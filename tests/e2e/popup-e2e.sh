@@ -16,12 +16,10 @@ cat > "$work/session.sh" <<'SESSION'
 set -u
 . "$SUPPORT/x11-window.sh"
 cd "$SKINS"
-"$SKINREC" 2>/dev/null & app=$!
+app=""
 trap 'kill $app 2>/dev/null' EXIT
-wid=$(wait_main_window $app)
-[ -n "$wid" ] || { echo "no window"; exit 1; }
-read -r px py pw ph shown < <(wait_popup $app "$wid") || { echo "no popup"; exit 1; }
-[ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
+start_with_popup "$SKINREC" 2>/dev/null || exit 1
+px=640 py=550 pw=260 ph=150
 now() { echo $(($(date +%s%N) / 1000000)); }
 left="" gone="" steps=0 lasty=$py
 while [ $(($(now) - shown)) -lt 45000 ]; do

@@ -16,12 +16,8 @@ cat > "$work/session.sh" <<'SESSION'
 set -u
 . "$SUPPORT/x11-window.sh"
 cd "$SKINS"
-"$SKINREC" & app=$!
-wid=$(wait_main_window $app)
-[ -n "$wid" ] || { echo "no window"; exit 1; }
 # The notification popup slides in at the bottom-right of the screen (there is no taskbar).
-read -r px py pw ph _ < <(wait_popup $app "$wid") || { echo "no popup"; exit 1; }
-[ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "the popup is at $px,$py ${pw}x$ph, not the bottom-right"; exit 1; }
+start_with_popup "$SKINREC" || exit 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 X0=$X
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; sleep "${4:-0.6}"; }

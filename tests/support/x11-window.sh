@@ -39,6 +39,18 @@ wait_popup() {
   done
 }
 
+# start_with_popup PROGRAM: on a 900 × 700 screen with no taskbar, starts the program (its process
+# in $app, its window in $wid) and waits for the popup to stand fully in at the bottom-right
+# ($shown: since when); says what went wrong and returns 1 otherwise.
+start_with_popup() {
+  "$1" & app=$!
+  wid=$(wait_main_window $app)
+  [ -n "$wid" ] || { echo "no window"; return 1; }
+  local px py pw ph
+  read -r px py pw ph shown < <(wait_popup $app "$wid") || { echo "no popup"; return 1; }
+  [ "$px,$py,$pw,$ph" = "640,550,260,150" ] || { echo "the popup is at $px,$py ${pw}x$ph, not the bottom-right"; return 1; }
+}
+
 # shoot_program PROGRAM SHOT: starts the program, waits for its window and its popup, saves the screen to
 # SHOT, the window's geometry (xdotool's shell form) to SHOT.geometry and the popup's
 # "X Y WIDTH HEIGHT" to SHOT.popup, then ends the program.
