@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 // On the screen the popup is a window of its own with no parent widget: Qt draws every window
 // whose widget tree holds the page view through OpenGL, and the recorder window must not pay that.
-CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : QWidget(inside ? owner : nullptr), m_bInside(inside)
+CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
+    : QWidget(inside ? owner : nullptr), m_pOwner(owner), m_bInside(inside)
 {
     if (!inside) {
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -126,6 +128,11 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
         const int span = (vertical ? m_nSkinHeight : m_nSkinWidth) / std::max(1, m_nStep);
         if (span == 0)
             return; // no bitmap: nothing to slide
+        // Still the recorder's own secondary window for the window manager, as a child would be.
+        if (!m_bInside && m_pOwner && m_pOwner->windowHandle()) {
+            winId();
+            windowHandle()->setTransientParent(m_pOwner->windowHandle());
+        }
         show();
         raise();
         m_dwShowStepTime = showTime / uint32_t(span);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -69,6 +70,7 @@ private:
     // One step of the slide toward (x, y) along the edge's axis; false when there.
     bool StepTo(int x, int y);
 
+    QPointer<QWidget> m_pOwner;
     bool m_bInside;
     std::unique_ptr<CHtmlCtrl> m_wndHtml;
 };

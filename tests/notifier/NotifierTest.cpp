@@ -177,18 +177,26 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
 }
 
 // The page view draws through OpenGL, and Qt draws a whole window that way when the view lies
-// anywhere in its widget tree: on the screen the popup must not be a widget of the recorder window.
+// anywhere in its widget tree: on the screen the popup is not a widget of the recorder window,
+// only the window manager's secondary window of it.
 TEST(NotifierOnScreen, LeavesItsOwnerDrawnInSoftware)
 {
+    SkinFixture skin;
+    QImage card(250, 150, QImage::Format_RGB32);
+    card.fill(QColor(40, 80, 120));
+    skin.Bitmap("dlgTaskNotifier.bmp", card);
     QWidget owner;
     owner.resize(300, 200);
     CTaskNotifierDlg popup(&owner, false);
-    popup.show(); // first, as a skin load does
+    ASSERT_TRUE(popup.LoadSkinBitmap(skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    popup.ShowNotifier(300, 1000, 300);
     ASSERT_NE(owner.windowHandle(), nullptr);
     EXPECT_EQ(owner.windowHandle()->surfaceType(), QSurface::RasterSurface);
     EXPECT_EQ(popup.parentWidget(), nullptr);
+    ASSERT_NE(popup.windowHandle(), nullptr);
+    EXPECT_EQ(popup.windowHandle()->transientParent(), owner.windowHandle());
 }
 
 TEST(HtmlCtrl, AppAddressesAreRefusedInAnyCase)
