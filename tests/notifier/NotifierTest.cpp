@@ -142,18 +142,27 @@ TEST_F(Notifier, StateMachine)
     EXPECT_TRUE(m_popup.m_timer3.isActive());
 }
 
+// A popup with a plain 250 × 150 card, owned by a window.
+struct OwnedPopup {
+    explicit OwnedPopup(bool inside) : popup(&owner, inside)
+    {
+        QImage card(250, 150, QImage::Format_RGB32);
+        card.fill(QColor(40, 80, 120));
+        skin.Bitmap("dlgTaskNotifier.bmp", card);
+        EXPECT_TRUE(popup.LoadSkinBitmap(skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
+    }
+    SkinFixture skin;
+    QWidget owner;
+    CTaskNotifierDlg popup;
+};
+
 // Where the popup cannot be placed on the screen it slides out of the owner's bottom edge, a
 // display frame a step, and lands exactly where a one-pixel slide would.
 TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
 {
-    SkinFixture skin;
-    QImage card(250, 150, QImage::Format_RGB32);
-    card.fill(QColor(40, 80, 120));
-    skin.Bitmap("dlgTaskNotifier.bmp", card);
-    QWidget owner;
-    owner.setFixedSize(568, 520);
-    CTaskNotifierDlg popup(&owner, true);
-    ASSERT_TRUE(popup.LoadSkinBitmap(skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
+    OwnedPopup inside(true);
+    CTaskNotifierDlg& popup = inside.popup;
+    inside.owner.setFixedSize(568, 520);
     popup.ShowNotifier(300, 1000, 300);
     EXPECT_EQ(popup.m_nEdge, CTaskNotifierDlg::Bottom);
     EXPECT_EQ(QPoint(popup.m_nStartX, popup.m_nStartY), QPoint(318, 520));
@@ -181,14 +190,10 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
 // only the window manager's secondary window of it.
 TEST(NotifierOnScreen, LeavesItsOwnerDrawnInSoftware)
 {
-    SkinFixture skin;
-    QImage card(250, 150, QImage::Format_RGB32);
-    card.fill(QColor(40, 80, 120));
-    skin.Bitmap("dlgTaskNotifier.bmp", card);
-    QWidget owner;
+    OwnedPopup onScreen(false);
+    CTaskNotifierDlg& popup = onScreen.popup;
+    QWidget& owner = onScreen.owner;
     owner.resize(300, 200);
-    CTaskNotifierDlg popup(&owner, false);
-    ASSERT_TRUE(popup.LoadSkinBitmap(skin.Folder() + "dlgTaskNotifier.bmp", 255, 0, 255));
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     popup.ShowNotifier(300, 1000, 300);
