@@ -4,6 +4,7 @@
 
 #include <QImageReader>
 #include <QWidget>
+#include <vector>
 
 ISkinHost* ISkinHost::Of(const QWidget* element)
 {
@@ -39,6 +40,48 @@ QImage Keyed(const QImage& image, COLORREF key)
     // Every pixel is opaque or fully clear, so this changes no value; it spares a conversion
     // on each paint of the window, which repaints live views many times a second.
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QRegion KeptRegion(const QImage& bitmap, COLORREF key, bool* cut)
+{
+    const QImage image = bitmap.format() == QImage::Format_RGB32 ? bitmap
+                                                                 : bitmap.convertToFormat(QImage::Format_RGB32);
+    const uint32_t keyPixel = ToPixel(key) & 0x00FFFFFFu;
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, previous;
+    size_t bandStart = 0;
+    bool anyKey = false;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        runs.clear();
+        for (int x = 0; x < w;) {
+            while (x < w && (line[x] & 0x00FFFFFFu) == keyPixel) {
+                anyKey = true;
+                ++x;
+            }
+            const int start = x;
+            while (x < w && (line[x] & 0x00FFFFFFu) != keyPixel)
+                ++x;
+            if (x > start)
+                runs.emplace_back(start, x - start);
+        }
+        if (y > 0 && runs == previous) {
+            for (size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].setHeight(rects[i].height() + 1);
+            continue;
+        }
+        bandStart = rects.size();
+        for (const auto& [x, len] : runs)
+            rects.emplace_back(x, y, len, 1);
+        std::swap(runs, previous);
+    }
+    if (cut)
+        *cut = anyKey;
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 QImage BackgroundUnder(const QWidget* element)

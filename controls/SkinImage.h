@@ -2,6 +2,7 @@
 #include "platform/Colour.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 class QWidget;
@@ -16,6 +17,10 @@ QImage Load(const QString& path);
 
 // The same picture with every pixel of the key colour made fully transparent.
 QImage Keyed(const QImage& image, COLORREF key);
+
+// The pixels of the picture that are not the key colour, as rows of runs (rows with the same runs
+// share one band of rectangles). cut, when given, tells whether any pixel was the key.
+QRegion KeptRegion(const QImage& image, COLORREF key, bool* cut = nullptr);
 
 // The part of the host window's background that lies under the element, for elements that
 // show the skin behind themselves. Null when the host has no background.

@@ -49,27 +49,7 @@ bool CTaskNotifierDlg::ScreenPlacementPossible() { return !QGuiApplication::plat
 QRegion CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
 {
     const int w4 = bitmap.width() & ~3;
-    QRegion region(0, 0, w4, bitmap.height());
-    if (w4 == 0)
-        return region;
-    const QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
-    std::vector<QRect> holes;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w4;) {
-            if ((line[x] & 0xFFFFFF) != (key & 0xFFFFFF)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < w4 && (line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
-                ++x;
-            holes.emplace_back(start, y, x - start, 1);
-        }
-    }
-    QRegion cut;
-    cut.setRects(holes.data(), int(holes.size()));
-    return region - cut;
+    return SkinImage::KeptRegion(bitmap.copy(0, 0, w4, bitmap.height()), RGB(qRed(key), qGreen(key), qBlue(key)));
 }
 
 bool CTaskNotifierDlg::LoadSkinBitmap(const QString& path, int red, int green, int blue)

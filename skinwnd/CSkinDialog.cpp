@@ -277,45 +277,10 @@ bool CSkinDialog::MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORR
 {
     if (bitmap.isNull())
         return false;
-    const QImage image = bitmap.format() == QImage::Format_RGB32 ? bitmap
-                                                                 : bitmap.convertToFormat(QImage::Format_RGB32);
-    const uint32_t keyPixel = ToPixel(key) & 0x00FFFFFFu;
-    const int w = image.width();
-    const int h = image.height();
-
-    // Runs of kept pixels per row; rows with the same runs share one band of rectangles.
-    std::vector<QRect> rects;
-    std::vector<std::pair<int, int>> runs, previous;
-    size_t bandStart = 0;
     bool cut = false;
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        runs.clear();
-        for (int x = 0; x < w;) {
-            while (x < w && (line[x] & 0x00FFFFFFu) == keyPixel) {
-                cut = true;
-                ++x;
-            }
-            const int start = x;
-            while (x < w && (line[x] & 0x00FFFFFFu) != keyPixel)
-                ++x;
-            if (x > start)
-                runs.emplace_back(start, x - start);
-        }
-        if (y > 0 && runs == previous) {
-            for (size_t i = bandStart; i < rects.size(); ++i)
-                rects[i].setHeight(rects[i].height() + 1);
-            continue;
-        }
-        bandStart = rects.size();
-        for (const auto& [x, len] : runs)
-            rects.emplace_back(x, y, len, 1);
-        std::swap(runs, previous);
-    }
-    region = QRegion();
-    region.setRects(rects.data(), int(rects.size()));
+    region = SkinImage::KeptRegion(bitmap, key, &cut);
     // Exactly the background's size, declared so that tiling compositors float the window.
-    setFixedSize(w, h);
+    setFixedSize(bitmap.width(), bitmap.height());
     setMask(region);
     update();
     return cut;
