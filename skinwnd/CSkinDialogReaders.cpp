@@ -4,6 +4,18 @@
 #include "controls/SkinImage.h"
 #include "notifier/CSkinTaskButton.h"
 
+namespace {
+// What every button record says, whichever window the button lives in.
+void SetUpButton(CSkinButton& button, const SkinRecord& r, const QString& folder, COLORREF transparent)
+{
+    button.SetTransparentColor(transparent);
+    button.LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
+    button.m_nIndex = r.index;
+    button.m_strName = r.Str("name");
+    button.SetTipText(r.Str("tip"), true);
+    button.m_bTwoState = r.Flag("twoState");
+}
+} // namespace
 
 void CSkinDialog::ReadTransparentColor(CIniFile ini)
 {
@@ -25,12 +37,7 @@ void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
         // Each record replaces the one before; only the last is kept for the next load to delete.
         m_pTaskButton = std::make_unique<CSkinTaskButton>(*m_wndNotifier);
-        m_pTaskButton->SetTransparentColor(m_crTransparent);
-        m_pTaskButton->LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
-        m_pTaskButton->m_nIndex = r.index;
-        m_pTaskButton->m_strName = r.Str("name");
-        m_pTaskButton->SetTipText(r.Str("tip"), true);
-        m_pTaskButton->m_bTwoState = r.Flag("twoState");
+        SetUpButton(*m_pTaskButton, r, folder, m_crTransparent);
         m_pTaskButton->show();
         m_wndNotifier->m_pTaskButton = m_pTaskButton.get();
     }
@@ -53,12 +60,7 @@ void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, st
     const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
         auto button = std::make_unique<Button>(this);
-        button->SetTransparentColor(m_crTransparent);
-        button->LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
-        button->m_nIndex = r.index;
-        button->m_strName = r.Str("name");
-        button->SetTipText(r.Str("tip"), true);
-        button->m_bTwoState = r.Flag("twoState");
+        SetUpButton(*button, r, folder, m_crTransparent);
         if (hasChecked)
             button->m_bChecked = r.Flag("checked");
         button->show();
