@@ -4,7 +4,9 @@
 # command-line recorder and for the program with its window and waveform under Xvfb; wake-ups
 # (context switches of all threads) per second while recording; start → first sample; and,
 # with LONG_SECONDS > 0, resident memory and the decoded length of a long take.
-# usage: bench/capture-cpu.sh [SHORT LONG] [LONG_SECONDS]   (a built tree, and the lame package)
+# The three are measured in turn, ROUNDS times over (default 3), and the medians compared: on a
+# shared machine one round of lame alone varies by a third.
+# usage: [ROUNDS=n] bench/capture-cpu.sh [SHORT LONG] [LONG_SECONDS]   (a built tree, and the lame package)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -33,10 +35,9 @@ tool_take() {
   kill -INT $app; wait $app || true
   awk -v a="$c0" -v b="$c1" -v x="$s0" -v y="$s1" -v s="$1" 'BEGIN { printf "%.4f %.1f\n", b - a, (y - x) / s }'
 }
-read -r tool_short _ < <(tool_take "$short")
-read -r tool_long tool_wakeups < <(tool_take "$long")
 
-# 2. The program recording with its waveform drawn in its window, under Xvfb.
+# 2. The program recording with its waveform drawn in its window, under Xvfb. Besides the whole
+# process, its threads by name: the main (GUI) thread, X11's event reader, the sound thread.
 cat > "$work/session.sh" <<'SESSION'
 . "$SUPPORT/x11-window.sh"
 cd "$BUILD/skins"
@@ -47,40 +48,60 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
 xdotool type "$WORK/app$SECS.mp3"; xdotool key Return
 sleep 1
-c0=$(cat /proc/$app/task/*/schedstat | awk '{ n += $1 } END { printf "%.4f", n / 1e9 }')
-s0=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
+threads() { for t in /proc/$app/task/*; do
+  n=$(cat $t/comm); [ "${t##*/}" = "$app" ] && n=main
+  echo "$n $(cut -d' ' -f1 $t/schedstat)"; done | awk '{ c[$1] += $2 } END { for (n in c) print n, c[n] }'; }
+threads > "$WORK/t0"
 sleep "$SECS"
-c1=$(cat /proc/$app/task/*/schedstat | awk '{ n += $1 } END { printf "%.4f", n / 1e9 }')
-s1=$(cat /proc/$app/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }')
-echo "$c0 $c1 $s0 $s1" > "$WORK/app$SECS.cpu"
+threads > "$WORK/t1"
+awk -v s="$SECS" 'NR == FNR { a[$1] = $2; next } { printf "%s %.4f\n", $1, ($2 - a[$1]) / 1e9 }' "$WORK/t0" "$WORK/t1" > "$WORK/app$SECS.threads"
 xdotool mousemove $((X + 206)) $((Y + 278)) click 1; sleep 0.5
 xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
 app_take() {
   SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
-  awk -v s="$1" '{ printf "%.4f %.1f\n", $2 - $1, ($4 - $3) / s }' "$work/app$1.cpu"
+  awk '{ print }' "$work/app$1.threads"
 }
-read -r app_short _ < <(app_take "$short")
-read -r app_long app_wakeups < <(app_take "$long")
 
-# 3. lame on the same audio (the long take decoded: both tones mixed), the same two lengths.
-lame --quiet --decode -t "$work/tool.mp3" "$work/audio.raw"
+# 3. lame on the same audio (a take decoded: both tones mixed), the same two lengths, five times
+# over, timed by the shell's account of its children (to the millisecond).
 lame_take() {
   head -c $(( $1 * 176400 )) "$work/audio.raw" > "$work/part.raw"
-  # Five times over, timed by the shell's account of its children (to the millisecond).
   bash -c 'for _ in 1 2 3 4 5; do lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$1" "$2" 2>/dev/null; done; times' _ \
     "$work/part.raw" "$work/lame.mp3" | tail -n 1 | sed 's/m/ /g; s/s//g' | awk '{ printf "%.4f", ($1 * 60 + $2 + $3 * 60 + $4) / 5 }'
 }
-lame_short=$(lame_take "$short"); lame_long=$(lame_take "$long")
 
-awk -v d="$((long - short))" -v ts="$tool_short" -v tl="$tool_long" -v as="$app_short" -v al="$app_long" \
-    -v ls="$lame_short" -v ll="$lame_long" -v tw="$tool_wakeups" -v aw="$app_wakeups" 'BEGIN {
-  tool = (tl - ts) / d; app = (al - as) / d; lame = (ll - ls) / d
-  if (lame <= 0) lame = ll / (d + 0)
-  printf "marginal CPU s per audio s: skinrec-capture %.4f, skinrec with waveform %.4f, lame -b 128 %.4f\n", tool, app, lame
-  printf "ratio to lame: skinrec-capture %.2f, with the waveform window %.2f\n", tool / lame, app / lame
-  printf "wake-ups per second while recording: skinrec-capture %.1f, skinrec with waveform %.1f\n", tw, aw
+# The rounds: each figure is (long − short) / (LONG − SHORT), CPU seconds per second of audio.
+rounds=${ROUNDS:-3}
+d=$((long - short))
+: > "$work/figures"
+for round in $(seq "$rounds"); do
+  read -r ts _ < <(tool_take "$short"); read -r tl tw < <(tool_take "$long")
+  [ -f "$work/audio.raw" ] || lame --quiet --decode -t "$work/tool.mp3" "$work/audio.raw"
+  app_take "$short" > "$work/as"; app_take "$long" > "$work/al"
+  ls=$(lame_take "$short"); ll=$(lame_take "$long")
+  # The app's total and its threads; wake-ups from the long take's switch count are not marginal.
+  awk -v d=$d -v ts="$ts" -v tl="$tl" -v tw="$tw" -v ls="$ls" -v ll="$ll" -v r=$round '
+    FNR == 1 { f++ }
+    NF == 2 { v[f, $1] = $2; names[$1] = 1 }
+    END {
+      tool = (tl - ts) / d; lame = (ll - ls) / d
+      app = 0; for (n in names) app += (v[2, n] - v[1, n]) / d
+      main = (v[2, "main"] - v[1, "main"]) / d; x = (v[2, "QXcbEventQueue"] - v[1, "QXcbEventQueue"]) / d
+      snd = (v[2, "skinrec-sound"] - v[1, "skinrec-sound"]) / d
+      printf "round %d: lame %.4f  skinrec-capture %.4f (%.2f×)  window %.4f (%.2f×: main %.4f, X11 events %.4f, sound %.4f, rest %.4f)  capture wake-ups %.1f/s\n", \
+        r, lame, tool, tool / lame, app, app / lame, main, x, snd, app - main - x - snd, tw
+      print lame, tool, app, tw > "/dev/stderr"
+    }' "$work/as" "$work/al" 2>> "$work/figures"
+done
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+lame=$(cut -d' ' -f1 "$work/figures" | median); tool=$(cut -d' ' -f2 "$work/figures" | median)
+app=$(cut -d' ' -f3 "$work/figures" | median); wake=$(cut -d' ' -f4 "$work/figures" | median)
+awk -v l="$lame" -v t="$tool" -v a="$app" -v w="$wake" -v r="$rounds" 'BEGIN {
+  printf "medians of %d rounds, CPU s per audio s: lame -b 128 %.4f, skinrec-capture %.4f, skinrec with waveform %.4f\n", r, l, t, a
+  printf "ratio to lame: skinrec-capture %.2f, with the waveform window %.2f\n", t / l, a / l
+  printf "wake-ups per second while recording: skinrec-capture %.1f\n", w
 }'
 "$build/bench/bench_capture" latency | sed 's/^/latency: /'
 

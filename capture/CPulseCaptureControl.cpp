@@ -42,12 +42,7 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
 
 } // namespace
 
-CPulseCaptureControl::CPulseCaptureControl()
-{
-    // Runs only while recording: an idle recorder never wakes.
-    m_clock.setInterval(200);
-    connect(&m_clock, &QTimer::timeout, this, &CPulseCaptureControl::UpdateStatus);
-}
+CPulseCaptureControl::CPulseCaptureControl() = default;
 
 CPulseCaptureControl::~CPulseCaptureControl()
 {
@@ -61,6 +56,9 @@ void CPulseCaptureControl::AttachWindow(QWidget* window)
     if (!window)
         return;
     m_status = new CStatusView(m_history, window); // owned by the window
+    // The elapsed time moves with the sound, so it is read when the meters are: an idle
+    // recorder, or one whose status is never shown, never wakes for it.
+    connect(&m_status->Pacer(), &CFramePacer::frame, this, &CPulseCaptureControl::UpdateStatus);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_status);
@@ -266,8 +264,6 @@ bool CPulseCaptureControl::Start()
     m_bFreshFile = false;
     m_bPaused = false;
     m_strLastError.clear();
-    if (m_status && m_status->isVisible()) // a window never shown (the command-line recorder) needs no clock
-        m_clock.start();
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
@@ -302,7 +298,6 @@ void CPulseCaptureControl::Stop()
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
-    m_clock.stop();
     if (m_wave) {
         m_wave->SetLive(false);
         // A floating waveform belongs to the recording: it goes with it.

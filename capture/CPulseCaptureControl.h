@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <memory>
 
 class CRecordingSession;
@@ -71,7 +70,6 @@ private:
     std::unique_ptr<CWaveformView> m_wave;
     QPointer<QWidget> m_window;
     CStatusView* m_status = nullptr; // a child of the control's window
-    QTimer m_clock;                  // keeps the elapsed time shown current
 
     // Properties as last put.
     int m_nAudioDevice = -1;

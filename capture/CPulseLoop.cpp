@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <poll.h>
+#include <pthread.h>
 #include <pulse/mainloop.h>
 
 CPulseLoop::CPulseLoop() : m_loop(pa_mainloop_new())
@@ -40,6 +41,7 @@ void CPulseLoop::Stop()
 
 void CPulseLoop::Run()
 {
+    pthread_setname_np(pthread_self(), "skinrec-sound"); // found by name in top and the benchmarks
     std::lock_guard lock(m_mutex);
     int result = 0;
     pa_mainloop_run(m_loop, &result);

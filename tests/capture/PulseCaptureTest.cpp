@@ -10,12 +10,14 @@
 #include "capture/CaptureControlFactory.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -471,6 +473,48 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
     QTest::qWait(8 * CFramePacer::kFrameMs);
     EXPECT_EQ(wavePaints.m_nPaints, 2);
     EXPECT_EQ(statusPaints.m_nPaints, 1);
+}
+
+// The views draw when sound comes in, from the sound thread as in a recording: nothing polls in
+// between, and sound faster than the frame rate is drawn at most thirty times a second.
+TEST_F(LiveViews, SoundDrivesTheFramesAtMostThirtyASecond)
+{
+    m_wave.SetLive(true);
+    m_status.SetState(CStatusView::State::Recording);
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    QTest::qWait(4 * CFramePacer::kFrameMs);
+    QSignalSpy waveFrames(&m_wave.Pacer(), &CFramePacer::frame);
+    QSignalSpy statusFrames(&m_status.Pacer(), &CFramePacer::frame);
+
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_EQ(waveFrames.count(), 0) << "a frame with no sound to show";
+    EXPECT_EQ(statusFrames.count(), 0);
+
+    // 5 ms blocks for 600 ms: 120 pushes, about 18 frames.
+    const std::vector<int16_t> block(2 * 220, 12000);
+    std::thread sound([&] {
+        for (int i = 0; i < 120; ++i) {
+            m_history.Push(block.data(), block.size() / 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 700)
+        QTest::qWait(10);
+    sound.join();
+    const int most = int(clock.elapsed()) / CFramePacer::kFrameMs + 2;
+    EXPECT_GE(waveFrames.count(), 5);
+    EXPECT_LE(waveFrames.count(), most);
+    EXPECT_GE(statusFrames.count(), 5);
+    EXPECT_LE(statusFrames.count(), most);
+
+    // Sound stops: so do the frames.
+    QTest::qWait(2 * CFramePacer::kFrameMs);
+    const int settled = waveFrames.count();
+    QTest::qWait(8 * CFramePacer::kFrameMs);
+    EXPECT_EQ(waveFrames.count(), settled);
 }
 
 TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
