@@ -1,6 +1,8 @@
 // The recording pipeline's figures.
 //   bench_capture hour      one hour of audio through mixer, encoder and writer: speed, memory, duration
 //   bench_capture latency   Start → first sample from the sound server in PULSE_SERVER
+//   bench_capture wakeup    what a wake-up that does nothing costs on this machine, the floor under
+//                           every live figure
 #include "capture/CCaptureStream.h"
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseConnection.h"
@@ -14,8 +16,10 @@
 #include <cmath>
 #include <cstdio>
 #include <mpg123.h>
+#include <poll.h>
 #include <pulse/pulseaudio.h>
 #include <thread>
+#include <time.h>
 
 namespace {
 
@@ -129,6 +133,24 @@ int Latency()
     return 0;
 }
 
+// A thread that wakes at a fixed rate and does nothing: its CPU time per wake-up is the price the
+// kernel (and a hypervisor, if any) charges for waking at all.
+int Wakeup()
+{
+    for (const int hz : {20, 100, 1000}) {
+        const int seconds = hz == 20 ? 10 : 3;
+        timespec from{}, to{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        for (int i = 0; i < hz * seconds; ++i)
+            poll(nullptr, 0, 1000 / hz);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+        const double ms = double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6;
+        std::printf("%4d wake-ups a second: %.2f ms CPU per second, %.1f µs per wake-up\n", hz, ms / seconds,
+                    ms * 1000 / (hz * seconds));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +160,8 @@ int main(int argc, char** argv)
         return Hour();
     if (what == "latency")
         return Latency();
-    std::fprintf(stderr, "usage: bench_capture hour|latency\n");
+    if (what == "wakeup")
+        return Wakeup();
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup\n");
     return 2;
 }

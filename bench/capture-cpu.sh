@@ -3,7 +3,8 @@
 # marginal CPU seconds per second of audio ((long take − short take) / difference), for the
 # command-line recorder and for the program with its window and waveform under Xvfb; wake-ups
 # (context switches of all threads) per second while recording; start → first sample; and,
-# with LONG_SECONDS > 0, resident memory and the decoded length of a long take.
+# with LONG_SECONDS > 0, resident memory and the decoded length of a long take. Last, what a
+# wake-up that does nothing costs here: the floor under every live figure.
 # The three are measured in turn, ROUNDS times over (default 3), and the medians compared: on a
 # shared machine one round of lame alone varies by a third.
 # usage: [ROUNDS=n] bench/capture-cpu.sh [SHORT LONG] [LONG_SECONDS]   (a built tree, and the lame package)
@@ -104,6 +105,7 @@ awk -v l="$lame" -v t="$tool" -v a="$app" -v w="$wake" -v r="$rounds" 'BEGIN {
   printf "wake-ups per second while recording: skinrec-capture %.1f\n", w
 }'
 "$build/bench/bench_capture" latency | sed 's/^/latency: /'
+"$build/bench/bench_capture" wakeup | sed 's/^/the floor: /'
 
 # 4. A long take: memory and exact length.
 if [ "$soak" -gt 0 ]; then

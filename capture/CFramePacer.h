@@ -1,44 +1,56 @@
 #pragma once
-#include "CSampleHistory.h"
-
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-// Draws a live view when sound comes in, at most thirty frames a second, and only while there is
-// something to show: the view is running, visible and its window not minimised. Nothing polls:
-// between bursts of sound, and idle, it never wakes the program.
+// Repaints a live view at 30 frames a second, and only while there is something to show: the
+// view is running, visible and its window not minimised. Idle, it never wakes the program.
 class CFramePacer : public QObject {
     Q_OBJECT
 public:
     static constexpr int kFrameMs = 33;
-    static constexpr int kMinimisedCheckMs = 250;
 
-    CFramePacer(QWidget* view, const CSampleHistory& history);
+    explicit CFramePacer(QWidget* view) : QObject(view), m_view(view)
+    {
+        m_timer.setInterval(kFrameMs);
+        connect(&m_timer, &QTimer::timeout, this, &CFramePacer::Frame);
+        view->installEventFilter(this);
+    }
 
-    void SetRunning(bool running);
-    // Running and shown: the view hears of new sound.
-    bool IsTicking() const { return m_bActive; }
-    // One more frame a frame from now, new sound or not: a meter still falling.
-    void Again();
+    void SetRunning(bool running)
+    {
+        m_bRunning = running;
+        Update();
+    }
+    bool IsTicking() const { return m_timer.isActive(); }
 
 signals:
-    // Time for the view to draw what moved.
+    // Time for the view to repaint what moves.
     void frame();
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            Update();
+        return false;
+    }
 
 private:
-    void Update();
-    void OnPushed();
-    void Frame();
+    void Update()
+    {
+        const bool tick = m_bRunning && m_view->isVisible();
+        if (tick != m_timer.isActive())
+            tick ? m_timer.start() : m_timer.stop();
+    }
+    void Frame()
+    {
+        if (m_view->window()->isMinimized())
+            return;
+        emit frame();
+    }
 
     QWidget* m_view;
-    const CSampleHistory& m_history;
-    QTimer m_timer; // the rest of a frame's time, when sound comes sooner
-    QElapsedTimer m_sinceFrame;
+    QTimer m_timer;
     bool m_bRunning = false;
-    bool m_bActive = false;
 };

@@ -56,8 +56,8 @@ void CPulseCaptureControl::AttachWindow(QWidget* window)
     if (!window)
         return;
     m_status = new CStatusView(m_history, window); // owned by the window
-    // The elapsed time moves with the sound, so it is read when the meters are: an idle
-    // recorder, or one whose status is never shown, never wakes for it.
+    // The elapsed time is read on the meters' frames: no clock of its own to wake the program,
+    // and none at all when the status is never shown (the command-line recorder).
     connect(&m_status->Pacer(), &CFramePacer::frame, this, &CPulseCaptureControl::UpdateStatus);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

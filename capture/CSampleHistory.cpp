@@ -5,16 +5,7 @@
 
 void CSampleHistory::Push(const int16_t* frames, size_t count)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        Store(frames, count);
-    }
-    if (m_bArmed.load(std::memory_order_relaxed) && m_bArmed.exchange(false, std::memory_order_acq_rel))
-        emit pushed();
-}
-
-void CSampleHistory::Store(const int16_t* frames, size_t count)
-{
+    std::lock_guard lock(m_mutex);
     for (size_t i = 0; i < count; ++i) {
         for (int c = 0; c < 2; ++c) {
             const int16_t s = frames[i * 2 + size_t(c)];

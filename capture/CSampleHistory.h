@@ -1,22 +1,15 @@
 #pragma once
-#include <QObject>
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
 // The latest recorded frames and peak levels, written on the sound thread and read by the
 // waveform and status views.
-class CSampleHistory : public QObject {
-    Q_OBJECT
+class CSampleHistory {
 public:
     static constexpr size_t kFrames = 8192;
 
     CSampleHistory() : m_ring(kFrames * 2, 0) {}
-
-    // Asks for one pushed() at the next Push. The views ask once per frame they draw, so the
-    // sound thread wakes the program only when a view will show what came in.
-    void Arm() const { m_bArmed.store(true, std::memory_order_release); }
 
     void Push(const int16_t* frames, size_t count);
     // The last count frames, oldest first, interleaved stereo.
@@ -29,14 +22,7 @@ public:
     uint64_t Written() const;
     void Clear();
 
-signals:
-    // Emitted on the sound thread: connected views hear of it on their own thread.
-    void pushed();
-
 private:
-    void Store(const int16_t* frames, size_t count);
-
-    mutable std::atomic<bool> m_bArmed{false};
     mutable std::mutex m_mutex;
     std::vector<int16_t> m_ring;
     size_t m_next = 0;

@@ -18,7 +18,6 @@ void CStatusView::SetState(State state)
         return; // told five times a second; only a change is drawn
     m_state = state;
     m_pacer.SetRunning(true); // the meters fall to rest after a recording, then it stops
-    m_pacer.Again();
     update();
 }
 
@@ -46,13 +45,9 @@ void CStatusView::Tick()
         const float live = m_state == State::Recording ? peak[c] : 0.0f;
         m_level[c] = std::max(live, m_level[c] * 0.85f);
     }
-    if (m_state != State::Recording) {
-        if (m_level[0] < 0.001f && m_level[1] < 0.001f) {
-            m_level[0] = m_level[1] = 0.0f;
-            m_pacer.SetRunning(false);
-        } else {
-            m_pacer.Again(); // no sound comes to drive the fall
-        }
+    if (m_state != State::Recording && m_level[0] < 0.001f && m_level[1] < 0.001f) {
+        m_level[0] = m_level[1] = 0.0f;
+        m_pacer.SetRunning(false);
     }
     // Only a meter that moves by a pixel is drawn again; the text changes at most once a second.
     const QRect meters = MeterArea();

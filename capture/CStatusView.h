@@ -35,7 +35,7 @@ private:
     void Tick();
 
     CSampleHistory& m_history;
-    CFramePacer m_pacer{this, m_history};
+    CFramePacer m_pacer{this};
     State m_state = State::Stopped;
     double m_seconds = 0;
     QString m_strFile;

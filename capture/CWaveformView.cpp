@@ -10,7 +10,7 @@ CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), 
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 
-// The status view hears of the same sound in the same pass: queued, both go out in one flush.
+// Sound arrives in bursts (about twenty a second): a frame with nothing new would draw the same.
 void CWaveformView::OnFrame()
 {
     if (m_history.Written() != m_nShown)

@@ -39,7 +39,7 @@ private:
     void OnFrame();
 
     const CSampleHistory& m_history;
-    CFramePacer m_pacer{this, m_history};
+    CFramePacer m_pacer{this};
     int m_nDivisor = 0;
     int m_nOffset[2] = {0, 0};
     COLORREF m_crChannel[2] = {RGB(0x40, 0xF0, 0x70), RGB(0xF0, 0xC0, 0x40)};

@@ -475,26 +475,22 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 }
 
-// The views draw when sound comes in, from the sound thread as in a recording: nothing polls in
-// between, and sound faster than the frame rate is drawn at most thirty times a second.
-TEST_F(LiveViews, SoundDrivesTheFramesAtMostThirtyASecond)
+// Sound pushed from another thread, as in a recording, faster than the frame rate: the views
+// draw at most thirty times a second, and nothing once the sound stops.
+TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostThirtyTimesASecond)
 {
     m_wave.SetLive(true);
     m_status.SetState(CStatusView::State::Recording);
     m_window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     QTest::qWait(4 * CFramePacer::kFrameMs);
-    QSignalSpy waveFrames(&m_wave.Pacer(), &CFramePacer::frame);
-    QSignalSpy statusFrames(&m_status.Pacer(), &CFramePacer::frame);
-
-    QTest::qWait(10 * CFramePacer::kFrameMs);
-    EXPECT_EQ(waveFrames.count(), 0) << "a frame with no sound to show";
-    EXPECT_EQ(statusFrames.count(), 0);
+    const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
 
     // 5 ms blocks for 600 ms: 120 pushes, about 18 frames.
-    const std::vector<int16_t> block(2 * 220, 12000);
+    std::vector<int16_t> block(2 * 220);
     std::thread sound([&] {
         for (int i = 0; i < 120; ++i) {
+            block[0] = int16_t(i * 200); // every block moves the meters a little
             m_history.Push(block.data(), block.size() / 2);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -505,16 +501,15 @@ TEST_F(LiveViews, SoundDrivesTheFramesAtMostThirtyASecond)
         QTest::qWait(10);
     sound.join();
     const int most = int(clock.elapsed()) / CFramePacer::kFrameMs + 2;
-    EXPECT_GE(waveFrames.count(), 5);
-    EXPECT_LE(waveFrames.count(), most);
-    EXPECT_GE(statusFrames.count(), 5);
-    EXPECT_LE(statusFrames.count(), most);
+    EXPECT_GE(wavePaints.m_nPaints, 5);
+    EXPECT_LE(wavePaints.m_nPaints, most);
+    EXPECT_GE(statusPaints.m_nPaints, 3);
+    EXPECT_LE(statusPaints.m_nPaints, most);
 
-    // Sound stops: so do the frames.
     QTest::qWait(2 * CFramePacer::kFrameMs);
-    const int settled = waveFrames.count();
+    const int settled = wavePaints.m_nPaints;
     QTest::qWait(8 * CFramePacer::kFrameMs);
-    EXPECT_EQ(waveFrames.count(), settled);
+    EXPECT_EQ(wavePaints.m_nPaints, settled);
 }
 
 TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
