@@ -15,7 +15,7 @@ CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(par
 void CStatusView::SetState(State state)
 {
     if (state == m_state)
-        return; // told five times a second; only a change is drawn
+        return; // told on every frame; only a change is drawn
     m_state = state;
     m_pacer.SetRunning(true); // the meters fall to rest after a recording, then it stops
     update();

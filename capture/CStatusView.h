@@ -21,6 +21,7 @@ public:
     void SetError(const QString& error) { m_strError = error; update(); }
 
     State GetState() const { return m_state; }
+    double Elapsed() const { return m_seconds; }
     const QString& Error() const { return m_strError; }
     QString StateText() const;
 

@@ -1,6 +1,7 @@
 #include "Mp3Decode.h"
 #include "PulseServer.h"
 #include "QtPrinters.h"
+#include "WaitUntil.h"
 #include "capture/CDispatchException.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CSampleHistory.h"
@@ -149,6 +150,23 @@ TEST_F(PulseCaptureTest, DurationIsWhatWasTakenInAndPausedAudioIsAbsent)
     EXPECT_LT(mp3.Seconds(), 4.6);
     EXPECT_GT(mp3.Seconds(), 2.0);
     QTest::qWait(300); // the status view's clock
+}
+
+// A status on screen keeps the elapsed time current while recording, and holds it while paused.
+TEST_F(PulseCaptureTest, AShownStatusKeepsTheElapsedTimeCurrent)
+{
+    m_capture.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_capture));
+    const CStatusView* status = m_control->StatusView();
+    Record(File("elapsed.mp3"), 2500);
+    EXPECT_GE(status->Elapsed(), 1.0);
+    m_capture.Pause();
+    const double paused = status->Elapsed();
+    QTest::qWait(600);
+    EXPECT_EQ(status->Elapsed(), paused);
+    EXPECT_EQ(m_capture.Start(), 1); // goes on
+    EXPECT_TRUE(WaitUntil([&] { return status->Elapsed() >= paused + 1.0; }, 5000));
+    m_capture.Stop();
 }
 
 TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
@@ -433,7 +451,7 @@ TEST_F(LiveViews, RepaintOnlyWhileRunningAndShown)
     QTest::qWait(2 * CFramePacer::kFrameMs + 10);
     m_status.SetState(CStatusView::State::Stopped);
     EXPECT_TRUE(m_status.Pacer().IsTicking());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_status.Pacer().IsTicking(), 5000);
+    EXPECT_TRUE(WaitUntil([&] { return !m_status.Pacer().IsTicking(); }, 5000));
 }
 
 // Counts the paint events a widget gets.

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "SkinFixture.h"
+#include "WaitUntil.h"
 #include "notifier/CHtmlCtrl.h"
 #include "notifier/CTaskNotifierDlg.h"
 
@@ -236,7 +237,7 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     m_popup.ShowNotifier(300, 1000, 300);
     SlideIn();
     html->RestartPageTime();
-    QTRY_VERIFY_WITH_TIMEOUT(m_popup.m_timer3.isActive(), 5000);
+    EXPECT_TRUE(WaitUntil([&] { return m_popup.m_timer3.isActive(); }, 5000));
 
     // A press in the page slides it out too, and still reaches the page.
     m_popup.HideNotifier();
@@ -250,7 +251,7 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(pressed.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_popup.m_timer3.isActive(), 2000);
+    EXPECT_TRUE(WaitUntil([&] { return m_popup.m_timer3.isActive(); }, 2000));
 }
 
 } // namespace

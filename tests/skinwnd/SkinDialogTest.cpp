@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "SkinTestWindow.h"
 #include "ZipBuilder.h"
+#include "WaitUntil.h"
 #include "notifier/CTaskNotifierDlg.h"
 
 #include <QMenu>
@@ -256,7 +257,7 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
         EXPECT_EQ(leftInTmp(), 1);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY_WITH_TIMEOUT(w.m_wndNotifier && leftInTmp() == 0, 20000);
+        EXPECT_TRUE(WaitUntil([&] { return w.m_wndNotifier && leftInTmp() == 0; }, 20000));
         EXPECT_GT(w.m_wndNotifier->m_nSkinWidth, 0);
         ASSERT_NE(w.m_pTaskButton, nullptr);
         EXPECT_EQ(w.m_pTaskButton->m_strName, "TASKBUTTON_EXIT");
