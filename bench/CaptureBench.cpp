@@ -57,7 +57,7 @@ int Hour()
     QString error;
     if (!writer.Open(path, 128, &error))
         return 1;
-    CStreamMixer mixer;
+    CStreamMixer mixer(CRecordingSession::kMixTargetFrames); // as a recording mixes
     const size_t block = 882;
     std::vector<int16_t> input(block * 2), monitor(block * 2), out;
     const int64_t blocks = 3600LL * 50;

@@ -43,6 +43,9 @@ public:
     static constexpr size_t kSkipFrames = 4410;
     // How long the sound thread lets audio gather before it wakes, while recording.
     static constexpr int kWakeQuantumMs = 50;
+    // The speakers' jitter buffer: 100 ms, and one wake's worth more. A wake brings about 50 ms
+    // of each stream, and the input's share may be mixed before the speakers' share is in.
+    static constexpr size_t kMixTargetFrames = 4410 + size_t(kWakeQuantumMs) * CMp3Writer::kSampleRate / 1000;
     static constexpr size_t kEncodeFrames = 4410;
 
 private:
@@ -59,7 +62,7 @@ private:
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
     std::unique_ptr<CMp3Writer> m_writer;
-    CStreamMixer m_mixer;
+    CStreamMixer m_mixer{kMixTargetFrames};
     std::vector<int16_t> m_mixed;
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;

@@ -1,7 +1,9 @@
+#include "capture/CRecordingSession.h"
 #include "capture/CStreamMixer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -79,6 +81,41 @@ TEST(StreamMixer, KeepsTwoDriftingClocksAlignedForHours)
         EXPECT_LT(double(std::min(mixer.Dropped(), mixer.Repeated())), drift / 50) << ppm;
         // Every mixed frame carries both: input 1 plus monitor 2.
         EXPECT_EQ(out[0], 3);
+    }
+}
+
+// A recording's sound thread wakes every 50 ms and takes the 20 ms fragments each stream has
+// finished by then, the input's before the speakers'; now and then the speakers' fragment is a
+// wake late. With the speakers' clock slow, the buffer sits at the low edge of its band, where a
+// 100 ms target left less than a wake's worth and ran dry a few times an hour (the speakers'
+// part gone from the recording until it refilled). The recording's target never runs dry.
+TEST(StreamMixer, NeverRunsDryInARecordingsWakePattern)
+{
+    for (const double ppm : {-50.0, -200.0, 200.0}) {
+        CStreamMixer mixer(CRecordingSession::kMixTargetFrames);
+        const auto input = Block(452, 1), monitor = Block(882, 2);
+        std::vector<int16_t> out;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> unit(0, 1);
+        const double fragment = 0.020, quantum = CRecordingSession::kWakeQuantumMs / 1000.0;
+        double now = 0;
+        long inputDone = 0, monitorDone = 0;
+        for (long wake = 0; wake < long(2 * 3600 / quantum); ++wake) { // two hours
+            now += quantum + (unit(random) - 0.5) * 0.004;
+            const long inputDue = long(now / fragment);
+            long monitorDue = long((now * (1 + ppm / 1e6) + 0.37 * fragment) / fragment);
+            if (unit(random) < 0.05)
+                --monitorDue; // a wake late
+            for (; inputDone < inputDue; ++inputDone) { // a fragment comes in two pieces
+                mixer.Mix(input.data(), 430, out);
+                mixer.Mix(input.data(), 452, out);
+            }
+            for (; monitorDone < monitorDue; ++monitorDone)
+                mixer.PushMonitor(monitor.data(), 882);
+        }
+        EXPECT_LE(mixer.Underruns(), 1) << ppm << " ppm"; // before the first prime at most
+        EXPECT_EQ(mixer.Resyncs(), 0) << ppm << " ppm";
+        EXPECT_EQ(out[0], 3) << ppm << " ppm";
     }
 }
 
