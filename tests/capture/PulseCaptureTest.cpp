@@ -419,6 +419,16 @@ protected:
         m_wave.Place(&m_window, false, QRect(0, 0, 200, 100), QString());
         m_status.setGeometry(0, 120, 250, 84);
     }
+    // Both views live and on screen, past their first frames.
+    void ShowRecording()
+    {
+        m_wave.SetLive(true);
+        m_status.SetState(CStatusView::State::Recording);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        QTest::qWait(4 * CFramePacer::kFrameMs);
+    }
+
     CSampleHistory m_history;
     QWidget m_window;
     CWaveformView m_wave{m_history};
@@ -472,11 +482,7 @@ protected:
 // the meters hold between bursts instead of dipping and jumping back.
 TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
 {
-    m_wave.SetLive(true);
-    m_status.SetState(CStatusView::State::Recording);
-    m_window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    QTest::qWait(4 * CFramePacer::kFrameMs);
+    ASSERT_NO_FATAL_FAILURE(ShowRecording());
     const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
 
     std::vector<int16_t> burst(2 * 2205);
@@ -497,11 +503,7 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
 // draw at most thirty times a second, and nothing once the sound stops.
 TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostThirtyTimesASecond)
 {
-    m_wave.SetLive(true);
-    m_status.SetState(CStatusView::State::Recording);
-    m_window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    QTest::qWait(4 * CFramePacer::kFrameMs);
+    ASSERT_NO_FATAL_FAILURE(ShowRecording());
     const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
 
     // 5 ms blocks for 600 ms: 120 pushes, about 18 frames.
