@@ -55,14 +55,14 @@ threads() { for t in /proc/$app/task/*; do
 threads > "$WORK/t0"
 sleep "$SECS"
 threads > "$WORK/t1"
-awk -v s="$SECS" 'NR == FNR { a[$1] = $2; next } { printf "%s %.4f\n", $1, ($2 - a[$1]) / 1e9 }' "$WORK/t0" "$WORK/t1" > "$WORK/app$SECS.threads"
+awk 'NR == FNR { a[$1] = $2; next } { printf "%s %.4f\n", $1, ($2 - a[$1]) / 1e9 }' "$WORK/t0" "$WORK/t1" > "$WORK/app$SECS.threads"
 xdotool mousemove $((X + 206)) $((Y + 278)) click 1; sleep 0.5
 xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
 app_take() {
   SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
-  awk '{ print }' "$work/app$1.threads"
+  cat "$work/app$1.threads"
 }
 
 # 3. lame on the same audio (a take decoded: both tones mixed), the same two lengths, five times
