@@ -19,7 +19,7 @@ void CLabel::SetLabelFace(const QString& face)
 
 void CLabel::SetLabelPointSize(int points)
 {
-    const int pixels = (points * 96 + 36) / 72;
+    const int pixels = points >= 1 && points <= kMaxPoints ? (points * 96 + 36) / 72 : 0;
     if (pixels > 0)
         m_fontText.setPixelSize(pixels);
     else

@@ -16,8 +16,10 @@ public:
     const QString& LabelText() const { return m_strLabelText; }
     void SetLabelTextColor(COLORREF colour) { m_crTextColor = colour; }
     void SetLabelFace(const QString& face);
-    // Points at 96 dots per inch: 10 points are 13 pixels high.
+    // Points at 96 dots per inch: 10 points are 13 pixels high. Sizes from 1 to kMaxPoints are
+    // taken; anything else gives the default size.
     void SetLabelPointSize(int points);
+    static constexpr int kMaxPoints = 1000;
 
     QFont m_fontText;
     COLORREF m_crTextColor = 0xFFFFFF;

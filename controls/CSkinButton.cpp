@@ -30,7 +30,7 @@ void CSkinButton::SetTransparentColor(COLORREF colour)
 bool CSkinButton::LoadBitmapStrip(const QString& path, const CRect& rect)
 {
     setGeometry(rect.ToQRect());
-    const QImage strip = SkinImage::Load(path);
+    const QImage strip = SkinImage::Load(this, path);
     if (strip.isNull())
         return false;
     const int slice = strip.width() / 4;

@@ -11,7 +11,7 @@ CSkinProgress::CSkinProgress(QWidget* parent) : QWidget(parent)
 
 bool CSkinProgress::LoadSegmentBitmap(const QString& path)
 {
-    const QImage segment = SkinImage::Load(path);
+    const QImage segment = SkinImage::Load(this, path);
     if (segment.isNull())
         return false;
     m_bmpSegmentRaw = segment;

@@ -19,7 +19,7 @@ CSkinScrollBar::CSkinScrollBar(QWidget* parent) : QWidget(parent)
 
 void CSkinScrollBar::SetBarBitmaps(const QStringList& paths)
 {
-    const auto load = [&](int i) { return i < paths.size() ? SkinImage::Load(paths[i]) : QImage(); };
+    const auto load = [&](int i) { return i < paths.size() ? SkinImage::Load(this, paths[i]) : QImage(); };
     // In pairs: a pair's size is recorded only when both of its images load.
     const auto pair = [&](int i, QImage& normal, QImage& active, QSize& size) {
         normal = load(i);

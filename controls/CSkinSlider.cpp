@@ -14,7 +14,7 @@ CSkinSlider::CSkinSlider(QWidget* parent) : QWidget(parent)
 
 bool CSkinSlider::LoadChannelBitmap(const QString& path)
 {
-    const QImage channel = SkinImage::Load(path);
+    const QImage channel = SkinImage::Load(this, path);
     if (channel.isNull()) {
         m_bmpChannel = QImage();
         return false;
@@ -35,7 +35,7 @@ void CSkinSlider::SizeTo(int width, int height)
 
 bool CSkinSlider::LoadThumbBitmaps(const QString& path, const QString& activePath, bool masked)
 {
-    const QImage thumb = SkinImage::Load(path);
+    const QImage thumb = SkinImage::Load(this, path);
     m_bMaskedThumb = masked;
     const auto fail = [&] {
         m_bmpThumb = m_bmpThumbActive = QImage();
@@ -47,7 +47,7 @@ bool CSkinSlider::LoadThumbBitmaps(const QString& path, const QString& activePat
         return fail();
     QImage active;
     if (!activePath.isEmpty()) {
-        active = SkinImage::Load(activePath);
+        active = SkinImage::Load(this, activePath);
         if (active.isNull())
             return fail(); // the thumb goes too: no thumb is shown
     }

@@ -2,6 +2,7 @@
 
 #include "ISkinHost.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QWidget>
 #include <vector>
@@ -11,18 +12,52 @@ ISkinHost* ISkinHost::Of(const QWidget* element)
     return element ? dynamic_cast<ISkinHost*>(element->parentWidget()) : nullptr;
 }
 
+ISkinHost* ISkinHost::Above(const QWidget* element)
+{
+    for (const QWidget* w = element ? element->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* host = dynamic_cast<ISkinHost*>(const_cast<QWidget*>(w)))
+            return host;
+    return nullptr;
+}
+
 namespace SkinImage {
 
-QImage Load(const QString& path)
+QImage Load(const QString& path, QString* why)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+    const auto fail = [&](const QString& reason) {
+        if (why)
+            *why = reason;
         return QImage();
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(QStringLiteral("is missing"));
+    // The largest picture allowed, kMaxSide square in 32 bits, must be readable; nothing larger.
+    QImageReader::setAllocationLimit(int(qint64(kMaxSide) * kMaxSide * 4 / (1024 * 1024)));
+    QImageReader reader(path);
+    // Top-down BMPs give a negative height.
+    const QSize size = reader.size();
+    const int w = std::abs(size.width()), h = std::abs(size.height());
+    if (w > kMaxSide || h > kMaxSide)
+        return fail(QStringLiteral("is %1x%2 pixels; at most %3 per side").arg(w).arg(h).arg(kMaxSide));
     QImage image = reader.read();
     if (image.isNull())
-        return image;
-    return image.convertToFormat(QImage::Format_RGB32);
+        return fail(QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
+    if (image.width() > kMaxSide || image.height() > kMaxSide)
+        return fail(QStringLiteral("is %1x%2 pixels; at most %3 per side").arg(image.width()).arg(image.height()).arg(kMaxSide));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return fail(QStringLiteral("is too large to hold in memory"));
+    return image;
+}
+
+QImage Load(const QWidget* element, const QString& path)
+{
+    QImage image = Load(path);
+    ISkinHost* host = ISkinHost::Above(element);
+    if (!image.isNull() && host && !host->TakePixels(qint64(image.width()) * image.height(), path))
+        return QImage();
+    return image;
 }
 
 QImage Keyed(const QImage& image, COLORREF key)
@@ -30,6 +65,8 @@ QImage Keyed(const QImage& image, COLORREF key)
     if (image.isNull())
         return image;
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    if (out.isNull())
+        return out;
     const uint32_t pixel = ToPixel(key);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<uint32_t*>(out.scanLine(y));
@@ -42,10 +79,12 @@ QImage Keyed(const QImage& image, COLORREF key)
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QRegion KeptRegion(const QImage& bitmap, COLORREF key, bool* cut)
+std::optional<QRegion> KeptRegion(const QImage& bitmap, COLORREF key, bool* cut)
 {
     const QImage image = bitmap.format() == QImage::Format_RGB32 ? bitmap
                                                                  : bitmap.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() && !bitmap.isNull())
+        return std::nullopt;
     const uint32_t keyPixel = ToPixel(key) & 0x00FFFFFFu;
     const int w = image.width();
     const int h = image.height();
@@ -73,6 +112,8 @@ QRegion KeptRegion(const QImage& bitmap, COLORREF key, bool* cut)
             continue;
         }
         bandStart = rects.size();
+        if (rects.size() + runs.size() > size_t(kMaxOutlineRects))
+            return std::nullopt;
         for (const auto& [x, len] : runs)
             rects.emplace_back(x, y, len, 1);
         std::swap(runs, previous);
@@ -91,6 +132,8 @@ QImage BackgroundUnder(const QWidget* element)
         return QImage();
     // Outside the background the copy stays black, as a copy from beyond a bitmap does.
     QImage under(element->size(), QImage::Format_RGB32);
+    if (under.isNull())
+        return under;
     under.fill(Qt::black);
     const QImage& back = host->OffscreenBackground();
     const QRect area = element->geometry();

@@ -46,7 +46,7 @@ CTaskNotifierDlg::~CTaskNotifierDlg() = default;
 
 bool CTaskNotifierDlg::ScreenPlacementPossible() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-QRegion CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
+std::optional<QRegion> CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
 {
     const int w4 = bitmap.width() & ~3;
     return SkinImage::KeptRegion(bitmap.copy(0, 0, w4, bitmap.height()), RGB(qRed(key), qGreen(key), qBlue(key)));
@@ -55,13 +55,20 @@ QRegion CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
 bool CTaskNotifierDlg::LoadSkinBitmap(const QString& path, int red, int green, int blue)
 {
     const QImage image = SkinImage::Load(path);
-    if (image.isNull())
+    std::optional<QRegion> shape;
+    const bool keyed = red != -1 && green != -1 && blue != -1;
+    if (!image.isNull() && keyed)
+        shape = ColourKeyRegion(image, qRgb(red & 0xFF, green & 0xFF, blue & 0xFF));
+    if (image.isNull() || (keyed && !shape)) {
+        // No card, no popup: what an earlier skin left is dropped.
+        m_bmpSkin = QImage();
         return false;
+    }
     m_bmpSkin = image;
     m_nSkinWidth = image.width();
     m_nSkinHeight = image.height();
-    if (red != -1 && green != -1 && blue != -1) {
-        m_hSkinRegion = ColourKeyRegion(image, qRgb(red & 0xFF, green & 0xFF, blue & 0xFF));
+    if (keyed) {
+        m_hSkinRegion = *shape;
         // The key colour is also painted transparent: Wayland takes a mask for input only.
         m_bmpSkin = SkinImage::Keyed(image, RGB(red & 0xFF, green & 0xFF, blue & 0xFF));
         setMask(m_hSkinRegion);

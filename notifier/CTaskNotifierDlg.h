@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
@@ -35,7 +36,7 @@ public:
 
     // The shape of a key-coloured bitmap: its width rounded down to a multiple of 4, without the
     // pixels of the key.
-    static QRegion ColourKeyRegion(const QImage& bitmap, QRgb key);
+    static std::optional<QRegion> ColourKeyRegion(const QImage& bitmap, QRgb key);
     static Edge FindEdge(const QRect& workArea, const QRect& screen);
 
     // Where the popup slides: the work area and the whole screen (or the owner's rectangle twice).

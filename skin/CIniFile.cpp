@@ -57,8 +57,11 @@ CIniText::CIniText(const QByteArray& bytes)
         if (line.startsWith(u'[')) {
             const qsizetype close = line.lastIndexOf(u']');
             if (close > 0) {
-                m_sections.push_back({TrimBlanks(QStringView(line).mid(1, close - 1)), {}});
+                m_sections.push_back({TrimBlanks(QStringView(line).mid(1, close - 1)), {}, {}});
                 current = &m_sections.back();
+                const QString folded = current->name.toCaseFolded();
+                if (!m_sectionIndex.contains(folded))
+                    m_sectionIndex.insert(folded, qsizetype(m_sections.size() - 1));
                 continue;
             }
         }
@@ -68,32 +71,45 @@ CIniText::CIniText(const QByteArray& bytes)
         QString value = Unquote(TrimBlanks(QStringView(line).mid(eq + 1)));
         value.truncate(CIniFile::kMaxValue);
         current->entries.push_back({TrimBlanks(QStringView(line).left(eq)), std::move(value)});
+        const QString folded = current->entries.back().key.toCaseFolded();
+        if (!current->keyIndex.contains(folded))
+            current->keyIndex.insert(folded, qsizetype(current->entries.size() - 1));
     }
 }
 
 const CIniText::Section* CIniText::Find(const QString& section) const
 {
-    for (const Section& s : m_sections)
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(section.toCaseFolded());
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[size_t(*it)];
+}
+
+const CIniText::Entry* CIniText::Find(const Section& section, const QString& key)
+{
+    const auto it = section.keyIndex.constFind(key.toCaseFolded());
+    return it == section.keyIndex.cend() ? nullptr : &section.entries[size_t(*it)];
+}
+
+CIniFile::CIniFile() : m_pText(std::make_shared<const CIniText>(QByteArray())) {}
+
+CIniFile::CIniFile(QString path) : m_strPath(std::move(path))
+{
+    const QByteArray bytes = ReadFile(m_strPath);
+    m_bWideText = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0');
+    m_pText = std::make_shared<const CIniText>(bytes);
 }
 
 QString CIniFile::GetString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const CIniText ini(ReadFile(m_strPath));
-    if (const CIniText::Section* s = ini.Find(section))
-        for (const CIniText::Entry& e : s->entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return e.value;
+    if (const CIniText::Section* s = m_pText->Find(section))
+        if (const CIniText::Entry* e = CIniText::Find(*s, key))
+            return e->value;
     return defaultValue;
 }
 
 bool CIniFile::GetKeyNames(const QString& section, QStringList& names) const
 {
     names.clear();
-    const CIniText ini(ReadFile(m_strPath));
-    if (const CIniText::Section* s = ini.Find(section))
+    if (const CIniText::Section* s = m_pText->Find(section))
         for (const CIniText::Entry& e : s->entries)
             names << e.key;
     return !names.isEmpty();
@@ -102,9 +118,8 @@ bool CIniFile::GetKeyNames(const QString& section, QStringList& names) const
 bool CIniFile::GetSectionNames(QStringList& names) const
 {
     names.clear();
-    const CIniText ini(ReadFile(m_strPath));
-    for (const CIniText::Section& s : ini.Sections())
-        if (!names.contains(s.name, Qt::CaseInsensitive))
+    for (const CIniText::Section& s : m_pText->Sections())
+        if (m_pText->Find(s.name) == &s)
             names << s.name;
     return !names.isEmpty();
 }

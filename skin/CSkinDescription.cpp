@@ -144,7 +144,8 @@ std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSp
     QStringList keys;
     ini.GetKeyNames(section, keys);
     std::vector<SkinRecord> records;
-    for (int i = 0; i < keys.size(); ++i) {
+    const int last = int(std::min<qsizetype>(keys.size(), kMaxRecords));
+    for (int i = 0; i < last; ++i) {
         const QString value = ini.GetString(section, QString::number(i + 1), QString());
         if (value.isEmpty())
             continue;

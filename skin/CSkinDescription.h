@@ -61,5 +61,9 @@ SkinRecord ParseRecord(const SectionSpec& layout, const QString& text);
 // The record of a single-record section; none when it is missing or empty.
 std::optional<SkinRecord> ReadSingleRecord(const CIniFile& ini, const SectionSpec& layout);
 
-// The records of a numbered section: keys "1" … N for the N keys the section lists, empty ones skipped.
+// The most records of one numbered section that a window builds.
+inline constexpr int kMaxRecords = 1000;
+
+// The records of a numbered section: keys "1" … N for the N keys the section lists (at most
+// kMaxRecords), empty ones skipped.
 std::vector<SkinRecord> ReadNumberedRecords(const CIniFile& ini, const SectionSpec& layout);

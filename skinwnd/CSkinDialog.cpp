@@ -221,12 +221,14 @@ void CSkinDialog::LoadSkin()
             m_wndNotifier->ShowNotifier(300, 1000, 300);
     }
     ReleaseSkin();
+    m_strLoadProblems.clear();
+    m_nPixelsLeft = SkinImage::kMaxSkinPixels;
     const CIniFile ini(m_strSkinFile);
-    const QString back = ini.GetString(QStringLiteral("Screen"), QStringLiteral("Main"), QString());
-    LoadBitmapFile(SkinFolder() + back, m_bmpBack);
     ReadTransparentColor(ini);
-    MakeWindowRegion(m_rgnWindow, m_bmpBack, m_crTransparent);
-    m_bmpBackKeyed = SkinImage::Keyed(m_bmpBack, m_crTransparent);
+    // Without a background the window keeps its outline, opaque, and says why (see paintEvent),
+    // so that another skin can be chosen; the elements still come, within that outline.
+    if (!ReadBackground(ini) && m_rgnWindow.isEmpty())
+        setFixedSize(kFallbackWidth, kFallbackHeight);
 
     ReadControlRect(ini);
     ReadTaskbarButtons(ini);
@@ -257,6 +259,95 @@ void CSkinDialog::LoadSkin()
         m_wndNotifier->ShowNotifier(300, 1000, 300);
 }
 
+bool CSkinDialog::ReadBackground(const CIniFile& ini)
+{
+    const QFileInfo description(m_strSkinFile);
+    if (!description.isFile()) {
+        AddLoadProblem(description.exists() ? QStringLiteral("Skin.ini is not a file")
+                                            : QStringLiteral("the package holds no Skin.ini"));
+        return false;
+    }
+    if (ini.IsWideText()) {
+        AddLoadProblem(QStringLiteral("Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1"));
+        return false;
+    }
+    const QString back = ini.GetString(QStringLiteral("Screen"), QStringLiteral("Main"), QString());
+    if (back.isEmpty()) {
+        AddLoadProblem(QStringLiteral("Skin.ini names no background bitmap ([Screen] Main=FILE)"));
+        return false;
+    }
+    QString why;
+    QImage image = SkinImage::Load(SkinFolder() + back, &why);
+    if (image.isNull()) {
+        AddLoadProblem(QStringLiteral("the background bitmap \"%1\" %2").arg(back, why));
+        return false;
+    }
+    bool refused = false;
+    MakeWindowRegion(m_rgnWindow, image, m_crTransparent, &refused);
+    if (refused) {
+        AddLoadProblem(QStringLiteral("the see-through colour cuts the background \"%1\" into more than %2 rectangles")
+                           .arg(back)
+                           .arg(SkinImage::kMaxOutlineRects));
+        return false;
+    }
+    m_bmpBackKeyed = SkinImage::Keyed(image, m_crTransparent);
+    if (m_bmpBackKeyed.isNull()) {
+        AddLoadProblem(QStringLiteral("the background bitmap \"%1\" is too large to hold in memory").arg(back));
+        return false;
+    }
+    m_bmpBack = std::move(image);
+    TakePixels(qint64(m_bmpBack.width()) * m_bmpBack.height(), back);
+    return true;
+}
+
+void CSkinDialog::AddLoadProblem(const QString& text)
+{
+    // A hostile description can give thousands of faults: the first few tell enough.
+    if (m_strLoadProblems.size() < 20)
+        m_strLoadProblems << text;
+}
+
+bool CSkinDialog::TakePixels(qint64 pixels, const QString& what)
+{
+    if (pixels <= m_nPixelsLeft) {
+        m_nPixelsLeft -= pixels;
+        return true;
+    }
+    if (m_nPixelsLeft >= 0)
+        AddLoadProblem(QStringLiteral("the skin's pictures and elements hold more than %1 pixels in all; %2 and "
+                                      "what follows it are left out")
+                           .arg(SkinImage::kMaxSkinPixels)
+                           .arg(what));
+    m_nPixelsLeft = -1; // said once
+    return false;
+}
+
+std::optional<CRect> CSkinDialog::ElementRect(const SkinRecord& record, const char* field)
+{
+    const CRect rc = record.Rect(field);
+    const QString label = record.index >= 0
+                              ? QStringLiteral("[%1] record %2").arg(record.section).arg(record.index + 1)
+                              : QStringLiteral("[%1]").arg(record.section);
+    for (const int v : {rc.left, rc.top, rc.right, rc.bottom})
+        if (v < -kMaxCoordinate || v > kMaxCoordinate) {
+            AddLoadProblem(QStringLiteral("%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out")
+                               .arg(label)
+                               .arg(rc.left)
+                               .arg(rc.top)
+                               .arg(rc.right)
+                               .arg(rc.bottom)
+                               .arg(-kMaxCoordinate)
+                               .arg(kMaxCoordinate));
+            return std::nullopt;
+        }
+    // Nothing outside the window is ever seen.
+    const QSize window = m_bmpBack.isNull() ? size() : m_bmpBack.size();
+    const CRect clipped = rc.Clipped({0, 0, window.width(), window.height()});
+    if (!TakePixels(qint64(clipped.Width()) * clipped.Height(), label))
+        return std::nullopt;
+    return clipped;
+}
+
 void CSkinDialog::RefreshShape()
 {
     if (!m_bmpBack.isNull()) {
@@ -273,12 +364,20 @@ bool CSkinDialog::LoadBitmapFile(const QString& path, QImage& bitmap)
     return !bitmap.isNull();
 }
 
-bool CSkinDialog::MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key)
+bool CSkinDialog::MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key, bool* refused)
 {
+    if (refused)
+        *refused = false;
     if (bitmap.isNull())
         return false;
     bool cut = false;
-    region = SkinImage::KeptRegion(bitmap, key, &cut);
+    std::optional<QRegion> shape = SkinImage::KeptRegion(bitmap, key, &cut);
+    if (!shape) {
+        if (refused)
+            *refused = true;
+        return false;
+    }
+    region = std::move(*shape);
     // Exactly the background's size, declared so that tiling compositors float the window.
     setFixedSize(bitmap.width(), bitmap.height());
     setMask(region);
@@ -304,8 +403,16 @@ QImage CSkinDialog::RenderOffscreen(int scale)
 void CSkinDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_bmpBackKeyed.isNull())
+    if (!m_bmpBackKeyed.isNull()) {
         p.drawImage(0, 0, m_bmpBackKeyed);
+    } else if (!m_strLoadProblems.isEmpty()) {
+        // A skin that could not be used: the outline stays, opaque, and says why.
+        p.fillRect(rect(), QColor(0x30, 0x30, 0x34));
+        p.setPen(QColor(0xF0, 0xF0, 0xF0));
+        p.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("This skin cannot be shown: %1.\nRight-click to choose another skin.")
+                       .arg(m_strLoadProblems.first()));
+    }
     if (!m_bmpIcon.isNull())
         p.drawImage(QPoint(m_rcIcon.left, m_rcIcon.top), m_bmpIcon,
                     QRect(0, 0, std::max(0, m_rcIcon.Width()), std::max(0, m_rcIcon.Height())));

@@ -51,6 +51,17 @@ public:
     virtual int32_t OnSkinNotify(int32_t value);
 
     const QImage& OffscreenBackground() const override { return m_dcOffscreen; }
+    bool TakePixels(qint64 pixels, const QString& what) override;
+
+    // Why the last load could not use parts of the skin, or none of it, for skin authors.
+    const QStringList& LoadProblems() const { return m_strLoadProblems; }
+    // The last load gave the window a background; without one the window shows why instead.
+    bool SkinUsable() const { return !m_bmpBack.isNull(); }
+    // Coordinates a skin may write for an element, either way.
+    static constexpr int kMaxCoordinate = 32767;
+    // The size of a window whose first skin could not be used.
+    static constexpr int kFallbackWidth = 420;
+    static constexpr int kFallbackHeight = 140;
 
     void SetSkinFile(const QString& path) { m_strSkinFile = path; }
     IPlatformUi& Ui() const { return m_ui; }
@@ -90,8 +101,9 @@ public:
     // Shape and painting.
     static bool LoadBitmapFile(const QString& path, QImage& bitmap);
     // Builds the window's shape from the bitmap without the key colour and applies it; true
-    // when at least one pixel was cut out.
-    bool MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key);
+    // when at least one pixel was cut out. refused, when given, tells whether the shape was too
+    // complex to build (the region is then left as it was).
+    bool MakeWindowRegion(QRegion& region, const QImage& bitmap, COLORREF key, bool* refused = nullptr);
     void BuildOffscreenBackground();
     // The window as a compositor shows it, at a whole scale factor: its pixels over nothing, the
     // see-through colour transparent.
@@ -157,6 +169,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The background and the shape it cuts; false, with the reason noted, when the skin has none usable.
+    bool ReadBackground(const CIniFile& ini);
+    void AddLoadProblem(const QString& text);
+    // The element's rectangle clipped to the background and charged to the load; none when it
+    // lies out of range or past what the load may hold.
+    std::optional<CRect> ElementRect(const SkinRecord& record, const char* field = "rect");
     // Folder of the skin description, where its bitmaps are.
     QString SkinFolder() { return GetSkinFolder(m_strSkinFile); }
     template <class Button>
@@ -166,6 +184,8 @@ private:
     QStringList FullPaths(const QStringList& files);
 
     IPlatformUi& m_ui;
+    QStringList m_strLoadProblems;
+    qint64 m_nPixelsLeft = 0; // of what the current load may still hold
     QPoint m_ptDragOffset; // while moving the window by hand
     bool m_bManualMove = false;
 };

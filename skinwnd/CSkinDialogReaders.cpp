@@ -6,10 +6,11 @@
 
 namespace {
 // What every button record says, whichever window the button lives in.
-void SetUpButton(CSkinButton& button, const SkinRecord& r, const QString& folder, COLORREF transparent)
+void SetUpButton(CSkinButton& button, const SkinRecord& r, const CRect& rect, const QString& folder,
+                 COLORREF transparent)
 {
     button.SetTransparentColor(transparent);
-    button.LoadBitmapStrip(folder + r.Str("strip"), r.Rect("rect"));
+    button.LoadBitmapStrip(folder + r.Str("strip"), rect);
     button.m_nIndex = r.index;
     button.m_strName = r.Str("name");
     button.SetTipText(r.Str("tip"), true);
@@ -26,7 +27,8 @@ void CSkinDialog::ReadTransparentColor(CIniFile ini)
 void CSkinDialog::ReadControlRect(CIniFile ini)
 {
     if (const auto r = ReadSingleRecord(ini, SkinSection("CONTROL")))
-        m_rcControl = r->Rect("rect");
+        if (const auto rc = ElementRect(*r))
+            m_rcControl = *rc;
 }
 
 void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
@@ -34,10 +36,14 @@ void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
     if (!m_wndNotifier)
         return;
     const QString folder = SkinFolder();
+    const CRect card{0, 0, m_wndNotifier->m_nSkinWidth, m_wndNotifier->m_nSkinHeight};
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         // Each record replaces the one before; only the last is kept for the next load to delete.
         m_pTaskButton = std::make_unique<CSkinTaskButton>(*m_wndNotifier);
-        SetUpButton(*m_pTaskButton, r, folder, m_crTransparent);
+        SetUpButton(*m_pTaskButton, r, rc->Clipped(card), folder, m_crTransparent);
         m_pTaskButton->show();
         m_wndNotifier->m_pTaskButton = m_pTaskButton.get();
     }
@@ -46,7 +52,10 @@ void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
 void CSkinDialog::ReadIcon(CIniFile ini)
 {
     if (const auto r = ReadSingleRecord(ini, SkinSection("ICON"))) {
-        m_rcIcon = r->Rect("rect");
+        const auto rc = ElementRect(*r);
+        if (!rc)
+            return;
+        m_rcIcon = *rc;
         QImage icon;
         LoadBitmapFile(SkinFolder() + r->Str("file"), icon);
         m_bmpIcon = SkinImage::Keyed(icon, m_crTransparent);
@@ -59,8 +68,11 @@ void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, st
     const QString folder = SkinFolder();
     const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         auto button = std::make_unique<Button>(this);
-        SetUpButton(*button, r, folder, m_crTransparent);
+        SetUpButton(*button, r, *rc, folder, m_crTransparent);
         if (hasChecked)
             button->m_bChecked = r.Flag("checked");
         button->show();
@@ -84,9 +96,11 @@ void CSkinDialog::ReadSliders(CIniFile ini)
 {
     const QString folder = SkinFolder();
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("SLIDERINFO"))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         auto slider = std::make_unique<CSkinSlider>(this);
-        const CRect rc = r.Rect("rect");
-        slider->setGeometry(rc.ToQRect());
+        slider->setGeometry(rc->ToQRect());
         slider->SetTransparentColor(m_crTransparent);
         slider->LoadChannelBitmap(folder + r.Str("channel"));
         slider->LoadThumbBitmaps(folder + r.Str("thumb"), folder + r.Str("activeThumb"), true);
@@ -105,14 +119,22 @@ void CSkinDialog::ReadSliders(CIniFile ini)
 
 std::unique_ptr<CLabel> CSkinDialog::MakeLabel(const SkinRecord& r)
 {
+    const auto rc = ElementRect(r);
+    if (!rc)
+        return nullptr;
     auto label = std::make_unique<CLabel>(this);
-    label->setGeometry(r.Rect("rect").ToQRect());
+    label->setGeometry(rc->ToQRect());
     label->SetLabelText(r.Str("text"));
     if (r.index >= 0) {
         label->m_nIndex = r.index;
         label->m_strName = r.Str("name");
     }
     label->SetLabelFace(r.Str("face"));
+    if (r.Int("size") > CLabel::kMaxPoints)
+        AddLoadProblem(QStringLiteral("[%1]: font size %2 is larger than %3 points; the default size is used")
+                           .arg(r.section)
+                           .arg(r.Int("size"))
+                           .arg(CLabel::kMaxPoints));
     label->SetLabelPointSize(r.Int("size"));
     label->SetLabelTextColor(r.Colour("colour"));
     label->show();
@@ -129,14 +151,18 @@ void CSkinDialog::ReadCaption(CIniFile ini)
 void CSkinDialog::ReadLabels(CIniFile ini)
 {
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("LABELINFO")))
-        m_arrLabels.push_back(MakeLabel(r));
+        if (auto label = MakeLabel(r))
+            m_arrLabels.push_back(std::move(label));
 }
 
 void CSkinDialog::ReadEdits(CIniFile ini)
 {
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("EDITBOXINFO"))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         auto edit = std::make_unique<CSkinEdit>(this);
-        edit->setGeometry(r.Rect("rect").ToQRect());
+        edit->setGeometry(rc->ToQRect());
         edit->m_nIndex = r.index;
         edit->m_strName = r.Str("name");
         edit->SetBackColor(r.Colour("background"));
@@ -152,8 +178,11 @@ void CSkinDialog::ReadProgressBars(CIniFile ini)
 {
     const QString folder = SkinFolder();
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("PROGRESSINFO"))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         auto bar = std::make_unique<CSkinProgress>(this);
-        bar->setGeometry(r.Rect("rect").ToQRect());
+        bar->setGeometry(rc->ToQRect());
         bar->SetTransparentColor(m_crTransparent);
         bar->m_nIndex = r.index;
         bar->m_strName = r.Str("name");
@@ -166,8 +195,11 @@ void CSkinDialog::ReadProgressBars(CIniFile ini)
 void CSkinDialog::ReadLists(CIniFile ini)
 {
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("LISTBOXINFO"))) {
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
         auto list = std::make_unique<CSkinListBox>(this);
-        list->setGeometry(r.Rect("rect").ToQRect());
+        list->setGeometry(rc->ToQRect());
         list->SetNormalBackColor(r.Colour("background"));
         list->SetNormalTextColor(r.Colour("textColour"));
         list->SetSelBackColor(r.Colour("selBackground"));
@@ -185,7 +217,10 @@ void CSkinDialog::ReadCombos(CIniFile ini)
 {
     const QString folder = SkinFolder();
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("COMBOBOXINFO"))) {
-        auto combo = std::make_unique<CSkinComboBox>(this, r.Rect("rect"), folder + r.Str("strip"));
+        const auto rc = ElementRect(r);
+        if (!rc)
+            continue;
+        auto combo = std::make_unique<CSkinComboBox>(this, *rc, folder + r.Str("strip"));
         combo->m_nIndex = r.index;
         combo->m_strName = r.Str("name");
         combo->show();

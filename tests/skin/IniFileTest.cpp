@@ -15,6 +15,7 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        f.close();
         return CIniFile(path);
     }
     QTemporaryDir m_dir;

@@ -65,6 +65,7 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        f.close();
         return CIniFile(path);
     }
     QStringList Names(const std::vector<SkinRecord>& records)
