@@ -103,16 +103,21 @@ private:
     int m_fd;
 };
 
-// Walks down from folder through steps, making each one a folder; never follows a link.
-Fd OpenFolderChain(const QString& folder, const QStringList& steps, const std::string& name)
+// Walks down from folder through steps, making each one a folder; never follows a link. made
+// counts the folders it makes.
+Fd OpenFolderChain(const QString& folder, const QStringList& steps, const std::string& name, int64_t& made)
 {
     Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0)
         throw CZipException("cannot open the work folder: " + std::string(strerror(errno)));
     for (const QString& step : steps) {
         const QByteArray s = QFile::encodeName(step);
-        if (::mkdirat(dir.Get(), s.constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdirat(dir.Get(), s.constData(), 0700) == 0) {
+            if (++made > CZipArchive::kMaxEntries)
+                throw CZipException("more than 1000 members and folders");
+        } else if (errno != EEXIST) {
             throw CZipException("cannot create folder for " + name + ": " + strerror(errno));
+        }
         Fd next(::openat(dir.Get(), s.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.Get() < 0)
             throw CZipException("cannot enter folder for " + name + ": " + strerror(errno));
@@ -137,6 +142,7 @@ CZipArchive::OpenResult CZipArchive::Open(const QString& path)
     m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (m_zip) {
         m_nUnpacked = 0;
+        m_nMade = 0;
         return OpenResult::Ok;
     }
     zip_error_t ze;
@@ -177,6 +183,9 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
     QStringList steps = SafeSteps(rawName);
     if (steps.isEmpty() || !LiesInside(folder, steps))
         throw CZipException("member name leaves the folder: " + name);
+    const bool isFolder = rawName.endsWith('/') || rawName.endsWith('\\');
+    if (steps.size() - (isFolder ? 0 : 1) > kMaxDepth)
+        throw CZipException("member lies more than 16 folders deep: " + name.substr(0, 200));
 
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
@@ -187,12 +196,14 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
             throw CZipException("member is a link or device: " + name);
     }
 
-    if (rawName.endsWith('/') || rawName.endsWith('\\')) {
-        OpenFolderChain(folder, steps, name);
+    if (isFolder) {
+        OpenFolderChain(folder, steps, name, m_nMade);
         return;
     }
     const QByteArray leaf = QFile::encodeName(steps.takeLast());
-    const Fd dir = OpenFolderChain(folder, steps, name);
+    const Fd dir = OpenFolderChain(folder, steps, name, m_nMade);
+    if (++m_nMade > kMaxEntries)
+        throw CZipException("more than 1000 members and folders");
 
     std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(m_zip, zip_uint64_t(index), 0));
     if (!in)

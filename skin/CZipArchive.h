@@ -18,8 +18,11 @@ class CZipArchive {
 public:
     enum class OpenResult { Ok, NoCentralDirectory, Failed };
 
+    // Files and folders made, together.
     static constexpr int64_t kMaxEntries = 1000;
     static constexpr int64_t kMaxUnpackedBytes = 64ll * 1024 * 1024;
+    // Folders a member may lie below.
+    static constexpr int kMaxDepth = 16;
 
     CZipArchive() = default;
     CZipArchive(const CZipArchive&) = delete;
@@ -41,5 +44,6 @@ public:
 private:
     zip* m_zip = nullptr;
     int64_t m_nUnpacked = 0; // bytes written since the archive was opened
+    int64_t m_nMade = 0;     // files and folders made since the archive was opened
     QString m_strError;
 };

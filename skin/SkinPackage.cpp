@@ -4,6 +4,12 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace SkinPackage {
 
@@ -51,11 +57,80 @@ bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IP
     return true;
 }
 
+namespace {
+
+// The name of one entry of the open folder other than "." and "..", preferring a folder; empty
+// when the folder is empty. isFolder tells which it found.
+std::string AnyEntry(int dirFd, bool& isFolder)
+{
+    DIR* dir = ::fdopendir(::dup(dirFd));
+    if (!dir)
+        return {};
+    ::rewinddir(dir); // the duplicate shares the last walk's position
+    std::string found;
+    isFolder = false;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        found = name;
+        isFolder = S_ISDIR(st.st_mode);
+        if (isFolder)
+            break;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+} // namespace
+
 void RemoveFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return;
-    QDir(folder).removeRecursively();
+    // Walks the tree one descriptor at a time, by names relative to it, so that neither path
+    // length nor depth can stop the removal; links are removed, never followed.
+    QByteArray root = QFile::encodeName(folder);
+    while (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    std::vector<std::string> below; // names from the root down to fd
+    for (;;) {
+        bool isFolder = false;
+        const std::string name = AnyEntry(fd, isFolder);
+        if (!name.empty() && isFolder) {
+            const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next < 0)
+                break;
+            ::close(fd);
+            fd = next;
+            below.push_back(name);
+            continue;
+        }
+        if (!name.empty()) {
+            if (::unlinkat(fd, name.c_str(), 0) != 0)
+                break;
+            continue;
+        }
+        // Empty: go up and remove it there.
+        if (below.empty())
+            break;
+        const int up = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = up;
+        if (fd < 0 || ::unlinkat(fd, below.back().c_str(), AT_REMOVEDIR) != 0)
+            break;
+        below.pop_back();
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (below.empty())
+        ::rmdir(root.constData());
 }
 
 } // namespace SkinPackage

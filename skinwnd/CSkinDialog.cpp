@@ -322,9 +322,9 @@ bool CSkinDialog::TakePixels(qint64 pixels, const QString& what)
     return false;
 }
 
-std::optional<CRect> CSkinDialog::ElementRect(const SkinRecord& record, const char* field)
+std::optional<CRect> CSkinDialog::ElementRect(const SkinRecord& record, int copies)
 {
-    const CRect rc = record.Rect(field);
+    const CRect rc = record.Rect("rect");
     const QString label = record.index >= 0
                               ? QStringLiteral("[%1] record %2").arg(record.section).arg(record.index + 1)
                               : QStringLiteral("[%1]").arg(record.section);
@@ -343,7 +343,7 @@ std::optional<CRect> CSkinDialog::ElementRect(const SkinRecord& record, const ch
     // Nothing outside the window is ever seen.
     const QSize window = m_bmpBack.isNull() ? size() : m_bmpBack.size();
     const CRect clipped = rc.Clipped({0, 0, window.width(), window.height()});
-    if (!TakePixels(qint64(clipped.Width()) * clipped.Height(), label))
+    if (!TakePixels(qint64(clipped.Width()) * clipped.Height() * copies, label))
         return std::nullopt;
     return clipped;
 }

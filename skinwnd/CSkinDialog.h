@@ -172,9 +172,10 @@ private:
     // The background and the shape it cuts; false, with the reason noted, when the skin has none usable.
     bool ReadBackground(const CIniFile& ini);
     void AddLoadProblem(const QString& text);
-    // The element's rectangle clipped to the background and charged to the load; none when it
-    // lies out of range or past what the load may hold.
-    std::optional<CRect> ElementRect(const SkinRecord& record, const char* field = "rect");
+    // The element's rectangle clipped to the background and charged to the load, once for each
+    // picture of its size the element keeps; none when it lies out of range or past what the
+    // load may hold.
+    std::optional<CRect> ElementRect(const SkinRecord& record, int copies = 1);
     // Folder of the skin description, where its bitmaps are.
     QString SkinFolder() { return GetSkinFolder(m_strSkinFile); }
     template <class Button>

@@ -5,6 +5,9 @@
 #include "notifier/CSkinTaskButton.h"
 
 namespace {
+// A button keeps its four state pictures at its own size, as read and keyed.
+constexpr int kButtonCopies = 8;
+
 // What every button record says, whichever window the button lives in.
 void SetUpButton(CSkinButton& button, const SkinRecord& r, const CRect& rect, const QString& folder,
                  COLORREF transparent)
@@ -38,7 +41,7 @@ void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
     const QString folder = SkinFolder();
     const CRect card{0, 0, m_wndNotifier->m_nSkinWidth, m_wndNotifier->m_nSkinHeight};
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
-        const auto rc = ElementRect(r);
+        const auto rc = ElementRect(r, kButtonCopies);
         if (!rc)
             continue;
         // Each record replaces the one before; only the last is kept for the next load to delete.
@@ -68,7 +71,7 @@ void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, st
     const QString folder = SkinFolder();
     const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
-        const auto rc = ElementRect(r);
+        const auto rc = ElementRect(r, kButtonCopies);
         if (!rc)
             continue;
         auto button = std::make_unique<Button>(this);

@@ -3,6 +3,7 @@
 #include "skin/SkinFields.h"
 #include "skin/SkinPackage.h"
 #include "skinwnd/CSkinDialog.h"
+#include "controls/SkinImage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,12 +21,14 @@ namespace {
 const char* const kHelp =
     "Usage:\n"
     "  skinrec-skin check PACKAGE\n"
-    "      Unpacks the skin package as skinrec does and prints every record it reads, one JSON\n"
-    "      object per line: section, index (position in its kind's list, or null), name, rect\n"
-    "      [left, top, right, bottom] and the record's other fields; files as\n"
-    "      {\"file\": NAME, \"found\": true|false}, colours as \"#RRGGBB\" or null.\n"
-    "      Warnings go to standard error. Exit status: 0 clean, 1 with warnings,\n"
-    "      2 when the package could not be opened or unpacked.\n"
+    "      Unpacks the skin package and loads it as skinrec's window does, then prints every\n"
+    "      record it reads, one JSON object per line: section, index (position in its kind's\n"
+    "      list, or null), name, rect [left, top, right, bottom] and the record's other fields;\n"
+    "      files as {\"file\": NAME, \"found\": true|false} (found: the picture loads as the\n"
+    "      window loads it), colours as \"#RRGGBB\" or null.\n"
+    "      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,\n"
+    "      2 when the package could not be opened or unpacked, or gives the window no usable\n"
+    "      background.\n"
     "  skinrec-skin ini FILE SECTION KEY\n"
     "      Prints the value skinrec reads for that key (empty when absent).\n"
     "  skinrec-skin ini FILE SECTION\n"
@@ -55,6 +58,9 @@ public:
 
     void Section(const CIniFile& ini, const SectionSpec& layout)
     {
+        // Progress bars belong to other skinned windows: the recorder's never builds them.
+        if (QLatin1String(layout.section) == QLatin1String("PROGRESSINFO"))
+            return;
         if (layout.IsNumbered()) {
             WarnUnreadKeys(ini, layout);
             for (const SkinRecord& r : ReadNumberedRecords(ini, layout))
@@ -68,17 +74,23 @@ public:
 
     int Warnings() const { return m_warnings; }
 
-private:
     void Warn(const QString& text)
     {
         std::fprintf(stderr, "warning: %s\n", qPrintable(text));
         ++m_warnings;
     }
 
+private:
+
     void WarnUnreadKeys(const CIniFile& ini, const SectionSpec& layout)
     {
         QStringList keys;
         ini.GetKeyNames(QString::fromLatin1(layout.section), keys);
+        if (keys.size() > kMaxRecords)
+            Warn(QStringLiteral("[%1] has %2 keys; only records 1 to %3 are read")
+                     .arg(QLatin1String(layout.section))
+                     .arg(keys.size())
+                     .arg(kMaxRecords));
         for (const QString& k : keys) {
             bool ok = false;
             const int n = k.toInt(&ok);
@@ -89,19 +101,26 @@ private:
         }
     }
 
-    // Size of a bitmap in the package; invalid when it is missing or cannot be decoded.
-    QSize ImageSize(const QString& file) const
+    // A bitmap of the package as the window loads it: its size, invalid (with why) when it does not load.
+    QSize ImageSize(const QString& file, QString* why = nullptr)
     {
-        QImageReader reader(m_folder + file);
-        return reader.canRead() ? reader.size() : QSize();
+        auto it = m_images.find(file);
+        if (it == m_images.end()) {
+            QString reason;
+            const QImage image = SkinImage::Load(m_folder + file, &reason);
+            it = m_images.insert(file, {image.isNull() ? QSize() : image.size(), reason});
+        }
+        if (why)
+            *why = it->second;
+        return it->first;
     }
 
     QJsonValue FileValue(const SkinRecord& r, const QString& file)
     {
-        const QSize size = ImageSize(file);
+        QString why;
+        const QSize size = file.isEmpty() ? QSize() : ImageSize(file, &why);
         if (!file.isEmpty() && !size.isValid())
-            Warn(QStringLiteral("[%1] %2: bitmap \"%3\" is missing or cannot be decoded")
-                     .arg(r.section, Label(r), file));
+            Warn(QStringLiteral("[%1] %2: bitmap \"%3\" %4").arg(r.section, Label(r), file, why));
         return QJsonObject{{"file", file}, {"found", size.isValid()}};
     }
 
@@ -198,6 +217,7 @@ private:
 
     QString m_folder;
     QSize m_background;
+    QHash<QString, std::pair<QSize, QString>> m_images;
     int m_warnings = 0;
 };
 
@@ -216,15 +236,24 @@ int Check(const QString& package)
         SkinPackage::RemoveFolder(folder);
         return 2;
     }
+    // The window's own load tells what it cannot use.
+    CSkinDialog window(ui);
+    window.SetSkinFile(folder + QStringLiteral("Skin.ini"));
+    window.LoadSkin();
+    if (!window.SkinUsable()) {
+        for (const QString& problem : window.LoadProblems())
+            std::fprintf(stderr, "error: %s\n", qPrintable(problem));
+        SkinPackage::RemoveFolder(folder);
+        return 2;
+    }
     const CIniFile ini(folder + QStringLiteral("Skin.ini"));
     Checker checker(folder);
-    const bool hasDescription = QFileInfo::exists(ini.Path());
-    if (!hasDescription)
-        std::fprintf(stderr, "warning: the package holds no Skin.ini\n");
+    for (const QString& problem : window.LoadProblems())
+        checker.Warn(problem);
     for (const SectionSpec& layout : SkinSections())
         checker.Section(ini, layout);
     SkinPackage::RemoveFolder(folder);
-    return checker.Warnings() > 0 || !hasDescription ? 1 : 0;
+    return checker.Warnings() > 0 ? 1 : 0;
 }
 
 int Ini(const QStringList& args)
@@ -257,7 +286,9 @@ int Preview(const QStringList& args)
     CSkinDialog window(ui);
     window.m_strWorkingFolder = package.absolutePath();
     window.LoadSkinPackage(package.fileName());
-    if (window.m_bmpBack.isNull()) {
+    for (const QString& problem : window.LoadProblems())
+        std::fprintf(stderr, "%s: %s\n", window.SkinUsable() ? "warning" : "error", qPrintable(problem));
+    if (!window.SkinUsable()) {
         std::fprintf(stderr, "skinrec-skin: %s gives no window background\n", qPrintable(package.filePath()));
         return 1;
     }

@@ -56,7 +56,8 @@ TEST(SkinTool, CheckPrintsWhatTheLoadReadsAndWarns)
 
     const ToolRun r = Tool({"check", package});
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.records.size(), 5) << r.out.toStdString();
+    // Progress bars are not the recorder window's: they are not read, and not printed.
+    ASSERT_EQ(r.records.size(), 4) << r.out.toStdString();
     EXPECT_EQ(r.records[1]["colour"].toString(), "#FF00FF");
     const QJsonObject play = r.records[2];
     EXPECT_EQ(play["section"].toString(), "BUTTONINFO");
@@ -66,10 +67,10 @@ TEST(SkinTool, CheckPrintsWhatTheLoadReadsAndWarns)
     EXPECT_TRUE(play["strip"].toObject()["found"].toBool());
     EXPECT_TRUE(play["twoState"].toBool());
     EXPECT_FALSE(r.records[3]["strip"].toObject()["found"].toBool());
-    EXPECT_EQ(r.records[4]["section"].toString(), "PROGRESSINFO");
+    EXPECT_FALSE(r.out.contains("PROGRESSINFO"));
 
     EXPECT_TRUE(r.err.contains("\"7\" is never read"));
-    EXPECT_TRUE(r.err.contains("gone.bmp"));
+    EXPECT_TRUE(r.err.contains("bitmap \"gone.bmp\" is missing"));
     EXPECT_TRUE(r.err.contains("outside the 100x50 background"));
     EXPECT_TRUE(r.err.contains("leading or trailing spaces"));
     EXPECT_FALSE(r.err.contains("btn.bmp")); // 40 wide: fine
