@@ -1,5 +1,6 @@
 #include "CRecorderDlg.h"
 
+#include "capture/CMp3Writer.h"
 #include "capture/CaptureControlFactory.h"
 #include "skin/SkinFields.h"
 #include "skin/SkinLocations.h"
@@ -140,8 +141,7 @@ void CRecorderDlg::StartRecording()
     m_capture.SetInputPin(selected(m_dlgDeviceSettings.m_cboInputPin));
     ApplyMp3Bitrate();
 
-    const std::optional<QString> path =
-        Ui().GetSaveFileName(this, QStringLiteral("MP3 File(*.mp3)|*.mp3||"), QStringLiteral("mp3"));
+    const std::optional<QString> path = AskForTakeFile();
     if (path) {
         m_capture.SetOutputFormat(2);
         m_capture.SetOutputFile(*path);
@@ -151,6 +151,30 @@ void CRecorderDlg::StartRecording()
         AddTake(*path);
     m_capture.SetChannelOffset(0, 50);
     m_capture.SetChannelOffset(1, -50);
+}
+
+std::optional<QString> CRecorderDlg::AskForTakeFile()
+{
+    // A file is replaced only when the user says so, and the file of a running take never.
+    for (;;) {
+        std::optional<QString> path =
+            Ui().GetSaveFileName(this, QStringLiteral("MP3 File(*.mp3)|*.mp3||"), QStringLiteral("mp3"));
+        if (!path)
+            return path;
+        if (CMp3Writer::IsBeingRecorded(*path)) {
+            Ui().MessageBox(this, CMp3Writer::BeingRecordedMessage(*path), AppName(), MsgButtons::Ok, MsgIcon::Stop);
+            continue;
+        }
+        if (QFileInfo::exists(*path)
+            && Ui().MessageBox(this, ReplaceQuestion(*path), AppName(), MsgButtons::YesNo, MsgIcon::None) != IDYES)
+            continue;
+        return path;
+    }
+}
+
+QString CRecorderDlg::ReplaceQuestion(const QString& path)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
 }
 
 void CRecorderDlg::AddTake(const QString& path)

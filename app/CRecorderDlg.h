@@ -21,6 +21,10 @@ public:
     void OnSkinButton(QString name) override;
 
     void StartRecording();
+    // The file for a new take from the save dialog: asked again while the user will not have
+    // an existing file replaced or picks the file of a running take; none when cancelled.
+    std::optional<QString> AskForTakeFile();
+    static QString ReplaceQuestion(const QString& path);
     void ApplyMp3Bitrate();
     // Lists a recording of this run in the window's first list.
     void AddTake(const QString& path);

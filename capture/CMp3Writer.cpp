@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <lame/lame.h>
 #include <unistd.h>
 
@@ -66,8 +68,22 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
         return false;
     }
-    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Lock first, empty after: a file that another take is writing is never touched.
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd < 0) {
+        *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        Close();
+        return false;
+    }
+    struct stat st;
+    m_bSeekable = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (m_bSeekable && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        *error = errno == EWOULDBLOCK ? BeingRecordedMessage(path)
+                                      : QStringLiteral("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        Close();
+        return false;
+    }
+    if (m_bSeekable && ::ftruncate(m_fd, 0) != 0) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
         Close();
         return false;
@@ -78,6 +94,23 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     m_pending.reserve(4 * kWriteChunk);
     m_lastWrite = std::chrono::steady_clock::now();
     return true;
+}
+
+bool CMp3Writer::IsBeingRecorded(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0
+                      && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+QString CMp3Writer::BeingRecordedMessage(const QString& path)
+{
+    return QStringLiteral("'%1' is being recorded now. Choose another file.").arg(path);
 }
 
 int CMp3Writer::OutSampleRate() const { return m_lame ? lame_get_out_samplerate(m_lame) : 0; }
@@ -113,9 +146,9 @@ bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
     }
     m_nFrames += int64_t(count);
     m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
-    // Few large writes, yet never more than a second of the recording only in memory.
+    // Few large writes, yet never more than kMaxHoldMs of the recording only in memory.
     const auto now = std::chrono::steady_clock::now();
-    if (m_pending.size() < kWriteChunk && now - m_lastWrite < std::chrono::seconds(1))
+    if (m_pending.size() < kWriteChunk && now - m_lastWrite < std::chrono::milliseconds(kMaxHoldMs))
         return true;
     return WritePending(error);
 }
@@ -139,13 +172,13 @@ bool CMp3Writer::Finish(QString* error)
     if (n > 0)
         m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
     bool ok = WritePending(error);
-    if (ok) {
-        unsigned char tag[2880];
-        const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);
-        if (size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, 0) != ssize_t(size)) {
-            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
-            ok = false;
-        }
+    // The tag goes over the frame kept for it at the start: it needs no new space, so a full
+    // disk still gets it.
+    unsigned char tag[2880];
+    const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);
+    if (m_bSeekable && size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, 0) != ssize_t(size) && ok) {
+        *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+        ok = false;
     }
     if (::close(m_fd) != 0 && ok) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));

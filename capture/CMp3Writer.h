@@ -6,9 +6,11 @@
 
 struct lame_global_struct;
 
-// Encodes stereo 16-bit PCM to a CBR MP3 file as it comes. Every encoded frame is written to
-// the file at once, so a killed process leaves what it had encoded; Finish writes the LAME tag
-// back at the start so players know the duration.
+// Encodes stereo 16-bit PCM to a CBR MP3 file as it comes. Encoded frames reach the file in
+// writes of 8 KiB, and never later than kMaxHoldMs after they were encoded, so a killed process
+// leaves all but the last fraction of a second; Finish writes the LAME tag back at the start so
+// players know the duration. The file is locked (flock) while it is written: no second writer,
+// in this process or another, can open it.
 class CMp3Writer {
 public:
     static constexpr int kSampleRate = 44100;
@@ -18,8 +20,12 @@ public:
     CMp3Writer& operator=(const CMp3Writer&) = delete;
     ~CMp3Writer();
 
-    // Creates (or replaces) the file; false with error set when it cannot be written.
+    // Creates (or replaces) the file; false with error set when it cannot be written or is being
+    // recorded already (then it is left as it is).
     bool Open(const QString& path, int kbps, QString* error);
+    // Whether a writer holds the file now.
+    static bool IsBeingRecorded(const QString& path);
+    static QString BeingRecordedMessage(const QString& path);
     // Frames of interleaved stereo samples; false with error set when writing failed.
     bool Write(const int16_t* frames, size_t count, QString* error);
     // Flushes the encoder, writes the tag and closes; the file stays whatever happens.
@@ -45,6 +51,8 @@ private:
     bool WritePending(QString* error);
 
     static constexpr size_t kWriteChunk = 8192;
+    static constexpr int kMaxHoldMs = 250;
+    bool m_bSeekable = true; // a pipe or terminal gets no tag written back
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();

@@ -290,10 +290,16 @@ void CPulseCaptureControl::Pause()
 
 void CPulseCaptureControl::Stop()
 {
-    if (!m_session)
-        return;
     QString error;
-    const bool ok = m_session->Stop(&error);
+    if (!EndSession(&error))
+        ShowError(error);
+}
+
+bool CPulseCaptureControl::EndSession(QString* error)
+{
+    if (!m_session)
+        return true;
+    const bool ok = m_session->Stop(error);
     if (m_status)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
@@ -306,8 +312,7 @@ void CPulseCaptureControl::Stop()
     }
     RestorePort();
     UpdateStatus();
-    if (!ok)
-        ShowError(error);
+    return ok;
 }
 
 void CPulseCaptureControl::RestorePort()
@@ -322,9 +327,20 @@ void CPulseCaptureControl::OnFault(const QString& reason)
 {
     if (!m_session)
         return;
-    // Keep what was recorded: finish the file, then say why the recording ended.
-    Stop();
-    ShowError(reason + QStringLiteral(" The recording was stopped; what was recorded is saved."));
+    // Keep what was recorded: finish the file, then say why the recording ended, once. Finishing
+    // after a full disk fails the same way again; that adds nothing to say.
+    QString error;
+    const bool finished = EndSession(&error);
+    const auto sentence = [](QString s) {
+        s = s.trimmed();
+        if (!s.isEmpty() && !s.endsWith(u'.') && !s.endsWith(u'!') && !s.endsWith(u'?'))
+            s += u'.';
+        return s;
+    };
+    QString text = sentence(reason) + QStringLiteral(" The recording was stopped; what was recorded is saved.");
+    if (!finished && error != reason)
+        text += u' ' + sentence(error);
+    ShowError(text);
     emit faulted(reason);
 }
 

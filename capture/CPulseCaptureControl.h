@@ -58,6 +58,8 @@ private:
     bool Start();
     void Pause();
     void Stop();
+    // Ends the recording and finishes its file; false with error set when the file could not be finished.
+    bool EndSession(QString* error);
     void OnFault(const QString& reason);
     void ShowError(const QString& message);
     void RestorePort();

@@ -17,12 +17,21 @@ struct Waiter {
     }
 };
 
+// A server that stops answering mid-query leaves the query unanswered, not the program stuck.
 void Wait(CPulseLoop* loop, pa_operation* op, Waiter& w)
 {
     if (!op)
         return;
-    while (!w.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-        loop->Wait();
+    QElapsedTimer clock;
+    clock.start();
+    while (!w.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
+        const qint64 left = CPulseConnection::kAnswerMs - clock.elapsed();
+        if (left <= 0) {
+            pa_operation_cancel(op);
+            break;
+        }
+        loop->WaitFor(int(left));
+    }
     pa_operation_unref(op);
 }
 
@@ -81,8 +90,13 @@ bool CPulseConnection::Ensure(QString* error)
     if (IsReady())
         return true;
     Disconnect();
-    const QString notRunning = QStringLiteral(
-        "The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    const QString& notRunning = kNotRunning;
+    const auto now = std::chrono::steady_clock::now();
+    if (m_bUnanswered && now - m_tUnanswered < std::chrono::milliseconds(2 * kAnswerMs)) {
+        *error = kNotAnswering;
+        return false;
+    }
+    m_bUnanswered = false;
     m_loop = std::make_unique<CPulseLoop>();
     if (!m_loop->Api()) {
         *error = notRunning;
@@ -99,6 +113,7 @@ bool CPulseConnection::Ensure(QString* error)
         return false;
     }
     bool ready = false;
+    bool unanswered = false;
     {
         Lock lock(*this);
         QElapsedTimer clock;
@@ -109,14 +124,22 @@ bool CPulseConnection::Ensure(QString* error)
                 ready = true;
                 break;
             }
-            if (!PA_CONTEXT_IS_GOOD(s) || clock.elapsed() > 5000)
+            if (!PA_CONTEXT_IS_GOOD(s))
                 break;
-            m_loop->Wait();
+            // Accepted but silent: a stopped or hung server.
+            const qint64 left = kAnswerMs - clock.elapsed();
+            if (left <= 0) {
+                unanswered = true;
+                break;
+            }
+            m_loop->WaitFor(int(left));
         }
     }
     if (!ready) {
-        *error = notRunning;
+        *error = unanswered ? kNotAnswering : notRunning;
         Disconnect();
+        m_bUnanswered = unanswered;
+        m_tUnanswered = std::chrono::steady_clock::now();
     }
     return ready;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +34,14 @@ public:
     ~CPulseConnection();
 
     // Connects when not connected (again after the server went away); false with error set
-    // when the server cannot be reached.
+    // when the server cannot be reached or does not answer within kAnswerMs.
     bool Ensure(QString* error);
+    // How long a server may take to answer before it counts as frozen.
+    static constexpr int kAnswerMs = 5000;
+    static inline const QString kNotRunning = QStringLiteral(
+        "The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    static inline const QString kNotAnswering = QStringLiteral(
+        "The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.");
     bool IsReady() const;
     void Disconnect();
 
@@ -72,4 +79,7 @@ public:
 private:
     std::unique_ptr<CPulseLoop> m_loop;
     pa_context* m_context = nullptr;
+    // When a server last left us waiting: calls soon after fail at once instead of waiting again.
+    std::chrono::steady_clock::time_point m_tUnanswered{};
+    bool m_bUnanswered = false;
 };

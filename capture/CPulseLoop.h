@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,8 @@ public:
     void Unlock() { m_mutex.unlock(); }
     // With the lock held once: gives it up until Signal.
     void Wait() { m_cond.wait(m_mutex); }
+    // The same, but gives up after ms milliseconds; false when it did.
+    bool WaitFor(int ms) { return m_cond.wait_for(m_mutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout; }
     void Signal() { m_cond.notify_all(); }
 
     // 0: wake as soon as anything is ready. Otherwise, when nothing is ready, sleep this many

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
+#include "capture/CMp3Writer.h"
 #include "platform/CQtPlatformUi.h"
 
 #include <QComboBox>
@@ -107,6 +108,67 @@ TEST_F(RecorderDlgTest, CancelledSaveDialogSkipsOnlyFormatAndFile)
     ASSERT_GE(calls.size(), 3);
     EXPECT_EQ(calls.mid(calls.size() - 4),
               (QStringList{"Mp3Bitrate(112)", "Start()", "SetChannelOffset(0, 50)", "SetChannelOffset(1, -50)"}));
+}
+
+TEST_F(RecorderDlgTest, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("take.mp3");
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("an earlier take");
+    f.close();
+
+    // No: the dialog comes again; cancelled there, no file is set.
+    m_ui.m_saveAnswers = {existing, std::nullopt};
+    m_ui.m_yesNoAnswers = {IDNO};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    ASSERT_EQ(m_ui.m_boxes.size(), 1u);
+    EXPECT_EQ(m_ui.m_boxes[0].text, "take.mp3 already exists.\nDo you want to replace it?");
+    EXPECT_EQ(m_ui.m_boxes[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m_ui.m_saveRequests.size(), 2u);
+    const QStringList calls = Calls();
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const QString& c) { return c.startsWith("OutputFile"); }));
+
+    // Yes: that file it is.
+    m_control->m_calls.clear();
+    m_ui.m_saveAnswers = {existing};
+    m_ui.m_yesNoAnswers = {IDYES};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    EXPECT_TRUE(Calls().contains(QStringLiteral("OutputFile(\"%1\")").arg(existing)));
+    // A new name asks nothing.
+    m_ui.m_boxes.clear();
+    m_ui.m_saveAnswers = {dir.filePath("new.mp3")};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    EXPECT_TRUE(m_ui.m_boxes.empty());
+}
+
+TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
+{
+    QTemporaryDir dir;
+    const QString busy = dir.filePath("busy.mp3");
+    CMp3Writer take;
+    QString error;
+    ASSERT_TRUE(take.Open(busy, 128, &error)) << error.toStdString();
+    ASSERT_TRUE(CMp3Writer::IsBeingRecorded(busy));
+
+    m_ui.m_saveAnswers = {busy, std::nullopt};
+    m_ui.m_yesNoAnswers = {IDYES, IDYES};
+    Click(QStringLiteral("BUTTON_PLAY"));
+    ASSERT_EQ(m_ui.m_boxes.size(), 1u);
+    EXPECT_EQ(m_ui.m_boxes[0].text, CMp3Writer::BeingRecordedMessage(busy));
+    EXPECT_EQ(m_ui.m_saveRequests.size(), 2u);
+    // And a second writer is refused whatever asks for it, leaving the file as it is.
+    const int16_t silence[2 * 4410] = {};
+    ASSERT_TRUE(take.Write(silence, 4410, &error));
+    ASSERT_TRUE(take.Finish(&error));
+    const qint64 size = QFileInfo(busy).size();
+    CMp3Writer first, second;
+    ASSERT_TRUE(first.Open(dir.filePath("x.mp3"), 128, &error));
+    EXPECT_FALSE(second.Open(dir.filePath("x.mp3"), 128, &error));
+    EXPECT_EQ(error, CMp3Writer::BeingRecordedMessage(dir.filePath("x.mp3")));
+    EXPECT_FALSE(CMp3Writer::IsBeingRecorded(busy));
+    EXPECT_EQ(QFileInfo(busy).size(), size);
 }
 
 TEST_F(RecorderDlgTest, ConvertRunsExactlyThePlaySequence)
@@ -430,6 +492,7 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
         QFile f(files.back());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ui.m_saveAnswers.push_back(files.back());
+        ui.m_yesNoAnswers.push_back(IDYES); // it exists: replace it
         dlg.OnSkinButton("BUTTON_PLAY");
     }
     ui.m_saveAnswers.push_back(std::nullopt); // cancelled: nothing listed
