@@ -1,6 +1,8 @@
 // Records from the command line through the same capture control the recorder hosts.
 #include "capture/CDispatchException.h"
+#include "capture/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/CStopSignals.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 
@@ -11,19 +13,10 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <unistd.h>
-#include <csignal>
+#include <cmath>
 #include <cstdio>
 
 namespace {
-
-// The signal handler's only safe way to reach the event loop.
-int g_signalPipe[2] = {-1, -1};
-
-void OnSignal(int)
-{
-    const char c = 1;
-    (void)!::write(g_signalPipe[1], &c, 1);
-}
 
 void PrintList(CVelorin& capture)
 {
@@ -50,7 +43,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Records a sound input, mixed with what a speaker plays, to an MP3 file.\n"
         "Indices are those that --list prints; -1 (the default) means what the desktop uses now.\n"
-        "Recording ends after --time seconds of audio, or on Ctrl+C (SIGINT) or SIGTERM; the file is then finished.\n"
+        "Recording ends after --time seconds of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
+        "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps\n"
         "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
     parser.addHelpOption();
@@ -70,7 +64,33 @@ int main(int argc, char* argv[])
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   QStringLiteral("Seconds to record (default: until stopped)."), QStringLiteral("SECONDS"));
     parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time});
-    parser.process(app);
+    const auto wrong = [](const QString& why) {
+        std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
+        return 2;
+    };
+    if (!parser.parse(app.arguments()))
+        return wrong(parser.errorText() + QStringLiteral(" (see --help)"));
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+    bool bitrateOk = false;
+    const int kbps = parser.value(bitrate).toInt(&bitrateOk);
+    if (!bitrateOk || !CMp3Writer::IsSupportedBitrate(kbps))
+        return wrong(QStringLiteral("--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not '%1'").arg(parser.value(bitrate)));
+    constexpr double kMaxSeconds = 7 * 24 * 3600.0;
+    bool timeOk = true;
+    const double seconds = parser.isSet(time) ? parser.value(time).toDouble(&timeOk) : 0;
+    if (parser.isSet(time) && (!timeOk || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds))
+        return wrong(QStringLiteral("--time takes a number of seconds above 0 and up to %1, not '%2'")
+                         .arg(kMaxSeconds, 0, 'f', 0)
+                         .arg(parser.value(time)));
+
+    // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) all end the take with its file finished; a
+    // signal that comes while the take starts is acted on once the event loop runs.
+    CStopSignals stopSignals;
 
     CVelorin capture;
     auto control = CreateCaptureControl(DefaultCaptureClassId());
@@ -110,20 +130,13 @@ int main(int argc, char* argv[])
             || !index(device, "audio device", capture.GetAudioDeviceCount(), &nDevice)
             || !index(pin, "input pin", capture.GetInputPinCount(), &nPin))
             return 2;
-        bool timeOk = true;
-        const double seconds = parser.isSet(time) ? parser.value(time).toDouble(&timeOk) : 0;
-        if (!timeOk || seconds < 0) {
-            std::fprintf(stderr, "skinrec-capture: --time takes a number of seconds, not '%s'\n",
-                         qPrintable(parser.value(time)));
-            return 2;
-        }
         if (pulse)
             pulse->SetTimeLimit(seconds);
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
         capture.SetSpeakerDevice(nSpeaker);
         capture.SetAudioDevice(nDevice);
         capture.SetInputPin(nPin);
-        capture.SetMp3Bitrate(int16_t(parser.value(bitrate).toInt()));
+        capture.SetMp3Bitrate(int16_t(kbps));
         capture.SetOutputFormat(2);
         capture.SetOutputFile(QFileInfo(parser.value(output)).absoluteFilePath());
         capture.Start();
@@ -132,14 +145,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::perror("skinrec-capture: pipe");
-        return 1;
-    }
-    QSocketNotifier stopRequested(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&stopRequested, &QSocketNotifier::activated, &app, &QApplication::quit);
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    QObject::connect(&stopSignals, &CStopSignals::stopRequested, &app, &QApplication::quit);
     int exitCode = 0;
     if (pulse)
         QObject::connect(pulse, &CPulseCaptureControl::faulted, &app, [&](const QString& reason) {
@@ -152,7 +158,7 @@ int main(int argc, char* argv[])
         QObject::connect(pulse, &CPulseCaptureControl::timeLimitReached, &app, &QApplication::quit);
     if (parser.isSet(time) && pulse) {
         // An input that stalls without failing would never fill the time.
-        QTimer::singleShot(int(parser.value(time).toDouble() * 2000) + 10000, &app, [&] {
+        QTimer::singleShot(int(seconds * 2000) + 10000, &app, [&] {
             std::fprintf(stderr, "skinrec-capture: the sound input stopped delivering audio\n");
             exitCode = 1;
             app.quit();

@@ -287,14 +287,21 @@ TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
     ASSERT_TRUE(mp3.ok);
     EXPECT_EQ(mp3.frameBitrates.front(), 320);
 
-    QProcess interrupted;
-    interrupted.start(SKINREC_CAPTURE_TOOL, {"-o", File("int.mp3")});
-    ASSERT_TRUE(interrupted.waitForStarted());
-    QTest::qWait(2000);
-    ::kill(pid_t(interrupted.processId()), SIGINT);
-    ASSERT_TRUE(interrupted.waitForFinished(5000));
-    EXPECT_EQ(interrupted.exitCode(), 0);
-    EXPECT_TRUE(DecodeMp3(File("int.mp3")).hasLameTag);
+    // Ctrl+C, SIGTERM and a closed terminal all finish the file.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QProcess interrupted;
+        const QString path = File(qPrintable(QStringLiteral("signal%1.mp3").arg(signal)));
+        interrupted.start(SKINREC_CAPTURE_TOOL, {"-o", path});
+        ASSERT_TRUE(interrupted.waitForStarted());
+        QTest::qWait(2000);
+        ::kill(pid_t(interrupted.processId()), signal);
+        ASSERT_TRUE(interrupted.waitForFinished(5000)) << signal;
+        EXPECT_EQ(interrupted.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(interrupted.exitCode(), 0) << signal;
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        EXPECT_TRUE(mp3.hasLameTag) << signal;
+        EXPECT_GT(mp3.Seconds(), 1.0) << signal;
+    }
 
     QProcess rejected;
     rejected.start(SKINREC_CAPTURE_TOOL, {"-o", "/nonexistent-folder/x.mp3"});
@@ -340,6 +347,55 @@ TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
     }
 }
 
+TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)
+{
+    const QString path = File("shared.mp3");
+    QProcess first;
+    first.start(SKINREC_CAPTURE_TOOL, {"-o", path});
+    ASSERT_TRUE(first.waitForStarted());
+    QTest::qWait(1500);
+    const auto [code, err] = RunTool({"-o", path, "-t", "1"});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains("is being recorded now")) << err.toStdString();
+    QTest::qWait(1000);
+    ::kill(pid_t(first.processId()), SIGINT);
+    ASSERT_TRUE(first.waitForFinished(5000));
+    EXPECT_EQ(first.exitCode(), 0);
+    // The first take is whole: one clean stream from start to end.
+    const DecodedMp3 mp3 = DecodeMp3(path);
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_TRUE(mp3.hasLameTag);
+    EXPECT_GT(mp3.Seconds(), 2.0);
+    EXPECT_GT(LateLevel(mp3, 440), 0.1);
+}
+
+TEST_F(PulseCaptureTest, APipeIsRecordedIntoWithoutALengthHeader)
+{
+    QProcess tool;
+    tool.start("bash", {"-c", QStringLiteral("'%1' -o /dev/stdout -t 2 --no-mix | cat > '%2'")
+                                  .arg(QStringLiteral(SKINREC_CAPTURE_TOOL), File("piped.mp3"))});
+    ASSERT_TRUE(tool.waitForFinished(15000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_FALSE(tool.readAllStandardError().contains("Illegal seek"));
+    const DecodedMp3 mp3 = DecodeMp3(File("piped.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_GE(mp3.Seconds(), 2.0);
+}
+
+TEST_F(PulseCaptureTest, AFrozenServerIsGivenUpOnWithinSeconds)
+{
+    m_server.Freeze(true);
+    QElapsedTimer clock;
+    clock.start();
+    const auto [code, err] = RunTool({"--list"}, 40000);
+    const qint64 ms = clock.elapsed();
+    m_server.Freeze(false);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains("The sound server does not answer")) << err.toStdString();
+    // libpulse alone would wait 30 s.
+    EXPECT_LT(ms, 20000);
+}
+
 TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
 {
     // Three speakers (the microphone's feed is a sink too), one audio device, one input pin.
@@ -353,6 +409,14 @@ TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
         {{"-s", "3"}, "speaker '3' is not in the list: give -1 to 2"},
         {{"-s", "-2"}, "speaker '-2' is not in the list: give -1 to 2"},
         {{"-t", "soon"}, "--time takes a number of seconds"},
+        {{"-t", "0"}, "--time takes a number of seconds above 0"},
+        {{"-t", "nan"}, "--time takes a number of seconds above 0"},
+        {{"-t", "inf"}, "--time takes a number of seconds above 0"},
+        {{"-t", "1e10"}, "--time takes a number of seconds above 0"},
+        {{"-b", "abc"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
+        {{"-b", "13"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
     };
     for (const auto& c : cases) {
         const QString path = File("never.mp3");

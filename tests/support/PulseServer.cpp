@@ -93,6 +93,7 @@ void PulseServer::EndServer(int signal)
 PulseServer::~PulseServer()
 {
     qunsetenv("PULSE_SERVER");
+    EndServer(SIGCONT);
     EndServer(SIGTERM);
     if (!m_server.waitForFinished(3000)) {
         EndServer(SIGKILL);

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
 
 // A private sound server for one test: its own socket in a temporary folder, a null sink
 // "Speaker" playing a 1000 Hz tone, a second sink "Headphones", and a "Microphone" source
@@ -21,6 +22,8 @@ public:
     const QString& Log() const { return m_strLog; }
     // Ends the server, as when the desktop's sound server goes away.
     void Kill();
+    // Stops every process of the server (SIGSTOP), as a hung server: it accepts, never answers.
+    void Freeze(bool frozen) { EndServer(frozen ? SIGSTOP : SIGCONT); }
 
 private:
     void WaitUntilReady();
