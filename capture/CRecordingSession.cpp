@@ -3,14 +3,58 @@
 #include "CPulseConnection.h"
 #include "CSampleHistory.h"
 
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The sessions of the process. Qt ends the process with exit() when it loses the display (X11
+// or Wayland), past every destructor on the stack; the exit hook finishes their files then.
+struct LiveSessions {
+    std::mutex mutex;
+    std::vector<CRecordingSession*> list;
+};
+
+void FinishLiveSessions();
+
+LiveSessions& Live()
+{
+    // Made before the hook is set, so the hook runs while it still exists.
+    static LiveSessions live;
+    static const bool hooked = std::atexit(FinishLiveSessions) == 0;
+    (void)hooked;
+    return live;
+}
+
+void FinishLiveSessions()
+{
+    LiveSessions& live = Live();
+    const std::lock_guard guard(live.mutex);
+    for (CRecordingSession* session : live.list) {
+        QString ignored;
+        session->Stop(&ignored);
+    }
+}
+
+} // namespace
+
 CRecordingSession::CRecordingSession(CPulseConnection& connection, CSampleHistory& history,
                                      std::function<void(QString)> fault)
     : m_connection(connection), m_history(history), m_fault(std::move(fault))
 {
+    LiveSessions& live = Live();
+    const std::lock_guard guard(live.mutex);
+    live.list.push_back(this);
 }
 
 CRecordingSession::~CRecordingSession()
 {
+    {
+        LiveSessions& live = Live();
+        const std::lock_guard guard(live.mutex);
+        std::erase(live.list, this);
+    }
     QString ignored;
     Stop(&ignored);
 }

@@ -16,6 +16,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SKINREC_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKINREC_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 
 QByteArray Encode(const QImage& image, const char* format = "BMP")
@@ -185,7 +193,7 @@ ToolRun Tool(const QStringList& args, const QString& tmp)
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     p.setProcessEnvironment(env);
-#ifndef __SANITIZE_ADDRESS__
+#ifndef SKINREC_UNDER_ASAN // its shadow memory alone is larger than any ceiling
     p.setChildProcessModifier([] {
         const rlimit limit{3ull << 30, 3ull << 30};
         ::setrlimit(RLIMIT_AS, &limit);

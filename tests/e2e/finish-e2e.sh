@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A take in the real window ends with its file finished however the program is ended: by
+# SIGTERM (logout), by SIGHUP, and by its X server going away.
+# usage: finish-e2e.sh SKINREC SKINS_FOLDER DECODER
+set -u
+skinrec=$1 skins=$2 decoder=$3
+work=$(mktemp -d)
+trap 'kill $pa $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+xvfb=""
+
+. "$(dirname "$0")/../support/private-pulse.sh"
+. "$(dirname "$0")/../support/x11-window.sh"
+start_private_pulse "$work"
+pa=$PULSE_PID
+
+# record_then END: records into a new file from the window for four seconds, ends it by END,
+# and checks the file: finished (it has its length header) and holding what was played.
+record_then() {
+  local end=$1 take="$work/take-$1.mp3" display=":$((90 + RANDOM % 400))"
+  Xvfb "$display" -screen 0 900x700x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 --display "$display" && break; sleep 0.1; done
+  export DISPLAY=$display
+  (cd "$skins" && exec "$skinrec") & app=$!
+  wid=$(wait_main_window $app)
+  [ -n "$wid" ] || { echo "FAIL: $end: no window"; return 1; }
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5   # record: the save dialog
+  xdotool type --delay 15 "$take"; xdotool key Return; sleep 4
+  case $end in
+    TERM|HUP) kill -"$end" $app ;;
+    display) kill $xvfb ;;
+  esac
+  for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $app 2>/dev/null; then echo "FAIL: $end: the program did not end"; kill -9 $app; return 1; fi
+  kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
+  [ -s "$take" ] || { echo "FAIL: $end: no recording"; return 1; }
+  "$decoder" "$take" 1.0 || { echo "FAIL: $end: the take is not finished (no length header, or not what was played)"; return 1; }
+}
+
+status=0
+for end in TERM HUP display; do
+  record_then $end || status=1
+done
+[ $status -eq 0 ] && echo "PASS: the take was finished on SIGTERM, on SIGHUP and when the display went away"
+exit $status
