@@ -51,7 +51,9 @@ void CHtmlCtrl::Navigate(const QString& address)
 void CHtmlCtrl::OnLoadFinished(bool)
 {
     m_titleTimer.start(m_nTitleDelayMs);
-    RestartPageTime();
+    // A page that loads while the popup is out gives it its full time; a hidden one waits.
+    if (isVisible())
+        RestartPageTime();
     ShowSkinName(m_strSkinName);
 }
 

@@ -13,6 +13,7 @@ public:
     void Navigate(const QString& address);
     // Starts the page's time again, as a page that has just finished loading.
     void RestartPageTime();
+    void StopPageTime() { m_pageTimer.stop(); }
     // Lets the page show which skin is on.
     void ShowSkinName(const QString& name);
 
@@ -26,7 +27,7 @@ public:
 signals:
     void pressed();      // a mouse press in the page
     void titleChecked(); // a second after a page loaded, when its title is not "ZORVANE"
-    void pageTimeUp();   // thirty seconds after a page loaded
+    void pageTimeUp();   // thirty seconds after a page loaded or the popup came fully in
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

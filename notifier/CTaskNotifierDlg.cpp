@@ -44,6 +44,13 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
 
 CTaskNotifierDlg::~CTaskNotifierDlg() = default;
 
+void CTaskNotifierDlg::SetTaskButton(std::unique_ptr<CSkinButton> button)
+{
+    m_pTaskButton = std::move(button);
+    if (m_pTaskButton)
+        m_pTaskButton->show();
+}
+
 bool CTaskNotifierDlg::ScreenPlacementPossible() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 std::optional<QRegion> CTaskNotifierDlg::ColourKeyRegion(const QImage& bitmap, QRgb key)
@@ -59,11 +66,8 @@ bool CTaskNotifierDlg::LoadSkinBitmap(const QString& path, int red, int green, i
     const bool keyed = red != -1 && green != -1 && blue != -1;
     if (!image.isNull() && keyed)
         shape = ColourKeyRegion(image, qRgb(red & 0xFF, green & 0xFF, blue & 0xFF));
-    if (image.isNull() || (keyed && !shape)) {
-        // No card, no popup: what an earlier skin left is dropped.
-        m_bmpSkin = QImage();
+    if (image.isNull() || (keyed && !shape))
         return false;
-    }
     m_bmpSkin = image;
     m_nSkinWidth = image.width();
     m_nSkinHeight = image.height();
@@ -181,6 +185,10 @@ void CTaskNotifierDlg::OnTimer1()
     if (!StepTo(m_nStartX + dx, m_nStartY + dy)) {
         m_timer1.stop();
         m_nSlideState = Shown;
+        // Every slide-in stays the page's time from when it is fully in, not from a page load
+        // that may lie long before.
+        if (m_wndHtml)
+            m_wndHtml->RestartPageTime();
     }
     MoveTo(m_nCurX, m_nCurY);
 }
@@ -209,6 +217,8 @@ void CTaskNotifierDlg::HideNotifier()
     m_timer1.stop();
     m_timer2.stop();
     m_timer3.stop();
+    if (m_wndHtml)
+        m_wndHtml->StopPageTime();
     setGeometry(0, 0, 0, 0);
     hide();
     m_nSlideState = Hidden;

@@ -43,7 +43,9 @@ public:
     std::function<std::pair<QRect, QRect>()> m_areas;
     CHtmlCtrl* Html() const { return m_wndHtml.get(); }
 
-    CSkinButton* m_pTaskButton = nullptr; // made and owned by the skinned window
+    // The popup's exit button, made by the skinned window from its skin; the popup owns it.
+    void SetTaskButton(std::unique_ptr<CSkinButton> button);
+    CSkinButton* TaskButton() const { return m_pTaskButton.get(); }
     QImage m_bmpSkin;
     QRegion m_hSkinRegion;
     int m_nSkinWidth = 0, m_nSkinHeight = 0;
@@ -73,5 +75,6 @@ private:
 
     QPointer<QWidget> m_pOwner;
     bool m_bInside;
+    std::unique_ptr<CSkinButton> m_pTaskButton;
     std::unique_ptr<CHtmlCtrl> m_wndHtml;
 };

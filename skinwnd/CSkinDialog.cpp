@@ -26,7 +26,7 @@ CSkinDialog::CSkinDialog(IPlatformUi& ui, QWidget* parent) : QDialog(parent), m_
 
 CSkinDialog::~CSkinDialog()
 {
-    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
+    m_pNotifier.reset();
     CSkinDialog::ReleaseSkin();
 }
 
@@ -105,15 +105,12 @@ void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveF
 
 void CSkinDialog::LoadSkinPackage(const QString& packageName, const QString& openHint)
 {
-    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
     const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName, openHint);
     SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
     g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
     LoadSkin();
     // A popup still to come reads its card and button from the folder first.
-    if (m_bNotifierPending)
-        m_strPendingSkinFolder = folder;
-    else
+    if (!m_pNotifier || !m_pNotifier->KeepFolder(folder))
         RemoveSkinFolder(folder);
 }
 
@@ -184,41 +181,15 @@ void CSkinDialog::ReleaseSkin()
     m_arrCombos.clear();
 }
 
-void CSkinDialog::PrepareNotifier()
-{
-    if (m_wndNotifier) {
-        m_wndNotifier->HideNotifier();
-        m_pTaskButton.reset();
-        m_wndNotifier->m_pTaskButton = nullptr;
-    } else {
-        m_wndNotifier = std::make_unique<CTaskNotifierDlg>(this, !CTaskNotifierDlg::ScreenPlacementPossible());
-        m_wndNotifier->HideNotifier();
-    }
-    m_wndNotifier->LoadSkinBitmap(g_strSkinFolder + QStringLiteral("dlgTaskNotifier.bmp"), 255, 0, 255);
-    m_wndNotifier->Html()->ShowSkinName(m_strSkinName);
-}
-
-void CSkinDialog::StartPendingNotifier()
-{
-    if (m_bNotifier && !m_wndNotifier) {
-        PrepareNotifier();
-        ReadTaskbarButtons(CIniFile(m_strSkinFile));
-        m_wndNotifier->ShowNotifier(300, 1000, 300);
-    }
-    RemoveSkinFolder(std::exchange(m_strPendingSkinFolder, QString()));
-}
-
 void CSkinDialog::LoadSkin()
 {
-    // The popup's page view takes a few hundred milliseconds to start: at start-up the window is
-    // drawn first and the popup follows (see paintEvent). Inside the window (Wayland) it is part of
-    // the window from the start, since adding a page view to a shown window makes it draw anew.
-    const bool notifyNow = m_bNotifier && (m_wndNotifier || isVisible() || !CTaskNotifierDlg::ScreenPlacementPossible());
-    m_bNotifierPending = m_bNotifier && !notifyNow;
-    if (notifyNow) {
-        PrepareNotifier();
-        if (!m_wndNotifier->IsInside())
-            m_wndNotifier->ShowNotifier(300, 1000, 300);
+    if (m_bNotifier && !m_pNotifier)
+        m_pNotifier = std::make_unique<CSkinNotifier>(*this);
+    if (m_pNotifier) {
+        const QString skinFile = m_strSkinFile;
+        m_pNotifier->BeginLoad(g_strSkinFolder, m_strSkinName, [this, skinFile](CTaskNotifierDlg&) {
+            ReadTaskbarButtons(CIniFile(skinFile));
+        });
     }
     ReleaseSkin();
     m_strLoadProblems.clear();
@@ -231,7 +202,6 @@ void CSkinDialog::LoadSkin()
         setFixedSize(kFallbackWidth, kFallbackHeight);
 
     ReadControlRect(ini);
-    ReadTaskbarButtons(ini);
     ReadIcon(ini);
     ReadButtons(ini);
     ReadSliders(ini);
@@ -253,10 +223,8 @@ void CSkinDialog::LoadSkin()
     }
     BuildOffscreenBackground();
     update();
-    // Inside the window the popup slides within the new background's size and above the controls
-    // just made, so it starts once they are there.
-    if (notifyNow && m_wndNotifier->IsInside())
-        m_wndNotifier->ShowNotifier(300, 1000, 300);
+    if (m_pNotifier)
+        m_pNotifier->EndLoad();
 }
 
 bool CSkinDialog::ReadBackground(const CIniFile& ini)
@@ -416,11 +384,8 @@ void CSkinDialog::paintEvent(QPaintEvent*)
     if (!m_bmpIcon.isNull())
         p.drawImage(QPoint(m_rcIcon.left, m_rcIcon.top), m_bmpIcon,
                     QRect(0, 0, std::max(0, m_rcIcon.Width()), std::max(0, m_rcIcon.Height())));
-    // The first frame is on its way to the screen: now the popup may start.
-    if (m_bNotifierPending) {
-        m_bNotifierPending = false;
-        QTimer::singleShot(0, this, &CSkinDialog::StartPendingNotifier);
-    }
+    if (m_pNotifier)
+        m_pNotifier->OnWindowPainted();
 }
 
 // ---- mouse and keys ----
@@ -506,8 +471,8 @@ void CSkinDialog::OnChangeSkin(int command)
     if (index < 0 || size_t(index) >= SkinCatalogue().size())
         return;
     m_nSkinIndex = index;
-    if (m_wndNotifier)
-        m_wndNotifier->HideNotifier();
+    if (m_pNotifier)
+        m_pNotifier->Hide();
     m_strSkinName = SkinCatalogue()[size_t(index)].first;
     m_strSkinName.remove(QLatin1Char('&'));
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.

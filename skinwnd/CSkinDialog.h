@@ -14,6 +14,7 @@
 #include "skin/CIniFile.h"
 #include "skin/CSkinDescription.h"
 #include "skin/CZipArchive.h"
+#include "notifier/CSkinNotifier.h"
 #include "notifier/CTaskNotifierDlg.h"
 
 #include <QDialog>
@@ -113,11 +114,8 @@ public:
     void ReadTransparentColor(CIniFile ini);
     void ReadControlRect(CIniFile ini);
     void ReadIcon(CIniFile ini);
+    // The popup's buttons; nothing while the window has no popup.
     void ReadTaskbarButtons(CIniFile ini);
-    // The popup's part of a skin load: made once, hidden, given the new card and skin name.
-    void PrepareNotifier();
-    // The start-up popup, once the window has been drawn.
-    void StartPendingNotifier();
     void ReadButtons(CIniFile ini);
     void ReadSliders(CIniFile ini);
     void ReadOptions(CIniFile ini);
@@ -155,10 +153,7 @@ public:
     QString m_strWorkingFolder;
     // Each load slides the notification popup in; off unless the window asks for it.
     bool m_bNotifier = false;
-    bool m_bNotifierPending = false; // the popup waits for the window's first frame
-    QString m_strPendingSkinFolder;  // the start-up skin's work folder, kept for that popup
-    std::unique_ptr<CTaskNotifierDlg> m_wndNotifier;
-    std::unique_ptr<CSkinButton> m_pTaskButton; // the popup's button, a window of the popup
+    std::unique_ptr<CSkinNotifier> m_pNotifier; // made at the first load that asks for it
     QString m_strSkinName = QStringLiteral("Blue");
 
 protected:

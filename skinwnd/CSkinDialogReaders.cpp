@@ -36,19 +36,19 @@ void CSkinDialog::ReadControlRect(CIniFile ini)
 
 void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
 {
-    if (!m_wndNotifier)
+    CTaskNotifierDlg* popup = m_pNotifier ? m_pNotifier->Popup() : nullptr;
+    if (!popup)
         return;
     const QString folder = SkinFolder();
-    const CRect card{0, 0, m_wndNotifier->m_nSkinWidth, m_wndNotifier->m_nSkinHeight};
+    const CRect card{0, 0, popup->m_nSkinWidth, popup->m_nSkinHeight};
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
         const auto rc = ElementRect(r, kButtonCopies);
         if (!rc)
             continue;
-        // Each record replaces the one before; only the last is kept for the next load to delete.
-        m_pTaskButton = std::make_unique<CSkinTaskButton>(*m_wndNotifier);
-        SetUpButton(*m_pTaskButton, r, rc->Clipped(card), folder, m_crTransparent);
-        m_pTaskButton->show();
-        m_wndNotifier->m_pTaskButton = m_pTaskButton.get();
+        // Each record replaces the one before; only the last is kept.
+        auto button = std::make_unique<CSkinTaskButton>(*popup);
+        SetUpButton(*button, r, rc->Clipped(card), folder, m_crTransparent);
+        popup->SetTaskButton(std::move(button));
     }
 }
 

@@ -254,4 +254,21 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     EXPECT_TRUE(WaitUntil([&] { return m_popup.m_timer3.isActive(); }, 2000));
 }
 
+TEST_F(Notifier, EverySlideInStaysThePageTimeAndLeavesByItself)
+{
+    CHtmlCtrl* html = m_popup.Html();
+    html->m_nPageTimeMs = 200;
+    // Start-up, then two skin switches: each time the popup comes in, stays, and goes, with no
+    // hand on its timers.
+    for (int round = 0; round < 3; ++round) {
+        m_popup.HideNotifier();
+        m_popup.ShowNotifier(30, 1000, 30);
+        ASSERT_TRUE(WaitUntil([&] { return m_popup.m_nSlideState == CTaskNotifierDlg::Shown; }, 5000)) << round;
+        EXPECT_TRUE(WaitUntil([&] { return m_popup.m_nSlideState == CTaskNotifierDlg::Hidden; }, 5000)) << round;
+        EXPECT_FALSE(m_popup.isVisible()) << round;
+    }
+    // Hidden, it keeps no time that could slide it out later.
+    EXPECT_FALSE(m_popup.m_timer3.isActive());
+}
+
 } // namespace

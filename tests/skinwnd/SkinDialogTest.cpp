@@ -253,15 +253,18 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
         w.m_bNotifier = true;
         w.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
         w.LoadSkinPackage("Blue.skn");
-        EXPECT_EQ(w.m_wndNotifier, nullptr);
+        ASSERT_NE(w.m_pNotifier, nullptr);
+        EXPECT_EQ(w.m_pNotifier->Popup(), nullptr);
         EXPECT_EQ(leftInTmp(), 1);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        EXPECT_TRUE(WaitUntil([&] { return w.m_wndNotifier && leftInTmp() == 0; }, 20000));
-        EXPECT_GT(w.m_wndNotifier->m_nSkinWidth, 0);
-        ASSERT_NE(w.m_pTaskButton, nullptr);
-        EXPECT_EQ(w.m_pTaskButton->m_strName, "TASKBUTTON_EXIT");
-        EXPECT_TRUE(w.m_wndNotifier->isVisible());
+        EXPECT_TRUE(WaitUntil([&] { return w.m_pNotifier->Popup() && leftInTmp() == 0; }, 20000));
+        CTaskNotifierDlg* popup = w.m_pNotifier->Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_GT(popup->m_nSkinWidth, 0);
+        ASSERT_NE(popup->TaskButton(), nullptr);
+        EXPECT_EQ(popup->TaskButton()->m_strName, "TASKBUTTON_EXIT");
+        EXPECT_TRUE(popup->isVisible());
     }
     {
         SkinTestWindow never; // loaded, never shown: its folder goes with it
@@ -272,6 +275,36 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
     }
     qunsetenv("TMPDIR");
     EXPECT_EQ(leftInTmp(), 0);
+}
+
+TEST(SkinNotifier, ASkinWithoutACardShowsNoPopup)
+{
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(SKINREC_SKINS_DIR "/Blue.zip"), dir.filePath("Blue.zip"));
+    QImage back(120, 60, QImage::Format_RGB32);
+    back.fill(Qt::darkCyan);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    back.save(&buffer, "BMP");
+    ZipBuilder()
+        .Add("Skin.ini", "[Screen]\nMain=back.bmp\n[TASKBARBUTTON]\n1=TASKBUTTON_EXIT,back.bmp,1,1,10,10,x,F\n")
+        .Add("back.bmp", bmp)
+        .Write(dir.filePath("NoCard.zip"));
+    SkinTestWindow w;
+    w.m_bNotifier = true;
+    w.m_strWorkingFolder = dir.path();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.LoadSkinPackage("Blue.zip");
+    ASSERT_NE(w.m_pNotifier->Popup(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return w.m_pNotifier->Popup()->isVisible(); }, 5000));
+
+    w.LoadSkinPackage("NoCard.zip");
+    QTest::qWait(500);
+    EXPECT_FALSE(w.m_pNotifier->Popup()->isVisible());
+    EXPECT_EQ(w.m_pNotifier->Popup()->m_nSlideState, CTaskNotifierDlg::Hidden);
+    EXPECT_EQ(w.m_pNotifier->Popup()->TaskButton(), nullptr);
 }
 
 } // namespace
