@@ -33,6 +33,13 @@ protected:
         QCursor::setPos(-100, -100);
         m_win.ShowActive();
     }
+    ~Lists() override
+    {
+        // A press left without its release would hold the button down for the next test's
+        // window: the program would see drags where clicks are meant.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(m_win.windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    }
     CSkinListBox& List() { return *m_win.m_arrLists[0]; }
     CSkinScrollBar& Bar() { return *List().ScrollBar(); }
     CSkinComboBox& Combo(size_t i) { return *m_win.m_arrCombos[i]; }
@@ -225,9 +232,14 @@ TEST_F(Lists, ComboBoxOpensClosesAndTakesTheClickedRow)
     EXPECT_EQ(combo.m_pEdit->text(), "WAV");
     EXPECT_FALSE(combo.m_pList->isVisible());
 
-    // Below the last row: an empty text.
+    // Below the last row: an empty text. The spot is found from the rows as they are laid out:
+    // a fixed distance from the list's bottom lands on a row when the font's rows are taller.
     QTest::mouseClick(combo.m_pButton.get(), Qt::LeftButton, {}, drop);
-    QTest::mouseClick(combo.m_pList->viewport(), Qt::LeftButton, {}, QPoint(20, combo.m_pList->viewport()->height() - 3));
+    const QPoint below(20, wav.bottom() + 3);
+    ASSERT_LT(below.y(), combo.m_pList->viewport()->height())
+        << "two rows of " << wav.height() << " px fill the list: nothing lies below them";
+    ASSERT_EQ(combo.m_pList->itemAt(below), nullptr);
+    QTest::mouseClick(combo.m_pList->viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(combo.m_pEdit->text(), "");
     EXPECT_FALSE(combo.m_pList->isVisible());
 }
