@@ -37,6 +37,9 @@ public:
     int64_t FramesWritten() const { return m_nFrames; }
     const QString& Path() const { return m_strPath; }
 
+    // The longest encoded audio waits in memory before it is written.
+    static constexpr int kMaxHoldMs = 100;
+
     // Whether LAME can encode CBR at exactly that rate from 44.1 kHz stereo input.
     static bool IsSupportedBitrate(int kbps);
 
@@ -51,7 +54,6 @@ private:
     bool WritePending(QString* error);
 
     static constexpr size_t kWriteChunk = 8192;
-    static constexpr int kMaxHoldMs = 250;
     bool m_bSeekable = true; // a pipe or terminal gets no tag written back
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written

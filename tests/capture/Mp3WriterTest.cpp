@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,30 @@ TEST(Mp3Writer, EveryBitrateGivesFramesOfExactlyThatRate)
             EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 440), 5 * ToneLevel(mp3.left, mp3.rate, 1000)) << kbps;
             EXPECT_EQ(mp3.channels, 2) << kbps;
         }
+    }
+}
+
+TEST(Mp3Writer, AKillLosesLessThanHalfASecond)
+{
+    // At low rates a second of audio is a few KiB: far from a full write, so only time sends it.
+    QTemporaryDir dir;
+    const auto audio = Tones(4410);
+    for (const int kbps : {8, 32, 64}) {
+        const QString path = dir.filePath(QStringLiteral("slow%1.mp3").arg(kbps));
+        CMp3Writer writer;
+        QString error;
+        ASSERT_TRUE(writer.Open(path, kbps, &error));
+        // 1.01 s of audio in blocks of 0.1 s, as a recording delivers it (here faster).
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(writer.Write(audio.data(), 4410, &error));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(CMp3Writer::kMaxHoldMs + 20));
+        ASSERT_TRUE(writer.Write(audio.data(), 441, &error));
+        // What a kill would leave now, the encoder's own look-ahead included.
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        ASSERT_TRUE(mp3.ok) << kbps;
+        EXPECT_GE(mp3.Seconds(), 1.01 - 0.5) << kbps;
     }
 }
 
