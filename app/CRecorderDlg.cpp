@@ -39,7 +39,7 @@ CRecorderDlg::~CRecorderDlg() = default;
 
 bool CRecorderDlg::OnInitDialog()
 {
-    m_strWorkingFolder = SkinLocations::WorkingFolder();
+    m_strPackageFolder = SkinLocations::WorkingFolder();
     LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
     BindTakesList();
 

@@ -90,6 +90,12 @@ QString CSkinDialog::GetSkinFolder(QString filePath)
     return folder + QLatin1Char('/');
 }
 
+void CSkinDialog::SetSkinFile(const QString& path)
+{
+    m_strSkinFile = path;
+    g_strSkinFolder = path.isEmpty() ? QString() : GetSkinFolder(path);
+}
+
 QString CSkinDialog::ExtractSkinPackage(const QString& packagePath, const QString& openHint)
 {
     const QString folder = SkinPackage::CreateWorkFolder();
@@ -105,9 +111,8 @@ void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveF
 
 void CSkinDialog::LoadSkinPackage(const QString& packageName, const QString& openHint)
 {
-    const QString folder = ExtractSkinPackage(m_strWorkingFolder + QLatin1Char('/') + packageName, openHint);
+    const QString folder = ExtractSkinPackage(m_strPackageFolder + QLatin1Char('/') + packageName, openHint);
     SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
-    g_strSkinFolder = folder.isEmpty() ? QString() : GetSkinFolder(m_strSkinFile);
     LoadSkin();
     // A popup still to come reads its card and button from the folder first.
     if (!m_pNotifier || !m_pNotifier->KeepFolder(folder))
@@ -245,7 +250,7 @@ bool CSkinDialog::ReadBackground(const CIniFile& ini)
         return false;
     }
     QString why;
-    QImage image = SkinImage::Load(SkinFolder() + back, &why);
+    QImage image = SkinImage::Load(g_strSkinFolder + back, &why);
     if (image.isNull()) {
         AddLoadProblem(QStringLiteral("the background bitmap \"%1\" %2").arg(back, why));
         return false;

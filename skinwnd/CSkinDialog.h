@@ -64,7 +64,8 @@ public:
     static constexpr int kFallbackWidth = 420;
     static constexpr int kFallbackHeight = 140;
 
-    void SetSkinFile(const QString& path) { m_strSkinFile = path; }
+    // The description to load; g_strSkinFolder follows it, so the folder of its bitmaps has one name.
+    void SetSkinFile(const QString& path);
     IPlatformUi& Ui() const { return m_ui; }
 
     // Unpacks a skin package into a fresh private work folder and returns that folder's path,
@@ -149,8 +150,9 @@ public:
     QImage m_bmpBack;
     QImage m_bmpBackKeyed; // the background with the see-through colour made transparent
     CZipArchive m_zip;
-    // Where the skin packages are: the current folder at start-up.
-    QString m_strWorkingFolder;
+    // Where the skin packages are (the current folder at start-up); not the work folder they
+    // are unpacked into, which is g_strSkinFolder.
+    QString m_strPackageFolder;
     // Each load slides the notification popup in; off unless the window asks for it.
     bool m_bNotifier = false;
     std::unique_ptr<CSkinNotifier> m_pNotifier; // made at the first load that asks for it
@@ -171,8 +173,6 @@ private:
     // picture of its size the element keeps; none when it lies out of range or past what the
     // load may hold.
     std::optional<CRect> ElementRect(const SkinRecord& record, int copies = 1);
-    // Folder of the skin description, where its bitmaps are.
-    QString SkinFolder() { return GetSkinFolder(m_strSkinFile); }
     template <class Button>
     void ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list);
     std::unique_ptr<CLabel> MakeLabel(const SkinRecord& record);

@@ -3,6 +3,7 @@
 
 #include "controls/SkinImage.h"
 #include "notifier/CSkinTaskButton.h"
+#include "skin/SkinFolder.h"
 
 namespace {
 // A button keeps its four state pictures at its own size, as read and keyed.
@@ -39,7 +40,7 @@ void CSkinDialog::ReadTaskbarButtons(CIniFile ini)
     CTaskNotifierDlg* popup = m_pNotifier ? m_pNotifier->Popup() : nullptr;
     if (!popup)
         return;
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     const CRect card{0, 0, popup->m_nSkinWidth, popup->m_nSkinHeight};
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("TASKBARBUTTON"))) {
         const auto rc = ElementRect(r, kButtonCopies);
@@ -60,7 +61,7 @@ void CSkinDialog::ReadIcon(CIniFile ini)
             return;
         m_rcIcon = *rc;
         QImage icon;
-        LoadBitmapFile(SkinFolder() + r->Str("file"), icon);
+        LoadBitmapFile(g_strSkinFolder + r->Str("file"), icon);
         m_bmpIcon = SkinImage::Keyed(icon, m_crTransparent);
     }
 }
@@ -68,7 +69,7 @@ void CSkinDialog::ReadIcon(CIniFile ini)
 template <class Button>
 void CSkinDialog::ReadButtonSection(const CIniFile& ini, const char* section, std::vector<std::unique_ptr<Button>>& list)
 {
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     const bool hasChecked = std::is_base_of_v<CSkinCheckButton, Button> || std::is_base_of_v<CSkinOptionButton, Button>;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection(section))) {
         const auto rc = ElementRect(r, kButtonCopies);
@@ -97,7 +98,7 @@ void CSkinDialog::ReadChecks(CIniFile ini) { ReadButtonSection(ini, "CHECKINFO",
 
 void CSkinDialog::ReadSliders(CIniFile ini)
 {
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("SLIDERINFO"))) {
         const auto rc = ElementRect(r);
         if (!rc)
@@ -179,7 +180,7 @@ void CSkinDialog::ReadEdits(CIniFile ini)
 
 void CSkinDialog::ReadProgressBars(CIniFile ini)
 {
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("PROGRESSINFO"))) {
         const auto rc = ElementRect(r);
         if (!rc)
@@ -218,7 +219,7 @@ void CSkinDialog::ReadLists(CIniFile ini)
 
 void CSkinDialog::ReadCombos(CIniFile ini)
 {
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     for (const SkinRecord& r : ReadNumberedRecords(ini, SkinSection("COMBOBOXINFO"))) {
         const auto rc = ElementRect(r);
         if (!rc)
@@ -250,7 +251,7 @@ void CSkinDialog::ReadCombos(CIniFile ini)
 
 QStringList CSkinDialog::FullPaths(const QStringList& files)
 {
-    const QString folder = SkinFolder();
+    const QString& folder = g_strSkinFolder;
     QStringList out;
     for (const QString& f : files)
         out << folder + f;

@@ -284,7 +284,7 @@ int Preview(const QStringList& args)
     const QFileInfo package(parser.positionalArguments()[0]);
     ConsoleUi ui;
     CSkinDialog window(ui);
-    window.m_strWorkingFolder = package.absolutePath();
+    window.m_strPackageFolder = package.absolutePath();
     window.LoadSkinPackage(package.fileName());
     for (const QString& problem : window.LoadProblems())
         std::fprintf(stderr, "%s: %s\n", window.SkinUsable() ? "warning" : "error", qPrintable(problem));

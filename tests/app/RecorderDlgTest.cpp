@@ -344,7 +344,7 @@ TEST(RecorderStartUp, UnpacksBlueSknAndLeavesNoWorkFolder)
     // The program's icon stands for the window in the taskbar and when minimised.
     EXPECT_FALSE(dlg.windowIcon().isNull());
     EXPECT_TRUE(ui.m_boxes.empty());
-    EXPECT_EQ(dlg.m_strWorkingFolder, packages.path());
+    EXPECT_EQ(dlg.m_strPackageFolder, packages.path());
     EXPECT_TRUE(g_strSkinFolder.startsWith(tmp.path() + "/skinrec-skin-"));
     EXPECT_TRUE(g_strSkinFolder.endsWith('/'));
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -443,7 +443,7 @@ TEST(RecorderStartUp, SkinsAreFoundInTheCurrentUserAndSystemFoldersInThatOrder)
         CScriptedPlatformUi ui;
         CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
         dlg.OnInitDialog();
-        *working = dlg.m_strWorkingFolder;
+        *working = dlg.m_strPackageFolder;
         EXPECT_TRUE(ui.m_boxes.empty());
         return dlg.m_arrButtons.empty() ? QString() : dlg.m_arrButtons[0]->m_strName;
     };
@@ -503,7 +503,7 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     EXPECT_EQ(takes.topLevelItem(1)->toolTip(1), files[1]);
 
     // A switch keeps the takes and gives the format box its three items, with no text.
-    dlg.m_strWorkingFolder = folder.path();
+    dlg.m_strPackageFolder = folder.path();
     dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
     QStringList items;
     for (int i = 0; i < dlg.m_arrCombos[0]->m_pList->topLevelItemCount(); ++i)

@@ -234,7 +234,7 @@ TEST(HostileSkins, CheckPreviewAndWindowSurviveEachAndSayWhy)
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         {
             SkinTestWindow w;
-            w.m_strWorkingFolder = dir.path();
+            w.m_strPackageFolder = dir.path();
             w.LoadSkinPackage("hostile.zip");
             EXPECT_EQ(w.SkinUsable(), c.usable);
             EXPECT_LE(w.m_arrButtons.size(), size_t(kMaxRecords));
@@ -267,7 +267,7 @@ TEST(HostileSkins, AFailedSwitchLeavesAnOpaqueUsableWindow)
         .Write(dir.filePath("good.zip"));
     ZipBuilder().Add("Skin.ini", "[Screen]\nMain=none.bmp\n").Write(dir.filePath("bad.zip"));
     SkinTestWindow w;
-    w.m_strWorkingFolder = dir.path();
+    w.m_strPackageFolder = dir.path();
     w.LoadSkinPackage("good.zip");
     ASSERT_TRUE(w.SkinUsable());
     const QRegion outline = w.m_rgnWindow;

@@ -21,7 +21,7 @@ TEST_P(ShippedSkins, ShowNoPixelNearTheKeyColour)
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     SkinTestWindow w;
-    w.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
+    w.m_strPackageFolder = QStringLiteral(SKINREC_SKINS_DIR);
     w.LoadSkinPackage(QString::fromLatin1(GetParam()));
     qunsetenv("TMPDIR");
     ASSERT_TRUE(w.m_scripted.m_boxes.empty());

@@ -251,7 +251,7 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
     {
         SkinTestWindow w;
         w.m_bNotifier = true;
-        w.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
+        w.m_strPackageFolder = QStringLiteral(SKINREC_SKINS_DIR);
         w.LoadSkinPackage("Blue.skn");
         ASSERT_NE(w.m_pNotifier, nullptr);
         EXPECT_EQ(w.m_pNotifier->Popup(), nullptr);
@@ -269,7 +269,7 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
     {
         SkinTestWindow never; // loaded, never shown: its folder goes with it
         never.m_bNotifier = true;
-        never.m_strWorkingFolder = QStringLiteral(SKINREC_SKINS_DIR);
+        never.m_strPackageFolder = QStringLiteral(SKINREC_SKINS_DIR);
         never.LoadSkinPackage("Blue.skn");
         EXPECT_EQ(leftInTmp(), 1);
     }
@@ -293,7 +293,7 @@ TEST(SkinNotifier, ASkinWithoutACardShowsNoPopup)
         .Write(dir.filePath("NoCard.zip"));
     SkinTestWindow w;
     w.m_bNotifier = true;
-    w.m_strWorkingFolder = dir.path();
+    w.m_strPackageFolder = dir.path();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.LoadSkinPackage("Blue.zip");
@@ -362,7 +362,7 @@ TEST(SkinSwitch, RightClickMenuChecksTheCurrentSkinAndTheSwitchLoadsIt)
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     SkinTestWindow w;
-    w.m_strWorkingFolder = packages.path();
+    w.m_strPackageFolder = packages.path();
     w.LoadSkinPackage("Orange.zip");
     w.ShowActive();
 
