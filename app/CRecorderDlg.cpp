@@ -2,6 +2,7 @@
 
 #include "capture/CMp3Writer.h"
 #include "capture/CaptureControlFactory.h"
+#include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"
 #include "skin/SkinLocations.h"
 
@@ -65,7 +66,13 @@ bool CRecorderDlg::OnInitDialog()
     return true;
 }
 
+// Each click is a handler of its own: a call the capture control rejects ends it here, shown.
 void CRecorderDlg::OnSkinButton(QString name)
+{
+    GuardDispatch(Ui(), this, [&] { RunCommand(name); });
+}
+
+void CRecorderDlg::RunCommand(const QString& name)
 {
     if (name == QLatin1String("BUTTON_EXIT")) {
         done(IDOK);
@@ -83,10 +90,11 @@ void CRecorderDlg::OnSkinButton(QString name)
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
         // Takes leave the list only: their files stay where they are.
         if (!m_arrLists.empty()) {
-            m_arrLists[0]->RemoveSelectedItems();
-            m_strTakes.clear();
-            for (int i = 0; i < m_arrLists[0]->topLevelItemCount(); ++i)
-                m_strTakes << m_arrLists[0]->topLevelItem(i)->data(1, Qt::UserRole).toString();
+            CSkinListBox& takes = *m_arrLists[0];
+            for (int i = takes.topLevelItemCount() - 1; i >= 0; --i)
+                if (takes.topLevelItem(i)->isSelected() && i < m_strTakes.size())
+                    m_strTakes.removeAt(i);
+            takes.RemoveSelectedItems();
             if (m_arrLists[0]->topLevelItemCount() == 0 && !m_arrEdits.empty()) {
                 m_arrEdits[0]->clear();
                 m_arrEdits[0]->setEnabled(false);
@@ -180,10 +188,15 @@ QString CRecorderDlg::ReplaceQuestion(const QString& path)
 void CRecorderDlg::AddTake(const QString& path)
 {
     m_strTakes << path;
+    ListTake(path);
+}
+
+void CRecorderDlg::ListTake(const QString& path)
+{
     if (m_arrLists.empty())
         return;
     CSkinListBox& takes = *m_arrLists[0];
-    takes.AddItem(QFileInfo(path).fileName(), path);
+    takes.AddItem(QFileInfo(path).fileName());
     QTreeWidgetItem* row = takes.topLevelItem(takes.topLevelItemCount() - 1);
     row->setToolTip(0, path);
     row->setToolTip(1, path);
@@ -195,18 +208,20 @@ void CRecorderDlg::BindTakesList()
 {
     if (m_arrLists.empty())
         return;
-    connect(m_arrLists[0].get(), &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(item->data(1, Qt::UserRole).toString()));
+    CSkinListBox* takes = m_arrLists[0].get();
+    connect(takes, &QTreeWidget::itemDoubleClicked, this, [this, takes](QTreeWidgetItem* item) {
+        const int row = takes->indexOfTopLevelItem(item);
+        if (row >= 0 && row < m_strTakes.size())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_strTakes[row]));
     });
 }
 
 void CRecorderDlg::OnSkinSwitched()
 {
     // The takes of this run outlive the skin they were listed in.
-    const QStringList takes = std::exchange(m_strTakes, {});
     BindTakesList();
-    for (const QString& path : takes)
-        AddTake(path);
+    for (const QString& path : m_strTakes)
+        ListTake(path);
 }
 
 void CRecorderDlg::ApplyMp3Bitrate()

@@ -31,7 +31,7 @@ public:
     void OnSkinSwitched() override;
 
     CVelorin m_capture;
-    QStringList m_strTakes; // the files recorded in this run, in list order
+    QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row
     CMp3FormatDlg m_dlgMp3Format;
     CDeviceSettingsDlg m_dlgDeviceSettings;
     std::array<QString, 4> m_strWaveRect = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300"),
@@ -39,6 +39,10 @@ public:
     QIcon m_hIcon;
 
 private:
+    // The command table: what each element name does.
+    void RunCommand(const QString& name);
+    // A row of the first list for a take.
+    void ListTake(const QString& path);
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
 };

@@ -1,6 +1,5 @@
 #include "CSkinDialog.h"
 
-#include "capture/DispatchGuard.h"
 #include "controls/SkinImage.h"
 #include "skin/SkinFolder.h"
 #include "skin/SkinPackage.h"
@@ -48,13 +47,12 @@ void CSkinDialog::OnSkinSlider(QString, int32_t) {}
 void CSkinDialog::OnSkinMouseMove(QString, int32_t, int32_t) {}
 int32_t CSkinDialog::OnSkinNotify(int32_t) { return 0; }
 
-// Each element callback is a handler of its own: a rejected capture-control call ends it here.
 void CSkinDialog::ButtonClicked(int32_t position)
 {
     if (position < 0 || size_t(position) >= m_arrButtons.size())
         return;
     const QString name = m_arrButtons[size_t(position)]->m_strName;
-    GuardDispatch(m_ui, this, [&] { OnSkinButton(name); });
+    OnSkinButton(name);
 }
 
 void CSkinDialog::OptionClicked(int32_t position)
@@ -69,7 +67,7 @@ void CSkinDialog::OptionClicked(int32_t position)
         }
     }
     const QString name = m_arrOptions[size_t(position)]->m_strName;
-    GuardDispatch(m_ui, this, [&] { OnSkinOption(name); });
+    OnSkinOption(name);
 }
 
 void CSkinDialog::CheckClicked(int32_t) {}
@@ -79,7 +77,7 @@ void CSkinDialog::SliderChanged(int32_t position, int32_t value)
     if (position < 0 || size_t(position) >= m_arrSliders.size())
         return;
     const QString name = m_arrSliders[size_t(position)]->m_strName;
-    GuardDispatch(m_ui, this, [&] { OnSkinSlider(name, value); });
+    OnSkinSlider(name, value);
 }
 
 QString CSkinDialog::GetSkinFolder(QString filePath)

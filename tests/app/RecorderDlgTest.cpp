@@ -521,6 +521,7 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     EXPECT_EQ(ui.m_boxes[0].text, "del");
     ASSERT_EQ(again.topLevelItemCount(), 1);
     EXPECT_EQ(again.topLevelItem(0)->text(0) + again.topLevelItem(0)->text(1), "  1.second.mp3");
+    EXPECT_EQ(dlg.m_strTakes, QStringList{files[1]}); // the takes and their rows stay in step
     EXPECT_TRUE(dlg.m_arrEdits[0]->isEnabled());
     again.topLevelItem(0)->setSelected(true);
     dlg.OnSkinButton("BUTTON_DEL");
