@@ -76,6 +76,50 @@ void BM_LoadSkin(benchmark::State& state)
 }
 BENCHMARK(BM_LoadSkin)->Unit(benchmark::kMillisecond);
 
+// A description of many buttons, as a hostile skin might send: read once, built up to the cap.
+void BM_LoadManyElements(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Save(Background(550, 490), dir.path() + "/back.bmp");
+    QImage strip(32, 8, QImage::Format_RGB32);
+    strip.fill(Qt::gray);
+    Save(strip, dir.path() + "/btn.bmp");
+    QByteArray ini = "[Screen]\nMain=back.bmp\n[BUTTONINFO]\n";
+    for (int i = 1; i <= state.range(0); ++i)
+        ini += QByteArray::number(i) + "=B" + QByteArray::number(i) + ",btn.bmp,0,0,8,8,tip,F\n";
+    QFile f(dir.path() + "/Skin.ini");
+    f.open(QIODevice::WriteOnly);
+    f.write(ini);
+    f.close();
+    CSilentPlatformUi ui;
+    CSkinDialog window(ui);
+    window.SetSkinFile(dir.path() + "/Skin.ini");
+    for (auto _ : state) {
+        window.LoadSkin();
+        QApplication::processEvents();
+    }
+    state.counters["built"] = double(window.m_arrButtons.size());
+}
+BENCHMARK(BM_LoadManyElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A checkerboard outline: refused once past the cap, at a bounded cost.
+void BM_RefusedOutline(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    QImage back(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            back.setPixel(x, y, (x + y) & 1 ? qRgb(0, 0, 0) : qRgb(255, 0, 255));
+    CSilentPlatformUi ui;
+    CSkinDialog window(ui);
+    QRegion region;
+    bool refused = false;
+    for (auto _ : state)
+        window.MakeWindowRegion(region, back, RGB(255, 0, 255), &refused);
+    state.counters["refused"] = refused ? 1 : 0;
+}
+BENCHMARK(BM_RefusedOutline)->Arg(1500)->Unit(benchmark::kMillisecond);
+
 void BM_WindowShape(benchmark::State& state)
 {
     const int side = int(state.range(0));
