@@ -2,7 +2,9 @@
 
 #include "ISkinHost.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QImageReader>
 #include <QWidget>
 #include <vector>
@@ -19,6 +21,31 @@ ISkinHost* ISkinHost::Above(const QWidget* element)
             return host;
     return nullptr;
 }
+
+namespace {
+
+// An uncompressed BMP whose pixel rows run past the end of the file: Qt's reader stops at the end
+// and hands back an image whose other rows were never written, whatever memory held before.
+bool IsCutShortBmp(const QString& path, qint64 fileSize)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(54);
+    if (head.size() < 54 || !head.startsWith("BM"))
+        return false;
+    const quint32 offset = qFromLittleEndian<quint32>(head.constData() + 10);
+    const qint64 width = std::abs(qFromLittleEndian<qint32>(head.constData() + 18));
+    const qint64 height = std::abs(qFromLittleEndian<qint32>(head.constData() + 22));
+    const quint16 bits = qFromLittleEndian<quint16>(head.constData() + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(head.constData() + 30);
+    if (compression != 0 && compression != 3) // RLE sizes depend on their content
+        return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return qint64(offset) + rowBytes * height > fileSize;
+}
+
+} // namespace
 
 namespace SkinImage {
 
@@ -40,6 +67,8 @@ QImage Load(const QString& path, QString* why)
     const int w = std::abs(size.width()), h = std::abs(size.height());
     if (w > kMaxSide || h > kMaxSide)
         return fail(QStringLiteral("is %1x%2 pixels; at most %3 per side").arg(w).arg(h).arg(kMaxSide));
+    if (IsCutShortBmp(path, info.size()))
+        return fail(QStringLiteral("is cut short: its pixels run past the end of the file"));
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));

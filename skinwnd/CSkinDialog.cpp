@@ -379,6 +379,8 @@ void CSkinDialog::paintEvent(QPaintEvent*)
     } else if (!m_strLoadProblems.isEmpty()) {
         // A skin that could not be used: the outline stays, opaque, and says why.
         p.fillRect(rect(), QColor(0x30, 0x30, 0x34));
+        p.setPen(QColor(0x60, 0x60, 0x68));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(QColor(0xF0, 0xF0, 0xF0));
         p.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignCenter | Qt::TextWordWrap,
                    QStringLiteral("This skin cannot be shown: %1.\nRight-click to choose another skin.")
