@@ -382,7 +382,7 @@ void CSkinDialog::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x60, 0x60, 0x68));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(QColor(0xF0, 0xF0, 0xF0));
-        p.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignCenter | Qt::TextWordWrap,
+        p.drawText(rect().adjusted(24, 44, -24, -12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    QStringLiteral("This skin cannot be shown: %1.\nRight-click to choose another skin.")
                        .arg(m_strLoadProblems.first()));
     }
