@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -254,6 +255,29 @@ TEST_F(PulseCaptureTest, TheServerGoingAwayEndsTheRecordingAndKeepsTheFile)
     EXPECT_EQ(m_capture.GetSpeakerCount(), 0);
     m_capture.SetOutputFile(File("again.mp3"));
     EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).startsWith("The sound server is not running"));
+}
+
+TEST_F(PulseCaptureTest, AFullDiskEndsTheRecordingWithOneWellFormedMessage)
+{
+    QWidget window;
+    m_capture.setParent(&window);
+    m_control->SetShowMessages(true);
+    QSignalSpy faulted(m_control, &CPulseCaptureControl::faulted);
+    Record("/dev/full", 0); // every write fails: no space left on the device
+    ASSERT_TRUE(faulted.wait(5000));
+    QTest::qWait(200);
+    EXPECT_FALSE(m_control->IsRecording());
+    EXPECT_EQ(m_control->LastError(), "Cannot write '/dev/full': No space left on device. The recording was stopped; "
+                                      "what was recorded is saved.");
+    int boxes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            ++boxes;
+            EXPECT_EQ(box->text(), m_control->LastError());
+            box->close();
+        }
+    EXPECT_EQ(boxes, 1);
+    m_capture.setParent(nullptr);
 }
 
 TEST_F(PulseCaptureTest, AKilledRecorderLeavesADecodableFile)
