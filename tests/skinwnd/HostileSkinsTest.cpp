@@ -119,6 +119,13 @@ const std::vector<Case>& Cases()
                  .Add("back.bmp", Bmp(100, 50));
          },
          1, "is out of range", true},
+        {"a rectangle from the least to the greatest 32-bit number",
+         [](ZipBuilder& z) {
+             z.Add("Skin.ini", "[Screen]\nMain=back.bmp\n[SLIDERINFO]\n1=S,c.bmp,t.bmp,t.bmp,-2147483648,0,2147483647,10,H,0,x\n"
+                               "[CONTROL]\nCONTROL=-2147483648,-2147483648,2147483647,2147483647\n")
+                 .Add("back.bmp", Bmp(100, 50));
+         },
+         1, "is out of range", true},
         {"a button larger than the window",
          [](ZipBuilder& z) {
              z.Add("Skin.ini", "[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=B,strip.bmp,0,0,30000,30000,tip,F\n")
