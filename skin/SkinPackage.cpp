@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -13,9 +15,35 @@
 
 namespace SkinPackage {
 
+namespace {
+
+const QString kWorkPrefix = QStringLiteral("skinrec-skin-");
+
+// Work folders that a killed or crashed run left behind: this user's, named for a process that
+// is gone. A folder of a running process, or of a process id now reused, is left alone.
+void RemoveStaleWorkFolders(const QString& temp)
+{
+    const QStringList names = QDir(temp).entryList({kWorkPrefix + QStringLiteral("*-*")}, QDir::Dirs | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        bool ok = false;
+        const pid_t pid = pid_t(name.mid(kWorkPrefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&ok));
+        if (!ok || pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st;
+        const QByteArray path = QFile::encodeName(temp + QLatin1Char('/') + name);
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+            RemoveFolder(temp + QLatin1Char('/') + name);
+    }
+}
+
+} // namespace
+
 QString CreateWorkFolder()
 {
-    QByteArray tmpl = QFile::encodeName(QDir::tempPath() + QStringLiteral("/skinrec-skin-XXXXXX"));
+    const QString temp = QDir::tempPath();
+    RemoveStaleWorkFolders(temp);
+    QByteArray tmpl = QFile::encodeName(temp + QLatin1Char('/') + kWorkPrefix + QString::number(::getpid())
+                                        + QStringLiteral("-XXXXXX"));
     if (!::mkdtemp(tmpl.data()))
         return QString();
     return QFile::decodeName(tmpl) + QLatin1Char('/');

@@ -13,8 +13,9 @@ inline const QString kNoCentralDirectory = QStringLiteral(
 inline const QString kOpenFailed = QStringLiteral("Open failed");
 inline const QString kExtractFailed = QStringLiteral("Extract failed");
 
-// A new empty folder only this user can read, in the system's temporary folder; its path
-// ends in "/". Empty when none could be made.
+// A new empty folder only this user can read, in the system's temporary folder, named for this
+// process; its path ends in "/". Empty when none could be made. Folders that runs which are gone
+// left there (killed mid-load) are removed first.
 QString CreateWorkFolder();
 
 // Unpacks every member of the package into folder, reporting failures through ui.

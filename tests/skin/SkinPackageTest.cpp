@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -260,6 +264,44 @@ TEST(SkinWorkFolder, IsFreshPrivateAndRemovedWhole)
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_FALSE(QFileInfo::exists(b));
     EXPECT_TRUE(Tree(tmp.path()).isEmpty());
+}
+
+TEST(SkinWorkFolder, WhatAKilledRunLeftIsRemovedAndDeepTreesToo)
+{
+    QTemporaryDir tmp;
+    // A process that has ended, and one that runs.
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString dead = tmp.filePath(QStringLiteral("skinrec-skin-%1-AbC123").arg(endedPid));
+    const QString alive = tmp.filePath(QStringLiteral("skinrec-skin-%1-XyZ789").arg(::getppid()));
+    const QString other = tmp.filePath("skinrec-skin-notanumber-1");
+    for (const QString& f : {dead, alive, other})
+        ASSERT_TRUE(QDir().mkpath(f));
+    // The dead run's tree is deeper than any path the system takes whole.
+    const QByteArray cwd = QFile::encodeName(QDir::currentPath());
+    ASSERT_EQ(::chdir(QFile::encodeName(dead).constData()), 0);
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray step(200, char('a' + i % 26));
+        ASSERT_EQ(::mkdir(step.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(step.constData()), 0);
+        ::close(::open("x.bmp", O_WRONLY | O_CREAT, 0600));
+    }
+    ASSERT_EQ(::chdir(cwd.constData()), 0);
+
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString fresh = SkinPackage::CreateWorkFolder();
+    qunsetenv("TMPDIR");
+
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_TRUE(QFileInfo::exists(alive));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(fresh.startsWith(tmp.filePath(QStringLiteral("skinrec-skin-%1-").arg(QCoreApplication::applicationPid()))));
+    SkinPackage::RemoveFolder(fresh);
+    SkinPackage::RemoveFolder(alive);
+    EXPECT_FALSE(QFileInfo::exists(alive));
 }
 
 } // namespace
