@@ -5,6 +5,7 @@
 #include "capture/CStopSignals.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
+#include "platform/About.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,7 +64,8 @@ int main(int argc, char* argv[])
                                      QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   QStringLiteral("Seconds to record (default: until stopped)."), QStringLiteral("SECONDS"));
-    parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time});
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
+    parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time, version});
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
@@ -72,6 +74,10 @@ int main(int argc, char* argv[])
         return wrong(parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs(qPrintable(AboutText(QStringLiteral("skinrec-capture"))), stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

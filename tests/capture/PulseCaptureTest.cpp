@@ -629,6 +629,14 @@ TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
         EXPECT_EQ(code, 1) << args.join(' ').toStdString();
         EXPECT_TRUE(err.contains("The sound server is not running")) << err.toStdString();
     }
+    // The version and the licence need no server.
+    QProcess version;
+    version.start(SKINREC_CAPTURE_TOOL, {"--version"});
+    ASSERT_TRUE(version.waitForFinished(10000));
+    EXPECT_EQ(version.exitCode(), 0);
+    const QString text = QString::fromUtf8(version.readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith("skinrec-capture 0.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GPL-3.0-or-later"));
     qunsetenv("PULSE_SERVER");
     EXPECT_FALSE(QFile::exists(dir.filePath("x.mp3")));
 }
