@@ -1,6 +1,12 @@
 #include "CMp3Writer.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <string>
+
+#include "platform/About.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,7 +25,8 @@ bool In(const int* begin, const int* end, int v) { return std::find(begin, end, 
 
 // Sets up LAME for exactly kbps; the output rate is LAME's own choice unless that choice cannot
 // carry the rate (144 kbit/s exists only at the half sample rates), then the nearest that can.
-lame_global_flags* CreateEncoder(int kbps)
+// tag, when given, fills in the ID3v2 tag before the parameters are fixed.
+lame_global_flags* CreateEncoder(int kbps, const std::function<void(lame_global_flags*)>& tag = {})
 {
     for (const int outRate : {0, 24000, 22050, 16000, 12000, 11025, 8000}) {
         for (const MPEG_mode mode : {JOINT_STEREO, MONO}) {
@@ -34,6 +41,8 @@ lame_global_flags* CreateEncoder(int kbps)
             lame_set_mode(gf, mode);
             lame_set_quality(gf, 3);
             lame_set_bWriteVbrTag(gf, 1);
+            if (tag)
+                tag(gf);
             if (lame_init_params(gf) >= 0 && lame_get_brate(gf) == kbps) {
                 const bool mpeg1 = lame_get_out_samplerate(gf) >= 32000;
                 const bool fits = mpeg1 ? In(std::begin(kMpeg1Rates), std::end(kMpeg1Rates), kbps)
@@ -60,10 +69,31 @@ bool CMp3Writer::IsSupportedBitrate(int kbps)
     return true;
 }
 
+namespace {
+
+// A text frame in UTF-16 with its byte-order mark, as LAME writes such frames.
+void SetText(lame_global_flags* gf, const char* frame, const QString& text)
+{
+    std::u16string value = u"\uFEFF" + text.toStdU16String();
+    id3tag_set_textinfo_utf16(gf, frame, reinterpret_cast<const unsigned short*>(value.c_str()));
+}
+
+} // namespace
+
 bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
 {
     Close();
-    m_lame = CreateEncoder(kbps);
+    // The tag goes at the very start, written here, so that the length frame's place after it is known.
+    const QDateTime now = QDateTime::currentDateTime();
+    m_lame = CreateEncoder(kbps, [&](lame_global_flags* gf) {
+        lame_set_write_id3tag_automatic(gf, 0);
+        id3tag_init(gf);
+        id3tag_v2_only(gf);
+        SetText(gf, "TIT2", QFileInfo(path).completeBaseName());
+        SetText(gf, "TYER", now.toString(QStringLiteral("yyyy")));
+        SetText(gf, "TDAT", now.toString(QStringLiteral("ddMM")));
+        SetText(gf, "TSSE", QStringLiteral("skinrec ") + ProgramVersion());
+    });
     if (!m_lame) {
         *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
         return false;
@@ -89,9 +119,14 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         return false;
     }
     m_strPath = path;
+    unsigned char tag[4096];
+    const size_t tagSize = lame_get_id3v2_tag(m_lame, tag, sizeof tag);
+    m_nTagBytes = tagSize <= sizeof tag ? tagSize : 0;
     m_nFrames = 0;
     m_pending.clear();
     m_pending.reserve(4 * kWriteChunk);
+    // The tag leads the first write, with the first audio.
+    m_pending.insert(m_pending.end(), tag, tag + m_nTagBytes);
     m_lastWrite = std::chrono::steady_clock::now();
     return true;
 }
@@ -176,7 +211,7 @@ bool CMp3Writer::Finish(QString* error)
     // disk still gets it.
     unsigned char tag[2880];
     const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);
-    if (m_bSeekable && size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, 0) != ssize_t(size) && ok) {
+    if (m_bSeekable && size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, off_t(m_nTagBytes)) != ssize_t(size) && ok) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
         ok = false;
     }

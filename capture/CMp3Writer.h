@@ -9,7 +9,8 @@ struct lame_global_struct;
 // Encodes stereo 16-bit PCM to a CBR MP3 file as it comes. Encoded frames reach the file in
 // writes of 8 KiB, and never later than kMaxHoldMs after they were encoded, so a killed process
 // leaves all but the last fraction of a second; Finish writes the LAME tag back at the start so
-// players know the duration. The file is locked (flock) while it is written: no second writer,
+// players know the duration. Every file starts with an ID3v2 tag: the file's base name as title,
+// the recording date, and "skinrec VERSION" as encoder. The file is locked (flock) while it is written: no second writer,
 // in this process or another, can open it.
 class CMp3Writer {
 public:
@@ -55,6 +56,7 @@ private:
 
     static constexpr size_t kWriteChunk = 8192;
     bool m_bSeekable = true; // a pipe or terminal gets no tag written back
+    size_t m_nTagBytes = 0;  // the ID3v2 tag at the start; the length frame follows it
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "About.h"
 
+QString ProgramVersion() { return QStringLiteral(SKINREC_VERSION); }
+
 QString AboutText(const QString& program)
 {
     return QStringLiteral("%1 %2\n"
@@ -7,5 +9,5 @@ QString AboutText(const QString& program)
                           "Licence GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n")
-        .arg(program, QStringLiteral(SKINREC_VERSION));
+        .arg(program, ProgramVersion());
 }

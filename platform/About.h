@@ -3,3 +3,6 @@
 
 // What --version prints for one of the programs: its name and version, copyright and licence.
 QString AboutText(const QString& program);
+
+// The programs' version, as "0.1".
+QString ProgramVersion();

@@ -1,6 +1,7 @@
 #include "Mp3Decode.h"
 #include "capture/CMp3Writer.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -75,6 +76,27 @@ TEST(Mp3Writer, AKillLosesLessThanHalfASecond)
         ASSERT_TRUE(mp3.ok) << kbps;
         EXPECT_GE(mp3.Seconds(), 1.01 - 0.5) << kbps;
     }
+}
+
+TEST(Mp3Writer, EveryTakeIsTaggedAndKeepsItsExactLength)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Aufnahme \u00FC 2.mp3"));
+    const auto audio = Tones(44100);
+    CMp3Writer writer;
+    QString error;
+    ASSERT_TRUE(writer.Open(path, 128, &error));
+    for (size_t at = 0; at < 44100; at += 882)
+        ASSERT_TRUE(writer.Write(audio.data() + at * 2, 882, &error));
+    ASSERT_TRUE(writer.Finish(&error));
+    const DecodedMp3 mp3 = DecodeMp3(path);
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_EQ(mp3.title, QStringLiteral("Aufnahme \u00FC 2"));
+    EXPECT_EQ(mp3.year, QString::number(QDate::currentDate().year()));
+    EXPECT_TRUE(mp3.encoder.startsWith("skinrec 0.")) << mp3.encoder.toStdString();
+    // The length frame sits after the tag, so players still know the exact length.
+    EXPECT_TRUE(mp3.hasLameTag);
+    EXPECT_NEAR(mp3.Seconds(), 1.0, 1e-6);
 }
 
 TEST(Mp3Writer, ReportsFilesItCannotWrite)

@@ -11,7 +11,15 @@ DecodedMp3 DecodeMp3(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return out;
     const QByteArray bytes = f.readAll();
-    out.hasLameTag = bytes.left(2000).contains("Info") && bytes.left(2000).contains("LAME");
+    // An ID3v2 tag comes first; its size is four 7-bit bytes after the header.
+    qsizetype audioStart = 0;
+    if (bytes.startsWith("ID3") && bytes.size() >= 10) {
+        for (int i = 6; i < 10; ++i)
+            audioStart = (audioStart << 7) | (uchar(bytes[i]) & 0x7F);
+        audioStart += 10;
+    }
+    const QByteArray head = bytes.mid(audioStart, 2000);
+    out.hasLameTag = head.contains("Info") && head.contains("LAME");
 
     mpg123_init();
     int err = 0;
@@ -42,6 +50,16 @@ DecodedMp3 DecodeMp3(const QString& path)
             out.left.push_back(samples[i * size_t(out.channels)]);
             out.right.push_back(samples[i * size_t(out.channels) + (out.channels > 1 ? 1 : 0)]);
         }
+    }
+    mpg123_id3v1* v1 = nullptr;
+    mpg123_id3v2* v2 = nullptr;
+    if (mpg123_id3(h, &v1, &v2) == MPG123_OK && v2) {
+        const auto text = [](const mpg123_string* s) { return s && s->p ? QString::fromUtf8(s->p) : QString(); };
+        out.title = text(v2->title);
+        out.year = text(v2->year);
+        for (size_t i = 0; i < v2->texts; ++i)
+            if (QByteArray(v2->text[i].id, 4) == "TSSE")
+                out.encoder = text(&v2->text[i].text);
     }
     mpg123_delete(h);
     out.ok = out.rate > 0;

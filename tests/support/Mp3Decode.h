@@ -9,7 +9,9 @@ struct DecodedMp3 {
     int channels = 0;
     std::vector<float> left, right; // −1 … 1
     std::vector<int> frameBitrates; // kbit/s of every audio frame
-    bool hasLameTag = false;        // an Info/Xing frame with a LAME tag at the start
+    bool hasLameTag = false;        // an Info/Xing frame with a LAME tag at the start (after any ID3v2 tag)
+    // The ID3v2 tag's title, year and encoder (TSSE), when there is one.
+    QString title, year, encoder;
 
     double Seconds() const { return rate ? double(left.size()) / double(rate) : 0.0; }
 };
