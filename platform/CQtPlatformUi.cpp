@@ -1,5 +1,7 @@
 #include "CQtPlatformUi.h"
 
+#include "TakeFiles.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -52,18 +54,17 @@ std::optional<QString> CQtPlatformUi::GetSaveFileName(QWidget* owner, const QStr
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilters(ConvertFileFilter(filter));
     dlg.setDefaultSuffix(defaultSuffix);
+    // The window asks before a file is replaced.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    // Recordings go where music lives, then wherever the user saved the last one.
-    QString folder = m_strLastFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    // Where the last take went (else the music folder), under a name no file has yet: Return
+    // accepts it as offered.
+    const QString folder = TakeFiles::DefaultFolder();
     dlg.setDirectory(folder);
+    dlg.selectFile(TakeFiles::SuggestName(folder, defaultSuffix));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     const QFileInfo chosen(dlg.selectedFiles().first());
-    m_strLastFolder = chosen.absolutePath();
+    TakeFiles::RememberFolder(chosen.absolutePath());
     return chosen.absoluteFilePath();
 }
 

@@ -9,9 +9,6 @@ public:
                    MsgIcon icon) override;
     std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
     std::optional<COLORREF> ChooseColor(QWidget* owner, COLORREF initial) override;
-
-private:
-    QString m_strLastFolder; // where the last file was saved, for the next save dialog
 };
 
 // "Name(*.a)|*.a|Other|*.b||" → the names as Qt shows them, each with its pattern list.

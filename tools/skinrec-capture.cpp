@@ -6,9 +6,11 @@
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
+#include "platform/TakeFiles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -50,7 +52,8 @@ int main(int argc, char* argv[])
         "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
     parser.addHelpOption();
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the speakers, audio devices and input pins."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The MP3 file to write."),
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The MP3 file to write (default: \"Recording DATE TIME.mp3\" here)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")}, QStringLiteral("Audio device index."),
                                     QStringLiteral("DEVICE"), QStringLiteral("-1"));
@@ -115,10 +118,12 @@ int main(int argc, char* argv[])
             PrintList(capture);
             return 0;
         }
-        if (!parser.isSet(output)) {
-            std::fprintf(stderr, "skinrec-capture: give the output file with -o FILE (or --list, --help)\n");
-            return 2;
-        }
+        // Without -o the take gets the window's default name, in the current folder.
+        const QString file = parser.isSet(output)
+                                 ? QFileInfo(parser.value(output)).absoluteFilePath()
+                                 : QDir::current().filePath(TakeFiles::SuggestName(QDir::currentPath(), QStringLiteral("mp3")));
+        if (!parser.isSet(output))
+            std::fprintf(stderr, "skinrec-capture: recording to %s\n", qPrintable(file));
         // An index is one that --list prints, or -1 for what the desktop uses now.
         const auto index = [&](const QCommandLineOption& option, const char* what, int count, int16_t* value) {
             bool ok = false;
@@ -144,7 +149,7 @@ int main(int argc, char* argv[])
         capture.SetInputPin(nPin);
         capture.SetMp3Bitrate(int16_t(kbps));
         capture.SetOutputFormat(2);
-        capture.SetOutputFile(QFileInfo(parser.value(output)).absoluteFilePath());
+        capture.SetOutputFile(file);
         capture.Start();
     } catch (const CDispatchException& e) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(e.Description()));

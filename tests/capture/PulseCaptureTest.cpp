@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -369,6 +371,24 @@ TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
         for (const int b : mp3.frameBitrates)
             ASSERT_EQ(b, std::atoi(c.kbps));
     }
+}
+
+TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
+{
+    QTemporaryDir here;
+    QProcess tool;
+    tool.setWorkingDirectory(here.path());
+    tool.start(SKINREC_CAPTURE_TOOL, {"-t", "1", "--no-mix"});
+    ASSERT_TRUE(tool.waitForFinished(15000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QStringList files = QDir(here.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Recording \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.mp3$").match(files[0]).hasMatch())
+        << files[0].toStdString();
+    const DecodedMp3 mp3 = DecodeMp3(here.filePath(files[0]));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_EQ(mp3.title + ".mp3", files[0]);
+    EXPECT_TRUE(mp3.hasLameTag);
 }
 
 TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)

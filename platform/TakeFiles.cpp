@@ -1,0 +1,47 @@
+#include "TakeFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace TakeFiles {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("takes/folder");
+
+QSettings Settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skinrec"), QStringLiteral("skinrec")); }
+
+} // namespace
+
+QString SuggestName(const QString& folder, const QString& extension, const QDateTime& when)
+{
+    const QString stem = QStringLiteral("Recording ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const QDir dir(folder);
+    QString name = stem + u'.' + extension;
+    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
+        name = QStringLiteral("%1 (%2).%3").arg(stem).arg(n).arg(extension);
+    return name;
+}
+
+QString DefaultFolder()
+{
+    const QString last = Settings().value(kFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && QDir().mkpath(music))
+        return music;
+    return QDir::homePath();
+}
+
+void RememberFolder(const QString& folder) { Settings().setValue(kFolderKey, folder); }
+
+QString DefaultPath(const QString& extension)
+{
+    const QString folder = DefaultFolder();
+    return QDir(folder).filePath(SuggestName(folder, extension));
+}
+
+} // namespace TakeFiles

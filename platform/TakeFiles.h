@@ -1,0 +1,18 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// Where takes go and what they are called when nobody says: the folder last used (remembered in
+// the program's settings, under $XDG_CONFIG_HOME/skinrec), else the music folder, else home; and
+// "Recording YYYY-MM-DD HH-MM-SS.EXT" (no colons), never the name of a file already there.
+namespace TakeFiles {
+
+QString SuggestName(const QString& folder, const QString& extension,
+                    const QDateTime& when = QDateTime::currentDateTime());
+// The folder for a new take; the music folder is made when it is missing.
+QString DefaultFolder();
+void RememberFolder(const QString& folder);
+// DefaultFolder() joined with a suggested name.
+QString DefaultPath(const QString& extension);
+
+} // namespace TakeFiles
