@@ -1,11 +1,13 @@
 #include "CRecorderApp.h"
 
 #include "CRecorderDlg.h"
+#include "CRecorderService.h"
 #include "capture/CDispatchException.h"
 #include "capture/CStopSignals.h"
 #include "platform/CQtPlatformUi.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 CRecorderApp theApp;
 
@@ -25,6 +27,14 @@ bool CRecorderApp::InitInstance()
         }
         QCoreApplication::exit(0);
     });
+    // One recorder a session: a second start hands its command to the first and ends.
+    CRecorderService service(dlg);
+    if (!service.Publish() && CRecorderService::SendToRunning(
+                                  m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand)
+                                  >= 0)
+        return false;
+    if (!m_strStartCommand.isEmpty())
+        QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand); });
     dlg.DoModal();
     return false;
 }

@@ -1,9 +1,11 @@
 #include "CRecorderDlg.h"
 
 #include "capture/CMp3Writer.h"
+#include "capture/CPulseCaptureControl.h"
 #include "capture/CaptureControlFactory.h"
 #include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"
+#include "platform/TakeFiles.h"
 #include "skin/SkinLocations.h"
 
 #include <QDesktopServices>
@@ -34,6 +36,37 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         m_capture.SetControl(CreateCaptureControl(clsid), clsid);
     }
     setWindowTitle(AppName());
+    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
+        connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
+}
+
+CRecorderDlg::Take CRecorderDlg::TakeState() const
+{
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    if (!pulse || !pulse->IsRecording())
+        return Take::Stopped;
+    return pulse->IsPaused() ? Take::Paused : Take::Recording;
+}
+
+void CRecorderDlg::RecordCommand()
+{
+    GuardDispatch(Ui(), this, [&] {
+        // A paused take goes on; a running one is left alone.
+        if (TakeState() == Take::Paused)
+            m_capture.Start();
+        else if (TakeState() == Take::Stopped)
+            StartRecording(false);
+    });
+}
+
+void CRecorderDlg::PauseCommand()
+{
+    GuardDispatch(Ui(), this, [&] { m_capture.Pause(); });
+}
+
+void CRecorderDlg::StopCommand()
+{
+    GuardDispatch(Ui(), this, [&] { m_capture.Stop(); });
 }
 
 CRecorderDlg::~CRecorderDlg() = default;
@@ -121,7 +154,7 @@ void CRecorderDlg::RunCommand(const QString& name)
     }
 }
 
-void CRecorderDlg::StartRecording()
+void CRecorderDlg::StartRecording(bool askForFile)
 {
     for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i)
         m_strWaveRect[i] = m_arrEdits[i]->text();
@@ -149,7 +182,7 @@ void CRecorderDlg::StartRecording()
     m_capture.SetInputPin(selected(m_dlgDeviceSettings.m_cboInputPin));
     ApplyMp3Bitrate();
 
-    const std::optional<QString> path = AskForTakeFile();
+    const std::optional<QString> path = askForFile ? AskForTakeFile() : std::optional(TakeFiles::DefaultPath("mp3"));
     if (path) {
         m_capture.SetOutputFormat(2);
         m_capture.SetOutputFile(*path);

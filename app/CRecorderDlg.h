@@ -20,7 +20,9 @@ public:
     bool OnInitDialog() override;
     void OnSkinButton(QString name) override;
 
-    void StartRecording();
+    // The recording sequence; the file comes from the save dialog, or without one (a command from
+    // outside) is the default folder's next default name.
+    void StartRecording(bool askForFile = true);
     // The file for a new take from the save dialog: asked again while the user will not have
     // an existing file replaced or picks the file of a running take; none when cancelled.
     std::optional<QString> AskForTakeFile();
@@ -29,6 +31,20 @@ public:
     // Lists a recording of this run in the window's first list.
     void AddTake(const QString& path);
     void OnSkinSwitched() override;
+
+    // What the capture control says of the take, when it can tell; stopped otherwise.
+    enum class Take { Stopped, Paused, Recording };
+    Take TakeState() const;
+    // Commands from outside the window (the session bus, the command line): as the buttons, but
+    // never with a dialog; a rejected call is shown as a button's would be.
+    void RecordCommand();
+    void PauseCommand();
+    void StopCommand();
+
+signals:
+    void takeStateChanged();
+
+public:
 
     CVelorin m_capture;
     QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row

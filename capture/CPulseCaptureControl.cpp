@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -359,6 +360,9 @@ void CPulseCaptureControl::ShowError(const QString& message)
 
 void CPulseCaptureControl::UpdateStatus()
 {
+    const int state = !m_session ? 0 : m_bPaused ? 1 : 2;
+    if (state != std::exchange(m_nLastState, state))
+        emit stateChanged();
     if (!m_status)
         return;
     m_status->SetState(!m_session ? CStatusView::State::Stopped

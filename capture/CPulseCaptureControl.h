@@ -43,6 +43,8 @@ public:
     bool ServerReachable(QString* why);
 
 signals:
+    // Recording, paused or stopped: the state changed (by a call or by a fault).
+    void stateChanged();
     // A recording ended by itself (device gone, server gone, disk full): the reason.
     void faulted(const QString& reason);
     // A recording with a time limit has taken in all of its audio.
@@ -89,6 +91,7 @@ private:
     QString m_strCaption = QStringLiteral("My WaveForm");
 
     bool m_bFreshFile = false; // an output file was put since the last recording began
+    int m_nLastState = -1;     // as last told by stateChanged
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;

@@ -14,5 +14,5 @@ sudo=""
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq skinrec >/dev/null' EXIT
 /usr/bin/skinrec-capture --help | grep -q -- '--list'
-[ -f /usr/share/applications/skinrec.desktop ] && [ -f /usr/share/skinrec/skins/Blue.skn ]
+[ -f /usr/share/applications/io.github.skinrec.skinrec.desktop ] && [ -f /usr/share/skinrec/skins/Blue.skn ]
 echo "$deb: lintian clean, installs, runs, removed again"

@@ -11,6 +11,7 @@
 #include "platform/CQtPlatformUi.h"
 
 #include <QComboBox>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +170,30 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
     EXPECT_EQ(error, CMp3Writer::BeingRecordedMessage(dir.filePath("x.mp3")));
     EXPECT_FALSE(CMp3Writer::IsBeingRecorded(busy));
     EXPECT_EQ(QFileInfo(busy).size(), size);
+}
+
+TEST_F(RecorderDlgTest, ACommandFromOutsideRecordsWithoutADialogUnderTheDefaultName)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("config"));
+    m_dlg->RecordCommand();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    EXPECT_TRUE(m_ui.m_saveRequests.empty());
+    const QStringList calls = Calls();
+    const QString file = calls.filter(QStringLiteral("OutputFile(")).value(0);
+    EXPECT_TRUE(file.startsWith(QStringLiteral("OutputFile(\"%1/Music/Recording ").arg(home.path()))) << file.toStdString();
+    // The same sequence as the button's, the file put before Start.
+    EXPECT_LT(calls.indexOf(QStringLiteral("OutputFormat(2)")), calls.indexOf(QStringLiteral("Start()")));
+    ASSERT_EQ(m_dlg->m_strTakes.size(), 1);
+    EXPECT_TRUE(file.contains(m_dlg->m_strTakes[0]));
 }
 
 TEST_F(RecorderDlgTest, ConvertRunsExactlyThePlaySequence)

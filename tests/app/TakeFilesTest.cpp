@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ TEST(TakeFiles, TheLastFolderElseTheMusicFolderMadeIfMissing)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
     QDir().mkpath(home.filePath(".config"));
+    // Qt takes the settings' place once per process: point it here, whatever ran before.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(".config"));
     QFile dirs(home.filePath(".config/user-dirs.dirs"));
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_MUSIC_DIR=\"$HOME/Songs\"\n");

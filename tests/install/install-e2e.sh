@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 fail() { echo "FAIL: $*"; exit 1; }
 
-desktop-file-validate "$src/res/skinrec.desktop" || fail "the desktop entry does not validate"
+desktop-file-validate "$src/res/io.github.skinrec.skinrec.desktop" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$src/res/io.github.skinrec.skinrec.metainfo.xml" >/dev/null \
   || fail "the AppStream metainfo does not validate"
 for page in "$src"/res/man/*.1; do
@@ -21,7 +21,7 @@ done
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for f in bin/skinrec bin/skinrec-capture bin/skinrec-skin share/skinrec/skins/Blue.skn share/skinrec/skins/Deluxe.zip \
-         share/applications/skinrec.desktop share/metainfo/io.github.skinrec.skinrec.metainfo.xml \
+         share/applications/io.github.skinrec.skinrec.desktop share/metainfo/io.github.skinrec.skinrec.metainfo.xml \
          share/icons/hicolor/scalable/apps/skinrec.svg share/icons/hicolor/256x256/apps/skinrec.png \
          share/icons/hicolor/16x16/apps/skinrec.png share/man/man1/skinrec-capture.1.gz; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"

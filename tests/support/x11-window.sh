@@ -1,4 +1,7 @@
 # Sourced by the end-to-end scripts that run the program under Xvfb.
+# Each program under test is the only recorder of its own session: never one found on a desktop's
+# bus, which would take its place. A script that tests the bus names its own in SKINREC_SESSION_BUS.
+export DBUS_SESSION_BUS_ADDRESS=${SKINREC_SESSION_BUS:-unix:path=/nonexistent/skinrec-test-no-bus}
 # The program's page view runs without a GPU there.
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update --no-first-run"
 

@@ -1,0 +1,111 @@
+#include "CRecorderService.h"
+
+#include "CRecorderDlg.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QTimer>
+#include <cstdio>
+
+CRecorderService::CRecorderService(CRecorderDlg& recorder) : QObject(&recorder), m_recorder(recorder)
+{
+    m_strState = State();
+    connect(&m_recorder, &CRecorderDlg::takeStateChanged, this, &CRecorderService::OnStateChanged);
+}
+
+bool CRecorderService::Publish()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.registerService(kName))
+        return false;
+    return bus.registerObject(kPath, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
+}
+
+QString CRecorderService::State() const
+{
+    switch (m_recorder.TakeState()) {
+    case CRecorderDlg::Take::Recording: return QStringLiteral("recording");
+    case CRecorderDlg::Take::Paused: return QStringLiteral("paused");
+    default: return QStringLiteral("stopped");
+    }
+}
+
+void CRecorderService::OnStateChanged()
+{
+    const QString state = State();
+    if (state == m_strState)
+        return;
+    m_strState = state;
+    emit StateChanged(state);
+    // Property watchers (docks, applets) listen for the standard signal.
+    QDBusMessage changed = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("PropertiesChanged"));
+    changed << kName << QVariantMap{{QStringLiteral("State"), state}} << QStringList();
+    QDBusConnection::sessionBus().send(changed);
+}
+
+void CRecorderService::Later(void (CRecorderService::*command)()) { QTimer::singleShot(0, this, command); }
+
+void CRecorderService::Record() { Later(&CRecorderService::RecordNow); }
+void CRecorderService::Pause() { Later(&CRecorderService::PauseNow); }
+void CRecorderService::Stop() { Later(&CRecorderService::StopNow); }
+void CRecorderService::Toggle() { Later(&CRecorderService::ToggleNow); }
+
+void CRecorderService::Activate()
+{
+    m_recorder.showNormal();
+    m_recorder.raise();
+    m_recorder.activateWindow();
+}
+
+void CRecorderService::RecordNow() { m_recorder.RecordCommand(); }
+void CRecorderService::PauseNow() { m_recorder.PauseCommand(); }
+void CRecorderService::StopNow() { m_recorder.StopCommand(); }
+void CRecorderService::ToggleNow()
+{
+    if (m_recorder.TakeState() == CRecorderDlg::Take::Stopped)
+        m_recorder.RecordCommand();
+    else
+        m_recorder.StopCommand();
+}
+
+void CRecorderService::Run(const QString& command)
+{
+    if (command == QLatin1String("Record"))
+        RecordNow();
+    else if (command == QLatin1String("Pause"))
+        PauseNow();
+    else if (command == QLatin1String("Stop"))
+        StopNow();
+    else if (command == QLatin1String("Toggle"))
+        ToggleNow();
+    else if (command == QLatin1String("Activate"))
+        Activate();
+}
+
+int CRecorderService::SendToRunning(const QString& command)
+{
+    // A connection of its own, closed again: the shared one would stay bound to the event loop
+    // of a probe that a recorder started right after must not inherit.
+    const QString connection = QStringLiteral("skinrec-command");
+    const int result = [&] {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
+        if (!bus.isConnected()) {
+            std::fprintf(stderr, "skinrec: no session bus is reachable (%s)\n", qPrintable(bus.lastError().message()));
+            return 1;
+        }
+        if (!bus.interface() || !bus.interface()->isServiceRegistered(kName).value())
+            return -1;
+        const QDBusMessage reply =
+            bus.call(QDBusMessage::createMethodCall(kName, kPath, kName, command), QDBus::Block, 10000);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            std::fprintf(stderr, "skinrec: the running recorder did not take %s: %s\n", qPrintable(command),
+                         qPrintable(reply.errorMessage()));
+            return 1;
+        }
+        return 0;
+    }();
+    QDBusConnection::disconnectFromBus(connection);
+    return result;
+}

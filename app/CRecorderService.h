@@ -1,0 +1,52 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+class CRecorderDlg;
+
+// The recorder on the session bus, under its application id: Record, Pause, Stop, Toggle and
+// Activate, and its State ("stopped", "recording" or "paused") with a signal when it changes.
+// Calls are taken at once and carried out on the event loop, so no caller waits on a dialog.
+class CRecorderService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "io.github.skinrec.skinrec")
+    Q_PROPERTY(QString State READ State NOTIFY StateChanged)
+public:
+    static inline const QString kName = QStringLiteral("io.github.skinrec.skinrec");
+    static inline const QString kPath = QStringLiteral("/io/github/skinrec/skinrec");
+
+    explicit CRecorderService(CRecorderDlg& recorder);
+
+    // Takes the name and puts the service on the session bus; false when another recorder
+    // holds the name (or there is no bus).
+    bool Publish();
+    QString State() const;
+    // Runs one command by its D-Bus name, as a remote call would.
+    void Run(const QString& command);
+
+    // Hands a command to the recorder that runs already: 0 done, 1 failed (said on stderr),
+    // -1 when no recorder runs.
+    static int SendToRunning(const QString& command);
+
+public slots:
+    Q_SCRIPTABLE void Record();
+    Q_SCRIPTABLE void Pause();
+    Q_SCRIPTABLE void Stop();
+    Q_SCRIPTABLE void Toggle();
+    // Brings the window to the front, as a second start without a command asks.
+    Q_SCRIPTABLE void Activate();
+
+signals:
+    Q_SCRIPTABLE void StateChanged(const QString& state);
+
+private:
+    void Later(void (CRecorderService::*command)());
+    void RecordNow();
+    void PauseNow();
+    void StopNow();
+    void ToggleNow();
+    void OnStateChanged();
+
+    CRecorderDlg& m_recorder;
+    QString m_strState;
+};

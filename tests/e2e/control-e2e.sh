@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The recorder started and stopped from outside its window, as a shortcut, the dock or a script
+# does: one recorder a session on a private session bus, takes under default names in the music
+# folder, and the save dialog offering that name.
+# usage: control-e2e.sh SKINREC SKINS_FOLDER DECODER
+set -u
+skinrec=$1 skins=$2 decoder=$3
+work=$(mktemp -d)
+app=""
+trap 'kill $app $pa 2>/dev/null; [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill $DBUS_SESSION_BUS_PID; rm -rf "$work"' EXIT
+
+. "$(dirname "$0")/../support/private-pulse.sh"
+start_private_pulse "$work"
+pa=$PULSE_PID
+
+# A home of its own, its music folder named by the user's folders file.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$XDG_CONFIG_HOME"
+echo 'XDG_MUSIC_DIR="$HOME/Takes"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+music=$HOME/Takes
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Without a session bus the commands say so.
+out=$(DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$skinrec" --stop 2>&1); status=$?
+[ $status -eq 1 ] && grep -q "no session bus is reachable" <<<"$out" || fail "without a bus: $status $out"
+
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a' DBUS_SESSION_BUS_PID=$p"; })"
+
+cat > "$work/session.sh" <<'SESSION'
+set -u
+. "$SUPPORT/x11-window.sh"
+fail() { echo "FAIL: $*"; exit 1; }
+takes() { ls "$MUSIC"/Recording*.mp3 2>/dev/null | wc -l; }
+wait_takes() { for _ in $(seq 100); do [ "$(takes)" -ge "$1" ] && return 0; sleep 0.1; done; return 1; }
+count() { pgrep -f -x "$SKINREC.*" | wc -l; }
+
+out=$("$SKINREC" --stop 2>&1) && fail "--stop with no recorder: exit 0"
+grep -q "no recorder is running" <<<"$out" || fail "--stop with no recorder says: $out"
+
+cd "$SKINS"
+"$SKINREC" --record & app=$!
+wait_takes 1 || fail "--record made no take in $MUSIC"
+wid=$(wait_main_window $app)
+[ -n "$wid" ] || fail "no window"
+sleep 3
+cd /
+"$SKINREC" --stop || fail "--stop from another folder failed"
+sleep 1
+first=$(ls "$MUSIC"/Recording*.mp3 | head -1)
+"$DECODER" "$first" 1.5 || fail "the first take is not finished"
+"$SKINREC" --toggle || fail "--toggle (record) failed"
+wait_takes 2 || fail "--toggle made no second take"
+sleep 2
+"$SKINREC" --toggle || fail "--toggle (stop) failed"
+sleep 1
+[ "$(count)" -eq 1 ] || fail "$(count) recorders run"
+kill -0 $app || fail "the first recorder ended"
+for f in "$MUSIC"/Recording*.mp3; do "$DECODER" "$f" 1.0 || fail "$f is not finished"; done
+
+# The record button's dialog, accepted as offered, saves a third default name there.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
+xdotool key Return
+wait_takes 3 || fail "the dialog as offered saved no take in $MUSIC"
+sleep 2
+"$SKINREC" --stop || fail "--stop after the dialog's take failed"
+sleep 1
+kill $app; wait $app 2>/dev/null
+[ "$(takes)" -eq 3 ] || fail "$(takes) takes"
+ls "$MUSIC"
+SESSION
+SKINREC_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins MUSIC=$music DECODER=$decoder \
+  xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" || fail "the session ended with $?"
+echo "PASS: recorded and stopped from the command line through the session bus, one recorder throughout"
