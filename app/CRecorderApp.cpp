@@ -27,12 +27,15 @@ bool CRecorderApp::InitInstance()
         }
         QCoreApplication::exit(0);
     });
-    // One recorder a session: a second start hands its command to the first and ends.
+    // One recorder a session: a second start hands its command to the first and ends. Without a
+    // session bus the window works all the same.
     CRecorderService service(dlg);
-    if (!service.Publish() && CRecorderService::SendToRunning(
-                                  m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand)
-                                  >= 0)
-        return false;
+    if (!service.Publish()) {
+        const auto sent =
+            CRecorderService::SendToRunning(m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand);
+        if (sent == CRecorderService::Sent::Done || sent == CRecorderService::Sent::Failed)
+            return false;
+    }
     if (!m_strStartCommand.isEmpty())
         QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand); });
     dlg.DoModal();

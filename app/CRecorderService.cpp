@@ -84,27 +84,25 @@ void CRecorderService::Run(const QString& command)
         Activate();
 }
 
-int CRecorderService::SendToRunning(const QString& command)
+CRecorderService::Sent CRecorderService::SendToRunning(const QString& command)
 {
     // A connection of its own, closed again: the shared one would stay bound to the event loop
     // of a probe that a recorder started right after must not inherit.
     const QString connection = QStringLiteral("skinrec-command");
-    const int result = [&] {
+    const Sent result = [&] {
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
-        if (!bus.isConnected()) {
-            std::fprintf(stderr, "skinrec: no session bus is reachable (%s)\n", qPrintable(bus.lastError().message()));
-            return 1;
-        }
+        if (!bus.isConnected())
+            return Sent::NoBus;
         if (!bus.interface() || !bus.interface()->isServiceRegistered(kName).value())
-            return -1;
+            return Sent::NoRecorder;
         const QDBusMessage reply =
             bus.call(QDBusMessage::createMethodCall(kName, kPath, kName, command), QDBus::Block, 10000);
         if (reply.type() == QDBusMessage::ErrorMessage) {
             std::fprintf(stderr, "skinrec: the running recorder did not take %s: %s\n", qPrintable(command),
                          qPrintable(reply.errorMessage()));
-            return 1;
+            return Sent::Failed;
         }
-        return 0;
+        return Sent::Done;
     }();
     QDBusConnection::disconnectFromBus(connection);
     return result;

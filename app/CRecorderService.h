@@ -24,9 +24,10 @@ public:
     // Runs one command by its D-Bus name, as a remote call would.
     void Run(const QString& command);
 
-    // Hands a command to the recorder that runs already: 0 done, 1 failed (said on stderr),
-    // -1 when no recorder runs.
-    static int SendToRunning(const QString& command);
+    // Hands a command to the recorder that runs already. Failures are said on stderr, except
+    // that no recorder runs.
+    enum class Sent { Done, Failed, NoRecorder, NoBus };
+    static Sent SendToRunning(const QString& command);
 
 public slots:
     Q_SCRIPTABLE void Record();

@@ -55,9 +55,15 @@ int main(int argc, char* argv[])
     // A command for a recorder that runs needs no display: a bus connection does.
     if (!command.isEmpty()) {
         const QCoreApplication probe(argc, argv);
-        const int sent = CRecorderService::SendToRunning(command);
-        if (sent >= 0)
-            return sent;
+        switch (CRecorderService::SendToRunning(command)) {
+        case CRecorderService::Sent::Done: return 0;
+        case CRecorderService::Sent::Failed: return 1;
+        case CRecorderService::Sent::NoBus:
+            std::fprintf(stderr, "skinrec: no session bus is reachable, so no recorder can be told to %s\n",
+                         qPrintable(command.toLower()));
+            return 1;
+        case CRecorderService::Sent::NoRecorder: break;
+        }
         if (command == QLatin1String("Pause") || command == QLatin1String("Stop")) {
             std::fprintf(stderr, "skinrec: no recorder is running\n");
             return 1;
