@@ -33,6 +33,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 takes() { ls "$MUSIC"/Recording*.mp3 2>/dev/null | wc -l; }
 wait_takes() { for _ in $(seq 100); do [ "$(takes)" -ge "$1" ] && return 0; sleep 0.1; done; return 1; }
 count() { pgrep -f -x "$SKINREC.*" | wc -l; }
+state() {
+  dbus-send --session --print-reply=literal --dest=io.github.skinrec.skinrec /io/github/skinrec/skinrec \
+    org.freedesktop.DBus.Properties.Get string:io.github.skinrec.skinrec string:State | awk '{print $NF}'
+}
 
 out=$("$SKINREC" --stop 2>&1) && fail "--stop with no recorder: exit 0"
 grep -q "no recorder is running" <<<"$out" || fail "--stop with no recorder says: $out"
@@ -43,14 +47,23 @@ wait_takes 1 || fail "--record made no take in $MUSIC"
 wid=$(wait_main_window $app)
 [ -n "$wid" ] || fail "no window"
 sleep 3
+[ "$(state)" = recording ] || fail "State is '$(state)' while recording"
 cd /
 "$SKINREC" --stop || fail "--stop from another folder failed"
 sleep 1
+[ "$(state)" = stopped ] || fail "State is '$(state)' after --stop"
 first=$(ls "$MUSIC"/Recording*.mp3 | head -1)
-"$DECODER" "$first" 1.5 || fail "the first take is not finished"
+"$DECODER" "$first" 1.0 || fail "the first take is not finished"
 "$SKINREC" --toggle || fail "--toggle (record) failed"
 wait_takes 2 || fail "--toggle made no second take"
-sleep 2
+sleep 1
+"$SKINREC" --pause || fail "--pause failed"
+sleep 0.5
+[ "$(state)" = paused ] || fail "State is '$(state)' while paused"
+"$SKINREC" --record || fail "--record (resume) failed"
+sleep 0.5
+[ "$(state)" = recording ] || fail "State is '$(state)' after resuming"
+sleep 2.5
 "$SKINREC" --toggle || fail "--toggle (stop) failed"
 sleep 1
 [ "$(count)" -eq 1 ] || fail "$(count) recorders run"

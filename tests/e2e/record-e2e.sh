@@ -7,6 +7,8 @@ skinrec=$1 skins=$2 decoder=$3 out=$4
 work=$(mktemp -d)
 trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$out"
+# A take left from an earlier run would make the save dialog ask before replacing it.
+rm -f "$out/e2e-take.mp3"
 
 . "$(dirname "$0")/../support/private-pulse.sh"
 start_private_pulse "$work"
