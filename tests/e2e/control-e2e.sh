@@ -32,7 +32,11 @@ set -u
 fail() { echo "FAIL: $*"; exit 1; }
 takes() { ls "$MUSIC"/Recording*.mp3 2>/dev/null | wc -l; }
 wait_takes() { for _ in $(seq 100); do [ "$(takes)" -ge "$1" ] && return 0; sleep 0.1; done; return 1; }
-count() { pgrep -f -x "$SKINREC.*" | wc -l; }
+# The process that holds the recorder's name on this session's bus.
+owner() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:io.github.skinrec.skinrec | awk '{print $NF}'
+}
 state() {
   dbus-send --session --print-reply=literal --dest=io.github.skinrec.skinrec /io/github/skinrec/skinrec \
     org.freedesktop.DBus.Properties.Get string:io.github.skinrec.skinrec string:State | awk '{print $NF}'
@@ -66,7 +70,8 @@ sleep 0.5
 sleep 2.5
 "$SKINREC" --toggle || fail "--toggle (stop) failed"
 sleep 1
-[ "$(count)" -eq 1 ] || fail "$(count) recorders run"
+# The commands came and went; the first recorder did all the work.
+[ "$(owner)" = "$app" ] || fail "the recorder's name is held by $(owner), not by the first recorder $app"
 kill -0 $app || fail "the first recorder ended"
 for f in "$MUSIC"/Recording*.mp3; do "$DECODER" "$f" 1.0 || fail "$f is not finished"; done
 

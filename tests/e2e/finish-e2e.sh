@@ -16,10 +16,12 @@ pa=$PULSE_PID
 # record_then END: records into a new file from the window for four seconds, ends it by END,
 # and checks the file: finished (it has its length header) and holding what was played.
 record_then() {
-  local end=$1 take="$work/take-$1.mp3" display=":$((90 + RANDOM % 400))"
-  Xvfb "$display" -screen 0 900x700x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 --display "$display" && break; sleep 0.1; done
-  export DISPLAY=$display
+  local end=$1 take="$work/take-$1.mp3"
+  # The server picks a free display itself: no other X server of the test run can share it.
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 900x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -1 "$work/display")"
   (cd "$skins" && exec "$skinrec") & app=$!
   wid=$(wait_main_window $app)
   [ -n "$wid" ] || { echo "FAIL: $end: no window"; return 1; }
