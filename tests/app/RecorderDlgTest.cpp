@@ -1,5 +1,6 @@
 #include "CRecordingControl.h"
 #include "QtPrinters.h"
+#include "ScopedHome.h"
 #include "ZipBuilder.h"
 #include "skin/SkinFolder.h"
 
@@ -11,7 +12,6 @@
 #include "platform/CQtPlatformUi.h"
 
 #include <QComboBox>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,16 +175,10 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
 TEST_F(RecorderDlgTest, ACommandFromOutsideRecordsWithoutADialogUnderTheDefaultName)
 {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("config"));
-    m_dlg->RecordCommand();
-    qputenv("HOME", oldHome);
-    if (oldConfig.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
+    {
+        const ScopedHome scoped(home.path());
+        m_dlg->RecordCommand();
+    }
 
     EXPECT_TRUE(m_ui.m_saveRequests.empty());
     const QStringList calls = Calls();

@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
+#include "ScopedHome.h"
 #include "platform/TakeFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,12 +31,8 @@ TEST(TakeFiles, NamesCarryTheTimeWithoutColonsAndNeverAnExistingFile)
 TEST(TakeFiles, TheLastFolderElseTheMusicFolderMadeIfMissing)
 {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    const ScopedHome scoped(home.path());
     QDir().mkpath(home.filePath(".config"));
-    // Qt takes the settings' place once per process: point it here, whatever ran before.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(".config"));
     QFile dirs(home.filePath(".config/user-dirs.dirs"));
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_MUSIC_DIR=\"$HOME/Songs\"\n");
@@ -52,12 +48,6 @@ TEST(TakeFiles, TheLastFolderElseTheMusicFolderMadeIfMissing)
     // A remembered folder that is gone gives way to the music folder.
     QDir(home.filePath("takes")).removeRecursively();
     EXPECT_EQ(TakeFiles::DefaultFolder(), home.filePath("Songs"));
-
-    qputenv("HOME", oldHome);
-    if (oldConfig.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace
