@@ -257,6 +257,10 @@ bool CPulseCaptureControl::Start()
     m_session->SetFrameLimit(m_nFrameLimit);
     m_session->OnLimitReached(
         [this] { QMetaObject::invokeMethod(this, &CPulseCaptureControl::timeLimitReached, Qt::QueuedConnection); });
+    m_strInput = source.description;
+    m_session->OnSilence([this](bool silent) {
+        QMetaObject::invokeMethod(this, [this, silent] { OnSilence(silent); }, Qt::QueuedConnection);
+    });
     if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
         m_session.reset();
         RestorePort();
@@ -305,6 +309,8 @@ bool CPulseCaptureControl::EndSession(QString* error)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
+    if (m_status)
+        m_status->SetNotice(QString());
     if (m_wave) {
         m_wave->SetLive(false);
         // A floating waveform belongs to the recording: it goes with it.
@@ -322,6 +328,15 @@ void CPulseCaptureControl::RestorePort()
         m_connection.SetSourcePort(m_strRestoreSource, m_strRestorePort);
     m_strRestoreSource.clear();
     m_strRestorePort.clear();
+}
+
+void CPulseCaptureControl::OnSilence(bool silent)
+{
+    if (!m_session)
+        return;
+    if (m_status)
+        m_status->SetNotice(silent ? QStringLiteral("No sound from %1").arg(m_strInput) : QString());
+    emit silenceChanged(silent, m_strInput);
 }
 
 void CPulseCaptureControl::OnFault(const QString& reason)

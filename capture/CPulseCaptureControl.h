@@ -49,6 +49,9 @@ signals:
     void faulted(const QString& reason);
     // A recording with a time limit has taken in all of its audio.
     void timeLimitReached();
+    // The input has delivered silence for five seconds (true), or sound again (false); device is
+    // its description, as the device list shows it.
+    void silenceChanged(bool silent, const QString& device);
 
 private:
     std::vector<CPulseConnection::Device> Speakers();
@@ -63,6 +66,7 @@ private:
     // Ends the recording and finishes its file; false with error set when the file could not be finished.
     bool EndSession(QString* error);
     void OnFault(const QString& reason);
+    void OnSilence(bool silent);
     void ShowError(const QString& message);
     void RestorePort();
     void UpdateStatus();
@@ -92,6 +96,7 @@ private:
 
     bool m_bFreshFile = false; // an output file was put since the last recording began
     int m_nLastState = -1;     // as last told by stateChanged
+    QString m_strInput;        // the recording input's description
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;

@@ -3,7 +3,9 @@
 #include "CPulseConnection.h"
 #include "CSampleHistory.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <mutex>
 #include <vector>
 
@@ -74,6 +76,8 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bPaused = false;
 
     m_bReachedLimit = false;
+    m_nSilentFrames = 0;
+    m_bSaidSilent = false;
     const auto failed = [this](bool serverGone) { Fault(serverGone ? kServerGone : kDeviceStopped); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
@@ -114,6 +118,7 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         if (count == 0)
             return;
     }
+    WatchSilence(frames, count);
     m_mixer.Mix(frames, count, m_mixed);
     m_history.Push(m_mixed.data(), count);
     m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
@@ -122,6 +127,22 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         EncodePending();
     if (m_bReachedLimit && m_limitReached)
         m_limitReached();
+}
+
+void CRecordingSession::WatchSilence(const int16_t* frames, size_t count)
+{
+    int peak = 0;
+    for (size_t i = 0; i < count * 2; ++i)
+        peak = std::max(peak, std::abs(int(frames[i])));
+    if (peak >= kSilenceLevel) {
+        m_nSilentFrames = 0;
+        if (std::exchange(m_bSaidSilent, false) && m_silence)
+            m_silence(false);
+        return;
+    }
+    m_nSilentFrames += int64_t(count);
+    if (m_nSilentFrames >= kSilentFrames && !std::exchange(m_bSaidSilent, true) && m_silence)
+        m_silence(true);
 }
 
 bool CRecordingSession::EncodePending()

@@ -33,6 +33,12 @@ public:
     void SetFrameLimit(int64_t frames);
     // Runs once on the connection's thread when the limit is reached.
     void OnLimitReached(std::function<void()> reached) { m_limitReached = std::move(reached); }
+    // Runs on the connection's thread when the input has been silent (below kSilenceLevel) for
+    // kSilentFrames while recording (true), and when sound comes back after that (false).
+    void OnSilence(std::function<void(bool)> silence) { m_silence = std::move(silence); }
+    // −60 dBFS, and five seconds of it.
+    static constexpr int kSilenceLevel = 33;
+    static constexpr int64_t kSilentFrames = 5 * int64_t(CMp3Writer::kSampleRate);
 
     static inline const QString kDeviceStopped = QStringLiteral("The sound device stopped delivering audio.");
     static inline const QString kServerGone =
@@ -53,12 +59,17 @@ private:
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
     void OnMonitor(const int16_t* frames, size_t count);
+    // Follows how long the input has been silent, and says when that starts and ends.
+    void WatchSilence(const int16_t* frames, size_t count);
     void Fault(const QString& reason);
 
     CPulseConnection& m_connection;
     CSampleHistory& m_history;
     std::function<void(QString)> m_fault;
     std::function<void()> m_limitReached;
+    std::function<void(bool)> m_silence;
+    int64_t m_nSilentFrames = 0; // of the input, in a row
+    bool m_bSaidSilent = false;
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
     std::unique_ptr<CMp3Writer> m_writer;

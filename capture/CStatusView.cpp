@@ -142,9 +142,10 @@ void CStatusView::paintEvent(QPaintEvent* event)
         p.drawText(QRect(area.left(), textTop, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(QFileInfo(m_strFile).fileName(), Qt::ElideMiddle, area.width()));
     }
-    if (!m_strError.isEmpty()) {
-        p.setPen(QColor(0xFF, 0x80, 0x70));
+    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
+    if (!said.isEmpty()) {
+        p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
         p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(m_strError, Qt::ElideRight, area.width()));
+                   fm.elidedText(said, Qt::ElideRight, area.width()));
     }
 }

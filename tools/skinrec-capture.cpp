@@ -164,6 +164,12 @@ int main(int argc, char* argv[])
             exitCode = 1;
             app.quit();
         });
+    // Nobody may find out from the file's size that the input was silent.
+    if (pulse)
+        QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
+            if (silent)
+                std::fprintf(stderr, "skinrec-capture: no sound from %s for 5 s\n", qPrintable(device));
+        });
     // A timed recording ends when that much audio has been taken in, not after that much wall time.
     if (pulse)
         QObject::connect(pulse, &CPulseCaptureControl::timeLimitReached, &app, &QApplication::quit);

@@ -391,6 +391,44 @@ TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
     EXPECT_TRUE(mp3.hasLameTag);
 }
 
+TEST_F(PulseCaptureTest, ASilentInputIsReportedAndASoundingOneIsNot)
+{
+    // A second input that hears nothing: a null sink's monitor made into a source.
+    m_server.Pactl({"load-module", "module-null-sink", "sink_name=quiet", "sink_properties=device.description=QuietFeed"});
+    m_server.Pactl({"load-module", "module-remap-source", "master=quiet.monitor", "source_name=quietmic",
+                    "source_properties=device.description=Quiet"});
+    int quiet = -1;
+    for (int i = 0; i < 50 && quiet < 0; ++i) {
+        for (int16_t d = 0; d < m_capture.GetAudioDeviceCount(); ++d)
+            if (m_capture.GetAudioDeviceName(d) == "Quiet")
+                quiet = d;
+        if (quiet < 0)
+            QTest::qWait(100);
+    }
+    ASSERT_GE(quiet, 0);
+
+    const auto [silentCode, silentErr] = RunTool({"-o", File("silent.mp3"), "-d", QString::number(quiet), "--no-mix", "-t", "7"});
+    EXPECT_EQ(silentCode, 0) << silentErr.toStdString();
+    EXPECT_EQ(silentErr.count("skinrec-capture: no sound from Quiet for 5 s\n"), 1) << silentErr.toStdString();
+    const auto [soundCode, soundErr] = RunTool({"-o", File("sound.mp3"), "--no-mix", "-t", "6"});
+    EXPECT_EQ(soundCode, 0) << soundErr.toStdString();
+    EXPECT_FALSE(soundErr.contains("no sound")) << soundErr.toStdString();
+
+    // The window's status says it while it lasts.
+    QSignalSpy silence(m_control, &CPulseCaptureControl::silenceChanged);
+    m_capture.SetSpeakerMixing(0);
+    m_capture.SetAudioDevice(int16_t(quiet));
+    m_capture.SetMp3Bitrate(128);
+    m_capture.SetOutputFormat(2);
+    m_capture.SetOutputFile(File("window.mp3"));
+    ASSERT_EQ(m_capture.Start(), 1);
+    ASSERT_TRUE(silence.wait(9000));
+    EXPECT_TRUE(silence.last().at(0).toBool());
+    EXPECT_EQ(m_control->StatusView()->Notice(), "No sound from Quiet");
+    m_capture.Stop();
+    EXPECT_TRUE(m_control->StatusView()->Notice().isEmpty());
+}
+
 TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)
 {
     const QString path = File("shared.mp3");
