@@ -119,6 +119,8 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         return false;
     }
     m_strPath = path;
+    m_nWritten = 0;
+    m_bDiskFull = false;
     unsigned char tag[4096];
     const size_t tagSize = lame_get_id3v2_tag(m_lame, tag, sizeof tag);
     m_nTagBytes = tagSize <= sizeof tag ? tagSize : 0;
@@ -153,17 +155,25 @@ int CMp3Writer::Channels() const { return m_lame ? (lame_get_mode(m_lame) == MON
 
 bool CMp3Writer::WriteAll(const unsigned char* data, size_t size, QString* error)
 {
+    const size_t whole = size;
     while (size > 0) {
         const ssize_t n = ::write(m_fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+            const int why = errno;
+            m_bDiskFull = why == ENOSPC || why == EDQUOT;
+            // A write holds whole frames: what part of one got in is taken back, so the file
+            // ends on a frame.
+            if (m_bSeekable && ::ftruncate(m_fd, m_nWritten) == 0)
+                ::lseek(m_fd, m_nWritten, SEEK_SET);
+            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(why)));
             return false;
         }
         data += n;
         size -= size_t(n);
     }
+    m_nWritten += off_t(whole);
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     // Flushes the encoder, writes the tag and closes; the file stays whatever happens.
     bool Finish(QString* error);
     bool IsOpen() const { return m_fd >= 0; }
+    // The last write failed because the file system is full.
+    bool DiskFull() const { return m_bDiskFull; }
 
     int OutSampleRate() const;
     int Channels() const;
@@ -57,6 +59,8 @@ private:
     static constexpr size_t kWriteChunk = 8192;
     bool m_bSeekable = true; // a pipe or terminal gets no tag written back
     size_t m_nTagBytes = 0;  // the ID3v2 tag at the start; the length frame follows it
+    off_t m_nWritten = 0;    // bytes in the file, whole writes only
+    bool m_bDiskFull = false;
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();

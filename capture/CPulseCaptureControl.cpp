@@ -7,7 +7,9 @@
 #include "CWaveformView.h"
 #include "platform/IPlatformUi.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/statvfs.h>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -43,7 +45,36 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
 
 } // namespace
 
-CPulseCaptureControl::CPulseCaptureControl() = default;
+CPulseCaptureControl::CPulseCaptureControl()
+{
+    // Every few seconds is soon enough for a minute's warning.
+    m_spaceTimer.setInterval(3000);
+    connect(&m_spaceTimer, &QTimer::timeout, this, &CPulseCaptureControl::CheckSpace);
+}
+
+void CPulseCaptureControl::CheckSpace()
+{
+    struct statvfs fs;
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_strOutputFile).absolutePath());
+    if (m_strOutputFile.isEmpty() || ::statvfs(folder.constData(), &fs) != 0)
+        return;
+    const double bytesPerSecond = m_nBitrate * 1000.0 / 8;
+    const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
+    if (seconds >= 60 || !m_strSpace.isEmpty())
+        return;
+    m_strSpace = QStringLiteral("Space for about %1:%2 of recording left on the disk of %3")
+                     .arg(seconds / 60)
+                     .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                     .arg(QFileInfo(m_strOutputFile).fileName());
+    ShowNotice();
+    emit lowSpace(m_strSpace);
+}
+
+void CPulseCaptureControl::ShowNotice()
+{
+    if (m_status)
+        m_status->SetNotice(m_strSilence.isEmpty() ? m_strSpace : m_strSilence);
+}
 
 CPulseCaptureControl::~CPulseCaptureControl()
 {
@@ -269,6 +300,10 @@ bool CPulseCaptureControl::Start()
     m_bFreshFile = false;
     m_bPaused = false;
     m_strLastError.clear();
+    m_strSilence.clear();
+    m_strSpace.clear();
+    CheckSpace();
+    m_spaceTimer.start();
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
@@ -309,8 +344,10 @@ bool CPulseCaptureControl::EndSession(QString* error)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
-    if (m_status)
-        m_status->SetNotice(QString());
+    m_spaceTimer.stop();
+    m_strSilence.clear();
+    m_strSpace.clear();
+    ShowNotice();
     if (m_wave) {
         m_wave->SetLive(false);
         // A floating waveform belongs to the recording: it goes with it.
@@ -334,8 +371,8 @@ void CPulseCaptureControl::OnSilence(bool silent)
 {
     if (!m_session)
         return;
-    if (m_status)
-        m_status->SetNotice(silent ? QStringLiteral("No sound from %1").arg(m_strInput) : QString());
+    m_strSilence = silent ? QStringLiteral("No sound from %1").arg(m_strInput) : QString();
+    ShowNotice();
     emit silenceChanged(silent, m_strInput);
 }
 
@@ -345,6 +382,18 @@ void CPulseCaptureControl::OnFault(const QString& reason)
         return;
     // Keep what was recorded: finish the file, then say why the recording ended, once. Finishing
     // after a full disk fails the same way again; that adds nothing to say.
+    if (m_session->DiskFull()) {
+        const int seconds = int(m_session->SecondsRecorded());
+        const QString text = QStringLiteral("Disk full: recording stopped; %1:%2 saved in %3")
+                                 .arg(seconds / 60)
+                                 .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(m_strOutputFile);
+        QString ignored; // finishing needs no new space; if it fails all the same, the disk is still full
+        EndSession(&ignored);
+        ShowError(text);
+        emit faulted(text);
+        return;
+    }
     QString error;
     const bool finished = EndSession(&error);
     const auto sentence = [](QString s) {

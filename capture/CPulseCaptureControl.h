@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <memory>
 
 class CRecordingSession;
@@ -52,6 +53,8 @@ signals:
     // The input has delivered silence for five seconds (true), or sound again (false); device is
     // its description, as the device list shows it.
     void silenceChanged(bool silent, const QString& device);
+    // The disk of the file being recorded has room for less than a minute more (once a take).
+    void lowSpace(const QString& message);
 
 private:
     std::vector<CPulseConnection::Device> Speakers();
@@ -67,6 +70,8 @@ private:
     bool EndSession(QString* error);
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
+    void CheckSpace();
+    void ShowNotice();
     void ShowError(const QString& message);
     void RestorePort();
     void UpdateStatus();
@@ -97,6 +102,8 @@ private:
     bool m_bFreshFile = false; // an output file was put since the last recording began
     int m_nLastState = -1;     // as last told by stateChanged
     QString m_strInput;        // the recording input's description
+    QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
+    QTimer m_spaceTimer;       // looks at the disk's free space while recording
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;

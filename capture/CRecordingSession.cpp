@@ -152,8 +152,10 @@ bool CRecordingSession::EncodePending()
     QString error;
     const bool ok = m_writer->Write(m_encode.data(), m_encode.size() / 2, &error);
     m_encode.clear();
-    if (!ok)
+    if (!ok) {
+        m_bDiskFull = m_writer->DiskFull();
         Fault(error);
+    }
     return ok;
 }
 

@@ -44,6 +44,8 @@ public:
     static inline const QString kServerGone =
         QStringLiteral("The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.");
     QString FilePath() const;
+    // The recording stopped because the file's disk is full.
+    bool DiskFull() const { return m_bDiskFull; }
 
     // The first tenth of a second of a new stream is device start-up noise.
     static constexpr size_t kSkipFrames = 4410;
@@ -78,6 +80,7 @@ private:
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
+    std::atomic<bool> m_bDiskFull{false};
     std::atomic<int64_t> m_nFrames{0};
     int64_t m_nFrameLimit = 0;
     std::atomic<bool> m_bReachedLimit{false};

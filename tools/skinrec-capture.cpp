@@ -104,8 +104,18 @@ int main(int argc, char* argv[])
     CVelorin capture;
     auto control = CreateCaptureControl(DefaultCaptureClassId());
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(control.get());
-    if (pulse)
+    if (pulse) {
         pulse->SetShowMessages(false);
+        // Said as it happens, from the start of the take on.
+        QObject::connect(pulse, &CPulseCaptureControl::lowSpace, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
+        // Nobody may find out from the file's size that the input was silent.
+        QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
+            if (silent)
+                std::fprintf(stderr, "skinrec-capture: no sound from %s for 5 s\n", qPrintable(device));
+        });
+    }
     capture.SetControl(std::move(control), DefaultCaptureClassId());
 
     try {
@@ -163,12 +173,6 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(reason));
             exitCode = 1;
             app.quit();
-        });
-    // Nobody may find out from the file's size that the input was silent.
-    if (pulse)
-        QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
-            if (silent)
-                std::fprintf(stderr, "skinrec-capture: no sound from %s for 5 s\n", qPrintable(device));
         });
     // A timed recording ends when that much audio has been taken in, not after that much wall time.
     if (pulse)

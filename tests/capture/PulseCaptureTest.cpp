@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -269,8 +270,7 @@ TEST_F(PulseCaptureTest, AFullDiskEndsTheRecordingWithOneWellFormedMessage)
     ASSERT_TRUE(faulted.wait(5000));
     QTest::qWait(200);
     EXPECT_FALSE(m_control->IsRecording());
-    EXPECT_EQ(m_control->LastError(), "Cannot write '/dev/full': No space left on device. The recording was stopped; "
-                                      "what was recorded is saved.");
+    EXPECT_EQ(m_control->LastError(), "Disk full: recording stopped; 0:00 saved in /dev/full");
     int boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
@@ -427,6 +427,35 @@ TEST_F(PulseCaptureTest, ASilentInputIsReportedAndASoundingOneIsNot)
     EXPECT_EQ(m_control->StatusView()->Notice(), "No sound from Quiet");
     m_capture.Stop();
     EXPECT_TRUE(m_control->StatusView()->Notice().isEmpty());
+}
+
+TEST_F(PulseCaptureTest, AFullDiskStopsTheTakeAndSaysWhatWasSaved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a small file system of the test's own needs root to mount";
+    QTemporaryDir mount;
+    ASSERT_EQ(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount.path()}), 0);
+    const QString path = mount.filePath("full.mp3");
+    // 320 kbit/s fills 256 KiB in about six seconds: too little room from the start.
+    const auto [code, err] = RunTool({"-o", path, "-b", "320", "--no-mix"}, 60000);
+    const DecodedMp3 mp3 = DecodeMp3(path);
+    const qint64 size = QFileInfo(path).size();
+    QProcess::execute("umount", {mount.path()});
+
+    EXPECT_EQ(code, 1) << err.toStdString();
+    EXPECT_EQ(err.count("skinrec-capture: Space for about 0:0"), 1) << err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Disk full: recording stopped; 0:0\\d saved in %1\n")
+                                       .arg(QRegularExpression::escape(path)))
+                    .match(err)
+                    .hasMatch())
+        << err.toStdString();
+    EXPECT_FALSE(err.contains("No space left on device"));
+    // What fitted is there, ending on a whole frame: every frame decodes at the take's rate.
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_GT(mp3.Seconds(), 3.0);
+    EXPECT_GT(size, 0);
+    for (const int b : mp3.frameBitrates)
+        ASSERT_EQ(b, 320);
 }
 
 TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)
