@@ -9,10 +9,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <sys/statvfs.h>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <sys/statvfs.h>
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +43,12 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
     return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].description : QString();
 }
 
+// Seconds as m:ss.
+QString MinutesSeconds(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 CPulseCaptureControl::CPulseCaptureControl()
@@ -62,10 +68,8 @@ void CPulseCaptureControl::CheckSpace()
     const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
     if (seconds >= 60 || !m_strSpace.isEmpty())
         return;
-    m_strSpace = QStringLiteral("Space for about %1:%2 of recording left on the disk of %3")
-                     .arg(seconds / 60)
-                     .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-                     .arg(QFileInfo(m_strOutputFile).fileName());
+    m_strSpace = QStringLiteral("Space for about %1 of recording left on the disk of %2")
+                     .arg(MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
 }
@@ -232,6 +236,10 @@ bool CPulseCaptureControl::Start()
             m_bFreshFile = false;
             if (m_status)
                 m_status->SetFile(m_strOutputFile);
+            // The new file may lie on another disk.
+            m_strSpace.clear();
+            CheckSpace();
+            ShowNotice();
         }
         if (m_bPaused) {
             m_session->SetPaused(false);
@@ -383,11 +391,8 @@ void CPulseCaptureControl::OnFault(const QString& reason)
     // Keep what was recorded: finish the file, then say why the recording ended, once. Finishing
     // after a full disk fails the same way again; that adds nothing to say.
     if (m_session->DiskFull()) {
-        const int seconds = int(m_session->SecondsRecorded());
-        const QString text = QStringLiteral("Disk full: recording stopped; %1:%2 saved in %3")
-                                 .arg(seconds / 60)
-                                 .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-                                 .arg(m_strOutputFile);
+        const QString text = QStringLiteral("Disk full: recording stopped; %1 saved in %2")
+                                 .arg(MinutesSeconds(int(m_session->SecondsRecorded())), m_strOutputFile);
         QString ignored; // finishing needs no new space; if it fails all the same, the disk is still full
         EndSession(&ignored);
         ShowError(text);
