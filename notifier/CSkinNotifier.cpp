@@ -49,7 +49,7 @@ void CSkinNotifier::EndLoad()
     if (!m_bNow)
         return;
     if (m_bCard)
-        m_readButtons(*m_wndNotifier);
+        m_readButtons();
     // Inside the window the popup slides within the new background's size and above the
     // controls just made, so it starts once they are there.
     if (m_bCard && m_wndNotifier->IsInside())
@@ -75,7 +75,7 @@ void CSkinNotifier::OnWindowPainted()
 void CSkinNotifier::StartPending()
 {
     if (!m_wndNotifier && Prepare()) {
-        m_readButtons(*m_wndNotifier);
+        m_readButtons();
         m_wndNotifier->ShowNotifier(kShowMs, kStayMs, kHideMs);
     }
     SkinPackage::RemoveFolder(std::exchange(m_strKeptFolder, QString()));

@@ -14,8 +14,8 @@ class QWidget;
 // of the window from the start, since adding a page view to a shown window makes it draw anew.
 class CSkinNotifier {
 public:
-    // Builds the popup's buttons from the skin description.
-    using ButtonReader = std::function<void(CTaskNotifierDlg&)>;
+    // Builds the popup's buttons from the skin description, once the popup has its card.
+    using ButtonReader = std::function<void()>;
 
     explicit CSkinNotifier(QWidget& window);
     ~CSkinNotifier();

@@ -186,18 +186,16 @@ void CSkinDialog::ReleaseSkin()
 
 void CSkinDialog::LoadSkin()
 {
+    const CIniFile ini(m_strSkinFile);
     if (m_bNotifier && !m_pNotifier)
         m_pNotifier = std::make_unique<CSkinNotifier>(*this);
-    if (m_pNotifier) {
-        const QString skinFile = m_strSkinFile;
-        m_pNotifier->BeginLoad(g_strSkinFolder, m_strSkinName, [this, skinFile](CTaskNotifierDlg&) {
-            ReadTaskbarButtons(CIniFile(skinFile));
-        });
-    }
+    // The popup's buttons come from this same reading of the description, now or after the
+    // window's first frame.
+    if (m_pNotifier)
+        m_pNotifier->BeginLoad(g_strSkinFolder, m_strSkinName, [this, ini] { ReadTaskbarButtons(ini); });
     ReleaseSkin();
     m_strLoadProblems.clear();
     m_nPixelsLeft = SkinImage::kMaxSkinPixels;
-    const CIniFile ini(m_strSkinFile);
     ReadTransparentColor(ini);
     // Without a background the window keeps its outline, opaque, and says why (see paintEvent),
     // so that another skin can be chosen; the elements still come, within that outline.
