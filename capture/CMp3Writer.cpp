@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "CMp3Mender.h"
+#include "CTakeJournal.h"
 #include "platform/About.h"
 
 #include <cerrno>
@@ -56,6 +59,25 @@ lame_global_flags* CreateEncoder(int kbps, const std::function<void(lame_global_
     return nullptr;
 }
 
+// LAME's blank length frame for a take at kbps, as its output starts with it; empty when LAME
+// writes none at that rate (the frame would be too small to hold it). Found with an encoder of
+// its own, so that the take can have the frame on disk before its first sound.
+std::vector<unsigned char> BlankHeaderFrame(int kbps)
+{
+    lame_global_flags* gf = CreateEncoder(kbps);
+    if (!gf)
+        return {};
+    std::vector<short> silence(size_t(CMp3Writer::kSampleRate) / 4 * 2, 0);
+    std::vector<unsigned char> out(silence.size() * 5 / 8 + 7200);
+    const int n = lame_encode_buffer_interleaved(gf, silence.data(), int(silence.size() / 2), out.data(), int(out.size()));
+    const size_t size = lame_get_lametag_frame(gf, nullptr, 0);
+    lame_close(gf);
+    if (n <= 0 || size == 0 || size > size_t(n))
+        return {};
+    out.resize(size);
+    return out;
+}
+
 } // namespace
 
 CMp3Writer::~CMp3Writer() { Close(); }
@@ -99,7 +121,12 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         return false;
     }
     // Lock first, empty after: a file that another take is writing is never touched.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Read as well, to mend the header from the frames after a full disk; a file that may
+    // only be written is still recorded into.
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0 && errno == EACCES)
+        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
         Close();
@@ -127,10 +154,57 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     m_nFrames = 0;
     m_pending.clear();
     m_pending.reserve(4 * kWriteChunk);
-    // The tag leads the first write, with the first audio.
     m_pending.insert(m_pending.end(), tag, tag + m_nTagBytes);
+    // The length frame is on disk before any sound: finishing after a full disk, and mending
+    // after a crash, write it in place. The encoder's own copy of it is left out of its output.
+    const std::vector<unsigned char> blank = m_bSeekable ? BlankHeaderFrame(kbps) : std::vector<unsigned char>();
+    m_nHeaderBytes = blank.size();
+    m_nSkip = m_nHeaderBytes;
+    m_pending.insert(m_pending.end(), blank.begin(), blank.end());
+    if (m_bSeekable && !WritePending(error)) {
+        Close();
+        return false;
+    }
     m_lastWrite = std::chrono::steady_clock::now();
+    m_lastHeader = {}; // the first write with sound writes it
+    m_strNote.clear();
+    if (m_bSeekable) {
+        CTakeJournal::Entry entry;
+        entry.path = QFileInfo(path).absoluteFilePath();
+        entry.format = QStringLiteral("mp3");
+        entry.kbps = kbps;
+        entry.start = now;
+        entry.pid = ::getpid();
+        entry.device = uint64_t(st.st_dev);
+        entry.inode = uint64_t(st.st_ino);
+        entry.headerOffset = int64_t(m_nTagBytes);
+        entry.headerBytes = int64_t(m_nHeaderBytes);
+        QString why;
+        // Without its note the take is still recorded; only a crash could not be mended.
+        if (CTakeJournal::Add(entry, &why))
+            m_strNote = entry.note;
+        else
+            qWarning("%s", qPrintable(why));
+    }
     return true;
+}
+
+void CMp3Writer::TakeEncoded(const unsigned char* data, size_t size)
+{
+    const size_t skip = std::min(size, m_nSkip);
+    m_nSkip -= skip;
+    m_pending.insert(m_pending.end(), data + skip, data + size);
+}
+
+void CMp3Writer::WriteHeader()
+{
+    unsigned char frame[CMp3Mender::kMaxFrameBytes];
+    const size_t size = lame_get_lametag_frame(m_lame, frame, sizeof frame);
+    if (m_bSeekable && size == m_nHeaderBytes && size > 0 && off_t(m_nTagBytes + size) <= m_nWritten
+        && ::pwrite(m_fd, frame, size, off_t(m_nTagBytes)) != ssize_t(size))
+        m_bHeaderFailed = true;
+    else
+        m_bHeaderFailed = false;
 }
 
 bool CMp3Writer::IsBeingRecorded(const QString& path)
@@ -190,7 +264,7 @@ bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
         return false;
     }
     m_nFrames += int64_t(count);
-    m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
+    TakeEncoded(m_buffer.data(), size_t(n));
     // Few large writes, yet never more than kMaxHoldMs of the recording only in memory.
     const auto now = std::chrono::steady_clock::now();
     if (m_pending.size() < kWriteChunk && now - m_lastWrite < std::chrono::milliseconds(kMaxHoldMs))
@@ -203,6 +277,12 @@ bool CMp3Writer::WritePending(QString* error)
     m_lastWrite = std::chrono::steady_clock::now();
     const bool ok = WriteAll(m_pending.data(), m_pending.size(), error);
     m_pending.clear();
+    // The length header follows the file every second or so: a player reading the take while
+    // it runs, or after a crash before it is mended, is told nearly the right length.
+    if (ok && m_nFrames > 0 && m_lastWrite - m_lastHeader >= std::chrono::seconds(1)) {
+        m_lastHeader = m_lastWrite;
+        WriteHeader();
+    }
     return ok;
 }
 
@@ -215,16 +295,24 @@ bool CMp3Writer::Finish(QString* error)
     m_buffer.resize(7200);
     const int n = lame_encode_flush(m_lame, m_buffer.data(), int(m_buffer.size()));
     if (n > 0)
-        m_pending.insert(m_pending.end(), m_buffer.data(), m_buffer.data() + n);
+        TakeEncoded(m_buffer.data(), size_t(n));
     bool ok = WritePending(error);
-    // The tag goes over the frame kept for it at the start: it needs no new space, so a full
-    // disk still gets it.
-    unsigned char tag[2880];
-    const size_t size = lame_get_lametag_frame(m_lame, tag, sizeof tag);
-    if (m_bSeekable && size > 0 && size <= sizeof tag && ::pwrite(m_fd, tag, size, off_t(m_nTagBytes)) != ssize_t(size) && ok) {
+    // The header goes over the frame kept for it at the start: it needs no new space, so a full
+    // disk still gets it. After a failed write the encoder counts frames the file lacks: the
+    // header is then made from the frames that are there.
+    WriteHeader();
+    bool finished = !m_bHeaderFailed;
+    if (m_bHeaderFailed && ok) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
         ok = false;
     }
+    if (m_bSeekable && (m_bDiskFull || !ok)) {
+        double seconds = 0;
+        QString ignored;
+        finished = CMp3Mender::Mend(m_fd, int64_t(m_nTagBytes), int64_t(m_nHeaderBytes), &seconds, &ignored);
+    }
+    if (finished || !m_bSeekable)
+        CTakeJournal::Remove(std::exchange(m_strNote, QString()));
     if (::close(m_fd) != 0 && ok) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
         ok = false;

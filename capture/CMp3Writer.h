@@ -8,10 +8,11 @@ struct lame_global_struct;
 
 // Encodes stereo 16-bit PCM to a CBR MP3 file as it comes. Encoded frames reach the file in
 // writes of 8 KiB, and never later than kMaxHoldMs after they were encoded, so a killed process
-// leaves all but the last fraction of a second; Finish writes the LAME tag back at the start so
-// players know the duration. Every file starts with an ID3v2 tag: the file's base name as title,
-// the recording date, and "skinrec VERSION" as encoder. The file is locked (flock) while it is written: no second writer,
-// in this process or another, can open it.
+// leaves all but the last fraction of a second. Every file starts with an ID3v2 tag (the file's
+// base name as title, the recording date, "skinrec VERSION" as encoder) and LAME's length header
+// frame, both on disk from Open on; the header is brought up to date every second and at Finish.
+// While a take is written the file is locked (flock: no second writer, in this process or
+// another, can open it) and noted in the take journal, so that an unfinished one can be mended.
 class CMp3Writer {
 public:
     static constexpr int kSampleRate = 44100;
@@ -55,13 +56,22 @@ private:
     QString m_strPath;
     int64_t m_nFrames = 0;
     bool WritePending(QString* error);
+    // Encoder output into the pending bytes, less the encoder's copy of the blank header frame.
+    void TakeEncoded(const unsigned char* data, size_t size);
+    // The encoder's length header over the frame kept for it.
+    void WriteHeader();
 
     static constexpr size_t kWriteChunk = 8192;
     bool m_bSeekable = true; // a pipe or terminal gets no tag written back
     size_t m_nTagBytes = 0;  // the ID3v2 tag at the start; the length frame follows it
+    size_t m_nHeaderBytes = 0; // the length frame; 0 at rates where LAME has none
+    size_t m_nSkip = 0;        // of the encoder's output still to leave out
+    bool m_bHeaderFailed = false;
+    QString m_strNote;         // the take's note in the journal, removed once the file is finished
     off_t m_nWritten = 0;    // bytes in the file, whole writes only
     bool m_bDiskFull = false;
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_lastHeader = m_lastWrite;
 };

@@ -6,6 +6,7 @@
 #include "CStatusView.h"
 #include "CWaveformView.h"
 #include "platform/IPlatformUi.h"
+#include "platform/TakeFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,12 +44,6 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
     return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].description : QString();
 }
 
-// Seconds as m:ss.
-QString MinutesSeconds(int seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 CPulseCaptureControl::CPulseCaptureControl()
@@ -69,7 +64,7 @@ void CPulseCaptureControl::CheckSpace()
     if (seconds >= 60 || !m_strSpace.isEmpty())
         return;
     m_strSpace = QStringLiteral("Space for about %1 of recording left on the disk of %2")
-                     .arg(MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
+                     .arg(TakeFiles::MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
 }
@@ -392,7 +387,7 @@ void CPulseCaptureControl::OnFault(const QString& reason)
     // after a full disk fails the same way again; that adds nothing to say.
     if (m_session->DiskFull()) {
         const QString text = QStringLiteral("Disk full: recording stopped; %1 saved in %2")
-                                 .arg(MinutesSeconds(int(m_session->SecondsRecorded())), m_strOutputFile);
+                                 .arg(TakeFiles::MinutesSeconds(int(m_session->SecondsRecorded())), m_strOutputFile);
         QString ignored; // finishing needs no new space; if it fails all the same, the disk is still full
         EndSession(&ignored);
         ShowError(text);

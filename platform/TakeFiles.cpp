@@ -5,6 +5,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace TakeFiles {
 
 namespace {
@@ -42,6 +45,12 @@ QString DefaultPath(const QString& extension)
 {
     const QString folder = DefaultFolder();
     return QDir(folder).filePath(SuggestName(folder, extension));
+}
+
+QString MinutesSeconds(double seconds)
+{
+    const int64_t whole = int64_t(std::max(0.0, seconds));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace TakeFiles

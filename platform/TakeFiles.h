@@ -14,5 +14,7 @@ QString DefaultFolder();
 void RememberFolder(const QString& folder);
 // DefaultFolder() joined with a suggested name.
 QString DefaultPath(const QString& extension);
+// A length as m:ss (whole seconds, rounded down).
+QString MinutesSeconds(double seconds);
 
 } // namespace TakeFiles

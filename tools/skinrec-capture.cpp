@@ -3,6 +3,7 @@
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CStopSignals.h"
+#include "capture/CTakeRecovery.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
@@ -68,7 +69,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   QStringLiteral("Seconds to record (default: until stopped)."), QStringLiteral("SECONDS"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
-    parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time, version});
+    const QCommandLineOption recover(QStringLiteral("recover"),
+                                     QStringLiteral("Finish every take of this user that a crash or a kill left unfinished,\n"
+                                                    "print \"Recovered FILE (m:ss)\" for each, and exit."));
+    parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time, version, recover});
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
@@ -85,6 +89,19 @@ int main(int argc, char* argv[])
     }
     if (!parser.positionalArguments().isEmpty())
         return wrong(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+    if (parser.isSet(recover)) {
+        int code = 0;
+        for (const CTakeRecovery::Outcome& outcome : CTakeRecovery::RecoverAll()) {
+            if (outcome.kind == CTakeRecovery::Outcome::Kind::Recovered) {
+                std::printf("%s\n", qPrintable(outcome.message));
+                continue;
+            }
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(outcome.message));
+            if (outcome.kind == CTakeRecovery::Outcome::Kind::Failed)
+                code = 1;
+        }
+        return code;
+    }
     bool bitrateOk = false;
     const int kbps = parser.value(bitrate).toInt(&bitrateOk);
     if (!bitrateOk || !CMp3Writer::IsSupportedBitrate(kbps))

@@ -6,6 +6,7 @@
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CSampleHistory.h"
 #include "capture/CStatusView.h"
+#include "capture/CTakeJournal.h"
 #include "capture/CVelorin.h"
 #include "capture/CWaveformView.h"
 #include "capture/CaptureControlFactory.h"
@@ -282,18 +283,49 @@ TEST_F(PulseCaptureTest, AFullDiskEndsTheRecordingWithOneWellFormedMessage)
     m_capture.setParent(nullptr);
 }
 
-TEST_F(PulseCaptureTest, AKilledRecorderLeavesADecodableFile)
+TEST_F(PulseCaptureTest, AKilledTakeDecodesAndRecoverGivesItItsTrueLength)
 {
+    QDir(CTakeJournal::Folder()).removeRecursively(); // no take of another test's
+    const QString path = File("killed.mp3");
     QProcess tool;
-    tool.start(SKINREC_CAPTURE_TOOL, {"-o", File("killed.mp3"), "-b", "64"});
+    tool.start(SKINREC_CAPTURE_TOOL, {"-o", path, "-b", "128"});
     ASSERT_TRUE(tool.waitForStarted());
-    QTest::qWait(3500);
+    // From the first sound in the file on, as the recording's own clock runs.
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).size() > 4096; }, 10000));
+    QElapsedTimer recorded;
+    recorded.start();
+    QTest::qWait(3000);
     ::kill(pid_t(tool.processId()), SIGKILL);
+    const double wall = double(recorded.elapsed()) / 1000.0;
     tool.waitForFinished();
-    const DecodedMp3 mp3 = DecodeMp3(File("killed.mp3"));
-    ASSERT_TRUE(mp3.ok);
-    EXPECT_GT(mp3.Seconds(), 1.0);
-    EXPECT_GT(LateLevel(mp3, 440), 0.1);
+    const DecodedMp3 killed = DecodeMp3(path);
+    ASSERT_TRUE(killed.ok);
+    EXPECT_GT(killed.Seconds(), 2.5);
+    EXPECT_GT(LateLevel(killed, 440), 0.1);
+
+    QProcess recover;
+    recover.start(SKINREC_CAPTURE_TOOL, {"--recover"});
+    ASSERT_TRUE(recover.waitForFinished(15000));
+    EXPECT_EQ(recover.exitCode(), 0) << recover.readAllStandardError().toStdString();
+    const QString said = QString::fromUtf8(recover.readAllStandardOutput());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Recovered %1 \\(0:0[3-9]\\)\n$").arg(QRegularExpression::escape(path)))
+                    .match(said)
+                    .hasMatch())
+        << said.toStdString();
+    const DecodedMp3 mended = DecodeMp3(path);
+    ASSERT_TRUE(mended.ok && mended.hasLameTag);
+    EXPECT_EQ(mended.headerFrames, int64_t(mended.frameBitrates.size()));
+    // Everything up to the kill but what the last write and the encoder held.
+    std::printf("kill -9 after %.2f s of sound: %.2f s in the file, %.2f s lost at most\n", wall + 0.1, mended.Seconds(),
+                wall + 0.1 - mended.Seconds());
+    EXPECT_GT(mended.Seconds(), wall - 0.5);
+
+    // Done once: nothing more to do, and said by nothing at all.
+    recover.start(SKINREC_CAPTURE_TOOL, {"--recover"});
+    ASSERT_TRUE(recover.waitForFinished(15000));
+    EXPECT_EQ(recover.exitCode(), 0);
+    EXPECT_TRUE(recover.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(recover.readAllStandardError().contains("skinrec-capture:"));
 }
 
 TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
@@ -456,6 +488,8 @@ TEST_F(PulseCaptureTest, AFullDiskStopsTheTakeAndSaysWhatWasSaved)
     EXPECT_GT(size, 0);
     for (const int b : mp3.frameBitrates)
         ASSERT_EQ(b, 320);
+    // The header states what is there, not what the encoder made.
+    EXPECT_EQ(mp3.headerFrames, int64_t(mp3.frameBitrates.size()));
 }
 
 TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)

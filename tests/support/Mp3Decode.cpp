@@ -20,6 +20,13 @@ DecodedMp3 DecodeMp3(const QString& path)
     }
     const QByteArray head = bytes.mid(audioStart, 2000);
     out.hasLameTag = head.contains("Info") && head.contains("LAME");
+    // The frame count the length header states: the four bytes after "Info" and its flags.
+    const qsizetype info = head.indexOf("Info");
+    if (info >= 0 && info + 12 <= head.size() && (uchar(head[info + 7]) & 1)) {
+        out.headerFrames = 0;
+        for (int i = 8; i < 12; ++i)
+            out.headerFrames = (out.headerFrames << 8) | uchar(head[info + i]);
+    }
 
     mpg123_init();
     int err = 0;

@@ -10,6 +10,7 @@ struct DecodedMp3 {
     std::vector<float> left, right; // −1 … 1
     std::vector<int> frameBitrates; // kbit/s of every audio frame
     bool hasLameTag = false;        // an Info/Xing frame with a LAME tag at the start (after any ID3v2 tag)
+    int64_t headerFrames = -1;      // the audio frames that frame says the file has; -1 without one
     // The ID3v2 tag's title, year and encoder (TSSE), when there is one.
     QString title, year, encoder;
 

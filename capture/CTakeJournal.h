@@ -1,0 +1,30 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// A note for each take being written, kept in $XDG_STATE_HOME/skinrec/ (else
+// ~/.local/state/skinrec/) from before its first frame until its file is finished. A note that
+// outlives its take names a file that a crash, a kill or a power cut left unfinished.
+class CTakeJournal {
+public:
+    struct Entry {
+        QString path;                // the take's file, absolute
+        QString format;              // "mp3"
+        int kbps = 0;
+        QDateTime start;
+        int64_t pid = 0;
+        uint64_t device = 0, inode = 0; // which file it was: a file put in its place later is not the take
+        int64_t headerOffset = 0;    // where the length header frame starts
+        int64_t headerBytes = 0;     // its size; 0 when the take has none
+        QString note;                // the note's own file
+    };
+
+    static QString Folder();
+    // Writes a note for the take; fills entry.note. False with error set when it cannot.
+    static bool Add(Entry& entry, QString* error);
+    static void Remove(const QString& note);
+    // Every note there is; notes that cannot be read come back with an empty path.
+    static std::vector<Entry> List();
+};

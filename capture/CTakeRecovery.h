@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Finishes the takes that the journal says were never finished: every note whose take no
+// program writes any more (its lock is free) gets its file mended and its note removed.
+class CTakeRecovery {
+public:
+    struct Outcome {
+        enum class Kind { Recovered, Skipped, Failed };
+        Kind kind = Kind::Skipped;
+        QString path;
+        double seconds = 0;
+        QString message; // the line to show or print
+    };
+
+    // Takes still being written (by this or another process) are left alone and not reported.
+    static std::vector<Outcome> RecoverAll();
+    static QString RecoveredMessage(const QString& path, double seconds);
+};
