@@ -2,6 +2,7 @@
 
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/CTakeRecovery.h"
 #include "capture/CaptureControlFactory.h"
 #include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"
@@ -96,7 +97,28 @@ bool CRecorderDlg::OnInitDialog()
         m_arrCombos[0]->m_pEdit->setText(QStringLiteral("MP3"));
         m_arrCombos[0]->AddItem(QStringLiteral("MP3"));
     }
+    RecoverTakes();
     return true;
+}
+
+void CRecorderDlg::RecoverTakes()
+{
+    QStringList recovered;
+    for (const CTakeRecovery::Outcome& outcome : CTakeRecovery::RecoverAll()) {
+        if (outcome.kind != CTakeRecovery::Outcome::Kind::Recovered) {
+            qWarning("%s", qPrintable(outcome.message));
+            continue;
+        }
+        AddTake(outcome.path);
+        recovered << QStringLiteral("%1 (%2)").arg(QFileInfo(outcome.path).fileName(),
+                                                 TakeFiles::MinutesSeconds(outcome.seconds));
+    }
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
+    if (recovered.isEmpty() || !pulse)
+        return;
+    pulse->SetInfo(recovered.size() == 1
+                       ? QStringLiteral("Recovered an unfinished take: %1").arg(recovered.front())
+                       : QStringLiteral("Recovered %1 unfinished takes: %2").arg(recovered.size()).arg(recovered.join(QStringLiteral(", "))));
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

@@ -61,6 +61,8 @@ private:
     void ListTake(const QString& path);
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
+    // Finishes the takes a crash or a kill left unfinished, lists them and says so.
+    void RecoverTakes();
 };
 
 // The kbit/s of a bitrate dialog position, or 0 for a position that names none.

@@ -72,7 +72,13 @@ void CPulseCaptureControl::CheckSpace()
 void CPulseCaptureControl::ShowNotice()
 {
     if (m_status)
-        m_status->SetNotice(m_strSilence.isEmpty() ? m_strSpace : m_strSilence);
+        m_status->SetNotice(!m_strSilence.isEmpty() ? m_strSilence : !m_strSpace.isEmpty() ? m_strSpace : m_strInfo);
+}
+
+void CPulseCaptureControl::SetInfo(const QString& info)
+{
+    m_strInfo = info;
+    ShowNotice();
 }
 
 CPulseCaptureControl::~CPulseCaptureControl()
@@ -305,6 +311,8 @@ bool CPulseCaptureControl::Start()
     m_strLastError.clear();
     m_strSilence.clear();
     m_strSpace.clear();
+    m_strInfo.clear();
+    ShowNotice();
     CheckSpace();
     m_spaceTimer.start();
     Wave().SetLive(true);

@@ -37,6 +37,9 @@ public:
     bool IsPaused() const { return m_bPaused; }
     // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
     void SetShowMessages(bool show) { m_bShowMessages = show; }
+    // A word in the status of what happened outside a take (takes recovered at start-up), shown
+    // until the next take starts.
+    void SetInfo(const QString& info);
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
     void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
@@ -103,6 +106,7 @@ private:
     int m_nLastState = -1;     // as last told by stateChanged
     QString m_strInput;        // the recording input's description
     QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
+    QString m_strInfo;
     QTimer m_spaceTimer;       // looks at the disk's free space while recording
     bool m_bPaused = false;
     bool m_bShowMessages = true;

@@ -8,10 +8,16 @@
 #include <QTemporaryDir>
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
+#include "Mp3Decode.h"
 #include "capture/CMp3Writer.h"
+#include "capture/CPulseCaptureControl.h"
+#include "capture/CStatusView.h"
+#include "capture/CTakeJournal.h"
 #include "platform/CQtPlatformUi.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -398,6 +404,63 @@ TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
     log->m_calls.clear();
     dlg.StartRecording();
     EXPECT_TRUE(log->Log().contains("SetWaveFormRect(10, 20, 0, 300)"));
+}
+
+// A take that a killed recorder left is mended at start-up, listed and said in the status; a
+// take that another recorder is writing is not touched.
+TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    QTemporaryDir folder;
+    ZipBuilder()
+        .Add("Skin.ini", "[Screen]\nMain=back.bmp\n[LISTBOXINFO]\n1=LIST_TAKES,10,100,210,300,0,0xFFFFFF,0xFFFF00,0,"
+                         "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n")
+        .Write(folder.filePath("Blue.skn"));
+    std::vector<int16_t> sound(44100 * 2);
+    for (size_t i = 0; i < sound.size(); ++i)
+        sound[i] = int16_t(8000 * std::sin(double(i / 2) * 0.0627));
+    const QString killed = folder.filePath("killed.mp3"), running = folder.filePath("running.mp3");
+    {
+        auto writer = std::make_unique<CMp3Writer>();
+        QString error;
+        ASSERT_TRUE(writer->Open(killed, 128, &error));
+        for (size_t at = 0; at < 44100; at += 4410) {
+            ASSERT_TRUE(writer->Write(sound.data() + at * 2, 4410, &error));
+            QTest::qWait(100);
+        }
+    } // dropped unfinished, as by a kill
+    CMp3Writer other;
+    QString error;
+    ASSERT_TRUE(other.Open(running, 128, &error));
+    ASSERT_TRUE(other.Write(sound.data(), 44100, &error));
+    QFile runningFile(running);
+    ASSERT_TRUE(runningFile.open(QIODevice::ReadOnly));
+    const QByteArray runningBytes = runningFile.readAll();
+
+    qputenv("PULSE_SERVER", "unix:/nonexistent/skinrec-test-no-server");
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui);
+    dlg.OnInitDialog();
+    QDir::setCurrent(cwd);
+    qunsetenv("PULSE_SERVER");
+
+    EXPECT_EQ(dlg.m_strTakes, QStringList{killed});
+    ASSERT_EQ(dlg.m_arrLists.size(), 1u);
+    ASSERT_EQ(dlg.m_arrLists[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.m_arrLists[0]->topLevelItem(0)->toolTip(1), killed);
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
+    ASSERT_TRUE(pulse && pulse->StatusView());
+    EXPECT_EQ(pulse->StatusView()->Notice(), "Recovered an unfinished take: killed.mp3 (0:00)");
+    const DecodedMp3 mp3 = DecodeMp3(killed);
+    ASSERT_TRUE(mp3.ok && mp3.hasLameTag);
+    EXPECT_EQ(mp3.headerFrames, int64_t(mp3.frameBitrates.size()));
+    EXPECT_GT(mp3.Seconds(), 0.5);
+    runningFile.seek(0);
+    EXPECT_EQ(QFile(running).size(), runningBytes.size());
+    EXPECT_EQ(runningFile.readAll(), runningBytes);
+    ASSERT_TRUE(other.Finish(&error));
 }
 
 // A home of its own: the user's data folder and the system's data folders are temporary
