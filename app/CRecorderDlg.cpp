@@ -97,8 +97,17 @@ bool CRecorderDlg::OnInitDialog()
         m_arrCombos[0]->m_pEdit->setText(QStringLiteral("MP3"));
         m_arrCombos[0]->AddItem(QStringLiteral("MP3"));
     }
+    ApplySkinAccent();
     RecoverTakes();
     return true;
+}
+
+void CRecorderDlg::ApplySkinAccent()
+{
+    // A skin's highlight is its lists' selection colour; a skin without lists keeps the last.
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
+    if (pulse && !m_arrLists.empty())
+        pulse->SetStatusAccent(ToQColor(m_arrLists[0]->SelBackColor()));
 }
 
 void CRecorderDlg::RecoverTakes()
@@ -274,6 +283,7 @@ void CRecorderDlg::BindTakesList()
 void CRecorderDlg::OnSkinSwitched()
 {
     // The takes of this run outlive the skin they were listed in.
+    ApplySkinAccent();
     BindTakesList();
     for (const QString& path : m_strTakes)
         ListTake(path);

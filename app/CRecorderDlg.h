@@ -61,6 +61,8 @@ private:
     void ListTake(const QString& path);
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
+    // The status view's meters take the skin's colours.
+    void ApplySkinAccent();
     // Finishes the takes a crash or a kill left unfinished, lists them and says so.
     void RecoverTakes();
 };

@@ -75,6 +75,12 @@ void CPulseCaptureControl::ShowNotice()
         m_status->SetNotice(!m_strSilence.isEmpty() ? m_strSilence : !m_strSpace.isEmpty() ? m_strSpace : m_strInfo);
 }
 
+void CPulseCaptureControl::SetStatusAccent(const QColor& accent)
+{
+    if (m_status)
+        m_status->SetAccent(accent);
+}
+
 void CPulseCaptureControl::SetInfo(const QString& info)
 {
     m_strInfo = info;

@@ -40,6 +40,8 @@ public:
     // A word in the status of what happened outside a take (takes recovered at start-up), shown
     // until the next take starts.
     void SetInfo(const QString& info);
+    // The skin's accent colour, for the status view's meters.
+    void SetStatusAccent(const QColor& accent);
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
     void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }

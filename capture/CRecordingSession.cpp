@@ -91,18 +91,36 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         // Speakers that go away end the mixing, not the recording.
         m_monitor = std::make_unique<CCaptureStream>(
             m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n) { OnMonitor(f, n); },
-            [this](bool) { m_mixer.SetMixing(false); });
+            [this](bool) {
+                m_mixer.SetMixing(false);
+                m_history.SetMixing(false);
+            });
         m_monitor->SkipFirst(kSkipFrames);
         if (!m_monitor->Connect(monitorSource))
             m_monitor.reset(); // the speakers are a bonus: record the input alone
     }
+    m_history.SetMixing(m_monitor != nullptr);
     return true;
 }
 
+namespace {
+
+int Peak(const int16_t* frames, size_t count)
+{
+    int peak = 0;
+    for (size_t i = 0; i < count * 2; ++i)
+        peak = std::max(peak, std::abs(int(frames[i])));
+    return peak;
+}
+
+} // namespace
+
 void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 {
-    if (!m_bPaused && !m_bFaulted)
-        m_mixer.PushMonitor(frames, count);
+    if (m_bPaused || m_bFaulted)
+        return;
+    m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
+    m_mixer.PushMonitor(frames, count);
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
@@ -118,7 +136,9 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         if (count == 0)
             return;
     }
-    WatchSilence(frames, count);
+    const int peak = Peak(frames, count);
+    m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
+    WatchSilence(peak, count);
     m_mixer.Mix(frames, count, m_mixed);
     m_history.Push(m_mixed.data(), count);
     m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
@@ -129,11 +149,8 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         m_limitReached();
 }
 
-void CRecordingSession::WatchSilence(const int16_t* frames, size_t count)
+void CRecordingSession::WatchSilence(int peak, size_t count)
 {
-    int peak = 0;
-    for (size_t i = 0; i < count * 2; ++i)
-        peak = std::max(peak, std::abs(int(frames[i])));
     if (peak >= kSilenceLevel) {
         m_nSilentFrames = 0;
         if (std::exchange(m_bSaidSilent, false) && m_silence)

@@ -62,7 +62,7 @@ private:
     bool EncodePending();
     void OnMonitor(const int16_t* frames, size_t count);
     // Follows how long the input has been silent, and says when that starts and ends.
-    void WatchSilence(const int16_t* frames, size_t count);
+    void WatchSilence(int peak, size_t count);
     void Fault(const QString& reason);
 
     CPulseConnection& m_connection;

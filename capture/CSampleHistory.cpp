@@ -7,11 +7,8 @@ void CSampleHistory::Push(const int16_t* frames, size_t count)
 {
     std::lock_guard lock(m_mutex);
     for (size_t i = 0; i < count; ++i) {
-        for (int c = 0; c < 2; ++c) {
-            const int16_t s = frames[i * 2 + size_t(c)];
-            m_ring[m_next * 2 + size_t(c)] = s;
-            m_peak[c] = std::max(m_peak[c], std::abs(int(s)));
-        }
+        m_ring[m_next * 2] = frames[i * 2];
+        m_ring[m_next * 2 + 1] = frames[i * 2 + 1];
         m_next = (m_next + 1) % kFrames;
     }
     m_written += count;
@@ -43,12 +40,32 @@ void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
     }
 }
 
-void CSampleHistory::TakePeaks(float& left, float& right)
+void CSampleHistory::NoteSourcePeak(Source source, int peak)
 {
     std::lock_guard lock(m_mutex);
-    left = float(m_peak[0]) / 32768.0f;
-    right = float(m_peak[1]) / 32768.0f;
-    m_peak[0] = m_peak[1] = 0;
+    m_peak[source] = std::max(m_peak[source], peak);
+}
+
+void CSampleHistory::TakeSourcePeaks(float peak[kSources], bool clipped[kSources])
+{
+    std::lock_guard lock(m_mutex);
+    for (int s = 0; s < kSources; ++s) {
+        peak[s] = float(m_peak[s]) / 32768.0f;
+        clipped[s] = m_peak[s] >= 32767;
+        m_peak[s] = 0;
+    }
+}
+
+void CSampleHistory::SetMixing(bool mixing)
+{
+    std::lock_guard lock(m_mutex);
+    m_bMixing = mixing;
+}
+
+bool CSampleHistory::Mixing() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bMixing;
 }
 
 void CSampleHistory::Clear()

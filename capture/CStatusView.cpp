@@ -9,6 +9,7 @@
 CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_clock.start();
     connect(&m_pacer, &CFramePacer::frame, this, &CStatusView::Tick);
 }
 
@@ -31,6 +32,12 @@ QString CStatusView::StateText() const
     return QStringLiteral("Stopped");
 }
 
+void CStatusView::SetAccent(const QColor& accent)
+{
+    m_accent = accent;
+    update();
+}
+
 void CStatusView::Tick()
 {
     // Sound arrives in bursts: between them the meters hold, rather than dip and jump back.
@@ -39,26 +46,45 @@ void CStatusView::Tick()
         return;
     m_nSeen = written;
     float peak[2];
-    m_history.TakePeaks(peak[0], peak[1]);
-    for (int c = 0; c < 2; ++c) {
-        // Meters rise at once and fall gently.
-        const float live = m_state == State::Recording ? peak[c] : 0.0f;
-        m_level[c] = std::max(live, m_level[c] * 0.85f);
+    bool clipped[2];
+    m_history.TakeSourcePeaks(peak, clipped);
+    m_bMixing = m_history.Mixing();
+    const bool recording = m_state == State::Recording;
+    const qint64 now = m_clock.elapsed();
+    bool resting = !recording;
+    for (int s = 0; s < 2; ++s) {
+        // Meters rise at once and fall gently; a peak mark waits, then falls as gently.
+        const float live = recording ? peak[s] : 0.0f;
+        m_level[s] = std::max(live, m_level[s] * 0.85f);
+        if (live >= m_hold[s]) {
+            m_hold[s] = live;
+            m_holdSince[s] = now;
+        } else if (now - m_holdSince[s] > kHoldMs || !recording) {
+            m_hold[s] = std::max(m_level[s], m_hold[s] * 0.85f);
+        }
+        if (recording && clipped[s])
+            m_clipUntil[s] = now + kClipMs;
+        if (m_level[s] < 0.001f && m_hold[s] < 0.001f)
+            m_level[s] = m_hold[s] = 0.0f;
+        else
+            resting = false;
+        if (now < m_clipUntil[s])
+            resting = false;
     }
-    if (m_state != State::Recording && m_level[0] < 0.001f && m_level[1] < 0.001f) {
-        m_level[0] = m_level[1] = 0.0f;
+    if (resting)
         m_pacer.SetRunning(false);
-    }
-    // Only a meter that moves by a pixel is drawn again; the text changes at most once a second.
-    const QRect meters = MeterArea();
-    const int shown[2] = {MeterWidth(meters, 0), MeterWidth(meters, 1)};
-    if (shown[0] != m_nShownWidth[0] || shown[1] != m_nShownWidth[1])
-        update(meters);
+    // Only a meter that changes by a pixel is drawn again; the text changes at most once a second.
+    if (ShownMeter(0) != m_shown[0] || ShownMeter(1) != m_shown[1])
+        update(MeterArea());
 }
 
-int CStatusView::MeterWidth(const QRect& meters, int channel) const
+CStatusView::Shown CStatusView::ShownMeter(int source) const
 {
-    return int(std::lround(meters.width() * std::min(1.0f, m_level[channel])));
+    const QRect bar = MeterBar(source);
+    const qint64 now = m_clock.elapsed();
+    return {int(std::lround(bar.width() * std::min(1.0f, m_level[source]))),
+            int(std::lround(bar.width() * std::min(1.0f, m_hold[source]))), now < m_clipUntil[source],
+            source == 0 || m_bMixing};
 }
 
 void CStatusView::SetElapsed(double seconds)
@@ -74,9 +100,28 @@ QRect CStatusView::MeterArea() const
     if (m_szMeters != size()) { // asked thirty times a second: measured once per size
         m_szMeters = size();
         const QRect area = rect().adjusted(6, 4, -6, -4);
-        m_rcMeters = QRect(area.left(), area.top() + QFontMetrics(Font()).height() + 4, area.width(), 15);
+        m_rcMeters = QRect(area.left(), area.top() + QFontMetrics(Font()).height() + 4, area.width(), 17);
     }
     return m_rcMeters;
+}
+
+namespace {
+
+constexpr int kLabelWidth = 26; // "IN", "SPK"
+constexpr int kLight = 7;       // the clip light's size
+
+} // namespace
+
+QRect CStatusView::MeterBar(int source) const
+{
+    const QRect meters = MeterArea();
+    return QRect(meters.left() + kLabelWidth, meters.top() + source * 10 + 1, meters.width() - kLabelWidth - kLight - 5, 6);
+}
+
+QRect CStatusView::ClipLight(int source) const
+{
+    const QRect bar = MeterBar(source);
+    return QRect(bar.right() + 5, bar.center().y() - kLight / 2, kLight, kLight);
 }
 
 QFont CStatusView::Font() const
@@ -114,28 +159,47 @@ void CStatusView::paintEvent(QPaintEvent* event)
                    QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
     }
 
-    // One meter per channel.
+    // A meter per source: the input always, the speakers while they are mixed in.
     const QRect meters = MeterArea();
     const int meterTop = meters.top();
-    for (int c = 0; c < 2; ++c) {
-        m_nShownWidth[c] = MeterWidth(meters, c);
-        const QRectF bar(area.left(), meterTop + c * 9, area.width(), 6);
+    QFont small = f;
+    small.setPixelSize(std::max(8, f.pixelSize() - 4));
+    p.setFont(small);
+    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
+    for (int s = 0; s < 2; ++s) {
+        m_shown[s] = ShownMeter(s);
+        const QRectF bar = MeterBar(s);
+        const QRect light = ClipLight(s);
+        const bool on = m_shown[s].on;
+        p.setPen(on ? m_accent.lighter(130) : QColor(255, 255, 255, 60));
+        p.drawText(QRect(meters.left(), int(bar.top()) - 3, kLabelWidth - 4, int(bar.height()) + 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, kLabels[s]);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 40));
+        p.setBrush(QColor(255, 255, 255, on ? 40 : 18));
         p.drawRoundedRect(bar, 3, 3);
+        p.setBrush(m_shown[s].clip ? QColor(0xFF, 0x30, 0x28) : QColor(255, 255, 255, on ? 40 : 18));
+        p.drawEllipse(light);
+        if (!on)
+            continue;
+        // The skin's accent at the low end, warm colours near full scale.
         QLinearGradient g(bar.topLeft(), bar.topRight());
-        g.setColorAt(0, QColor(0x40, 0xE0, 0x70));
+        g.setColorAt(0, m_accent);
         g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
         g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
         p.setBrush(g);
-        p.drawRoundedRect(QRectF(bar.left(), bar.top(), m_nShownWidth[c], bar.height()), 3, 3);
+        p.drawRoundedRect(QRectF(bar.left(), bar.top(), m_shown[s].level, bar.height()), 3, 3);
+        if (m_shown[s].hold > 2) {
+            p.setBrush(QColor(0xF4, 0xF4, 0xF8));
+            p.drawRect(QRectF(bar.left() + m_shown[s].hold - 2, bar.top() - 1, 2, bar.height() + 2));
+        }
     }
+    p.setFont(f);
 
     if (metersOnly)
         return;
     f.setBold(false);
     p.setFont(f);
-    const int textTop = meterTop + 20;
+    const int textTop = meterTop + 22;
     const QFontMetrics fm(f);
     if (!m_strFile.isEmpty()) {
         p.setPen(QColor(0xD0, 0xD8, 0xE0));

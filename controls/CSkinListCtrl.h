@@ -18,6 +18,7 @@ public:
     void SetNormalBackColor(COLORREF colour);
     void SetNormalTextColor(COLORREF colour);
     void SetSelBackColor(COLORREF colour);
+    COLORREF SelBackColor() const { return m_crSelBack; }
     void SetSelTextColor(COLORREF colour);
     // Makes the bar from the seven images (track, up, up active, down, down active, thumb,
     // thumb active) and stands it to the right of the list, which gets narrower by its width.
