@@ -125,9 +125,10 @@ void CRecorderDlg::RecoverTakes()
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
     if (recovered.isEmpty() || !pulse)
         return;
-    pulse->SetInfo(recovered.size() == 1
-                       ? QStringLiteral("Recovered an unfinished take: %1").arg(recovered.front())
-                       : QStringLiteral("Recovered %1 unfinished takes: %2").arg(recovered.size()).arg(recovered.join(QStringLiteral(", "))));
+    pulse->SetInfo(recovered.size() == 1 ? QStringLiteral("Recovered %1, left unfinished").arg(recovered.front())
+                                         : QStringLiteral("Recovered %1 takes left unfinished: %2")
+                                               .arg(recovered.size())
+                                               .arg(recovered.join(QStringLiteral(", "))));
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

@@ -209,7 +209,11 @@ void CStatusView::paintEvent(QPaintEvent* event)
     const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
     if (!said.isEmpty()) {
         p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
-        p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(said, Qt::ElideRight, area.width()));
+        if (m_strFile.isEmpty()) // two lines to say it in
+            p.drawText(QRect(area.left(), textTop, area.width(), 2 * line), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       said);
+        else
+            p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(said, Qt::ElideRight, area.width()));
     }
 }

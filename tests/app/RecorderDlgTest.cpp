@@ -452,7 +452,7 @@ TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
     EXPECT_EQ(dlg.m_arrLists[0]->topLevelItem(0)->toolTip(1), killed);
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
     ASSERT_TRUE(pulse && pulse->StatusView());
-    EXPECT_EQ(pulse->StatusView()->Notice(), "Recovered an unfinished take: killed.mp3 (0:00)");
+    EXPECT_EQ(pulse->StatusView()->Notice(), "Recovered killed.mp3 (0:00), left unfinished");
     const DecodedMp3 mp3 = DecodeMp3(killed);
     ASSERT_TRUE(mp3.ok && mp3.hasLameTag);
     EXPECT_EQ(mp3.headerFrames, int64_t(mp3.frameBitrates.size()));

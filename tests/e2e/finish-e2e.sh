@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A take in the real window ends with its file finished however the program is ended: by
-# SIGTERM (logout), by SIGHUP, and by its X server going away.
-# usage: finish-e2e.sh SKINREC SKINS_FOLDER DECODER
+# SIGTERM (logout), by SIGHUP, and by its X server going away; and after a kill -9, by the
+# window's next start, which lists it (a screenshot of that goes to OUTPUT_FOLDER).
+# usage: finish-e2e.sh SKINREC SKINS_FOLDER DECODER OUTPUT_FOLDER
 set -u
-skinrec=$1 skins=$2 decoder=$3
+skinrec=$1 skins=$2 decoder=$3 out=$4
+mkdir -p "$out"
 work=$(mktemp -d)
 trap 'kill $pa $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 xvfb=""
@@ -29,19 +31,30 @@ record_then() {
   xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5   # record: the save dialog
   xdotool type --delay 15 "$take"; xdotool key Return; sleep 4
   case $end in
-    TERM|HUP) kill -"$end" $app ;;
+    TERM|HUP|KILL) kill -"$end" $app ;;
     display) kill $xvfb ;;
   esac
   for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
   if kill -0 $app 2>/dev/null; then echo "FAIL: $end: the program did not end"; kill -9 $app; return 1; fi
+  if [ "$end" = KILL ]; then
+    # Nothing finished it: the next start does, and lists it.
+    ls "$XDG_STATE_HOME"/skinrec/take-*.json >/dev/null 2>&1 || { echo "FAIL: KILL: the take was not journalled"; return 1; }
+    (cd "$skins" && exec "$skinrec") & app=$!
+    wid=$(wait_main_window $app)
+    [ -n "$wid" ] || { echo "FAIL: KILL: no window at the next start"; return 1; }
+    sleep 1.5
+    import -window root "$out/e2e-recovered.png"
+    kill $app; wait $app
+    ! ls "$XDG_STATE_HOME"/skinrec/take-*.json >/dev/null 2>&1 || { echo "FAIL: KILL: the take is still journalled"; return 1; }
+  fi
   kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
   [ -s "$take" ] || { echo "FAIL: $end: no recording"; return 1; }
   "$decoder" "$take" 1.0 || { echo "FAIL: $end: the take is not finished (no length header, or not what was played)"; return 1; }
 }
 
 status=0
-for end in TERM HUP display; do
+for end in TERM HUP display KILL; do
   record_then $end || status=1
 done
-[ $status -eq 0 ] && echo "PASS: the take was finished on SIGTERM, on SIGHUP and when the display went away"
+[ $status -eq 0 ] && echo "PASS: the take was finished on SIGTERM, on SIGHUP and when the display went away, and after kill -9 at the next start"
 exit $status

@@ -1,6 +1,7 @@
 # Sourced by scripts that need a private sound server: start_private_pulse DIR starts one with
 # its socket in DIR — a "Speaker" sink playing 1000 Hz and a "Microphone" source hearing 440 Hz —
-# sets PULSE_SERVER for the script and PULSE_PID for its clean-up.
+# sets PULSE_SERVER for the script and PULSE_PID for its clean-up. The programs the script runs
+# journal their takes in DIR too, never in the user's state folder.
 start_private_pulse() {
   local dir=$1
   cat > "$dir/server.pa" <<PA
@@ -17,5 +18,5 @@ PA
     --use-pid-file=no >"$dir/pulseaudio.log" 2>&1 &
   PULSE_PID=$!
   for _ in $(seq 50); do [ -S "$dir/native" ] && break; sleep 0.1; done
-  export PULSE_SERVER=unix:$dir/native
+  export PULSE_SERVER=unix:$dir/native XDG_STATE_HOME=$dir/state
 }
