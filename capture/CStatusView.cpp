@@ -201,19 +201,21 @@ void CStatusView::paintEvent(QPaintEvent* event)
     p.setFont(f);
     const int textTop = meterTop + 22;
     const QFontMetrics fm(f);
-    if (!m_strFile.isEmpty()) {
+    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
+    // A warning or an error that needs both lines takes the file name's place: the list of
+    // takes names the file as well.
+    const bool wide = !said.isEmpty() && (m_strFile.isEmpty() || fm.horizontalAdvance(said) > area.width());
+    if (!m_strFile.isEmpty() && !wide) {
         p.setPen(QColor(0xD0, 0xD8, 0xE0));
         p.drawText(QRect(area.left(), textTop, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(QFileInfo(m_strFile).fileName(), Qt::ElideMiddle, area.width()));
     }
-    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
     if (!said.isEmpty()) {
         p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
-        if (m_strFile.isEmpty()) // two lines to say it in
+        if (wide)
             p.drawText(QRect(area.left(), textTop, area.width(), 2 * line), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                        said);
         else
-            p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                       fm.elidedText(said, Qt::ElideRight, area.width()));
+            p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, said);
     }
 }
