@@ -3,18 +3,24 @@
 //   bench_capture latency   Start → first sample from the sound server in PULSE_SERVER
 //   bench_capture wakeup    what a wake-up that does nothing costs on this machine, the floor under
 //                           every live figure
+//   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
 #include "capture/CCaptureStream.h"
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseConnection.h"
 #include "capture/CRecordingSession.h"
 #include "capture/CStreamMixer.h"
+#include "capture/CTakeJournal.h"
+#include "capture/CTakeRecovery.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mpg123.h>
 #include <poll.h>
 #include <pulse/pulseaudio.h>
@@ -151,6 +157,43 @@ int Wakeup()
     return 0;
 }
 
+// Takes its time from a one-hour take that was never finished, as a kill leaves it: once with the
+// file in the page cache (the usual case: the take was just written) and once read from disk.
+int Recover()
+{
+    QTemporaryDir dir, state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QString path = dir.filePath("hour.mp3");
+    const size_t block = 4410;
+    std::vector<int16_t> tone(block * 2);
+    for (size_t i = 0; i < block; ++i)
+        tone[i * 2] = tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+    for (const bool cached : {true, false}) {
+        {
+            auto writer = std::make_unique<CMp3Writer>();
+            QString error;
+            if (!writer->Open(path, 128, &error))
+                return 1;
+            for (int b = 0; b < 36000; ++b)
+                writer->Write(tone.data(), block, &error);
+        } // left unfinished
+        if (!cached) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            ::fdatasync(fd);
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        std::printf("recovering a one-hour 128 kbit/s take (%.1f MB) %s: %.0f ms; %s; decodes to %.3f s\n",
+                    double(QFileInfo(path).size()) / 1e6, cached ? "from the page cache" : "from disk", ms,
+                    outcomes.empty() ? "nothing recovered" : qPrintable(outcomes.front().message), DecodedSeconds(path));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,6 +205,8 @@ int main(int argc, char** argv)
         return Latency();
     if (what == "wakeup")
         return Wakeup();
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup\n");
+    if (what == "recover")
+        return Recover();
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover\n");
     return 2;
 }
