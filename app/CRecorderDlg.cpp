@@ -37,6 +37,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         m_capture.SetControl(CreateCaptureControl(clsid), clsid);
     }
     setWindowTitle(AppName());
+    m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
 }
@@ -92,14 +93,30 @@ bool CRecorderDlg::OnInitDialog()
     m_dlgDeviceSettings.m_pRecorder = this;
     m_dlgDeviceSettings.Create(this);
 
-    // The output format box: MP3, the one choice.
+    // The output format box: "MP3" first, then the other formats; it shows the format of the
+    // next take ("MP3" unless another was chosen in an earlier run).
     if (!m_arrCombos.empty()) {
-        m_arrCombos[0]->m_pEdit->setText(QStringLiteral("MP3"));
-        m_arrCombos[0]->AddItem(QStringLiteral("MP3"));
+        m_arrCombos[0]->m_pEdit->setText(TakeFormats::Name(m_format));
+        FillFormatBox();
     }
     ApplySkinAccent();
     RecoverTakes();
     return true;
+}
+
+void CRecorderDlg::FillFormatBox()
+{
+    if (m_arrCombos.empty())
+        return;
+    CSkinComboBox& box = *m_arrCombos[0];
+    for (const TakeFormat format : TakeFormats::kAll)
+        box.AddItem(TakeFormats::Name(format));
+    connect(box.m_pEdit.get(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (const std::optional<TakeFormat> format = TakeFormats::FromName(text)) {
+            m_format = *format;
+            TakeFiles::RememberFormat(TakeFormats::Key(*format));
+        }
+    });
 }
 
 void CRecorderDlg::ApplySkinAccent()
@@ -150,6 +167,7 @@ void CRecorderDlg::RunCommand(const QString& name)
         if (m_dlgDeviceSettings.m_cboSpeaker)
             m_dlgDeviceSettings.showNormal();
     } else if (name == QLatin1String("BUTTON_EDIT2")) {
+        m_dlgMp3Format.m_format = m_format;
         m_dlgMp3Format.DoModal(this);
     } else if (name == QLatin1String("BUTTON_DEL")) {
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
@@ -214,9 +232,10 @@ void CRecorderDlg::StartRecording(bool askForFile)
     m_capture.SetInputPin(selected(m_dlgDeviceSettings.m_cboInputPin));
     ApplyMp3Bitrate();
 
-    const std::optional<QString> path = askForFile ? AskForTakeFile() : std::optional(TakeFiles::DefaultPath("mp3"));
+    const std::optional<QString> path =
+        askForFile ? AskForTakeFile() : std::optional(TakeFiles::DefaultPath(TakeFormats::Key(m_format)));
     if (path) {
-        m_capture.SetOutputFormat(2);
+        m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(m_format));
         m_capture.SetOutputFile(*path);
     }
     const bool started = m_capture.Start() != 0;
@@ -231,11 +250,11 @@ std::optional<QString> CRecorderDlg::AskForTakeFile()
     // A file is replaced only when the user says so, and the file of a running take never.
     for (;;) {
         std::optional<QString> path =
-            Ui().GetSaveFileName(this, QStringLiteral("MP3 File(*.mp3)|*.mp3||"), QStringLiteral("mp3"));
+            Ui().GetSaveFileName(this, TakeFormats::SaveFilter(m_format), TakeFormats::Key(m_format));
         if (!path)
             return path;
-        if (CMp3Writer::IsBeingRecorded(*path)) {
-            Ui().MessageBox(this, CMp3Writer::BeingRecordedMessage(*path), AppName(), MsgButtons::Ok, MsgIcon::Stop);
+        if (CTakeFile::IsBeingRecorded(*path)) {
+            Ui().MessageBox(this, CTakeFile::BeingRecordedMessage(*path), AppName(), MsgButtons::Ok, MsgIcon::Stop);
             continue;
         }
         if (QFileInfo::exists(*path)
@@ -285,6 +304,7 @@ void CRecorderDlg::OnSkinSwitched()
 {
     // The takes of this run outlive the skin they were listed in.
     ApplySkinAccent();
+    FillFormatBox();
     BindTakesList();
     for (const QString& path : m_strTakes)
         ListTake(path);

@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/CVelorin.h"
+#include "capture/TakeFormat.h"
 #include "dialogs/CDeviceSettingsDlg.h"
 #include "dialogs/CMp3FormatDlg.h"
 #include "skinwnd/CSkinDialog.h"
@@ -53,7 +54,7 @@ public:
     std::array<QString, 4> m_strWaveRect = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300"),
                                             QStringLiteral("300")};
     QIcon m_hIcon;
-
+    TakeFormat m_format = TakeFormat::Mp3; // of the next take
 private:
     // The command table: what each element name does.
     void RunCommand(const QString& name);
@@ -61,6 +62,9 @@ private:
     void ListTake(const QString& path);
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
+    // The format box: the formats as rows after what is there; a format chosen is used and
+    // remembered, any other row changes nothing.
+    void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();
     // Finishes the takes a crash or a kill left unfinished, lists them and says so.

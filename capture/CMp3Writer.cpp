@@ -120,34 +120,10 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
         return false;
     }
-    // Lock first, empty after: a file that another take is writing is never touched.
-    // Read as well, to mend the header from the frames after a full disk; a file that may
-    // only be written is still recorded into.
-    const QByteArray name = QFile::encodeName(path);
-    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0 && errno == EACCES)
-        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0) {
-        *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    if (!m_file.Open(path, error)) {
         Close();
         return false;
     }
-    struct stat st;
-    m_bSeekable = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (m_bSeekable && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        *error = errno == EWOULDBLOCK ? BeingRecordedMessage(path)
-                                      : QStringLiteral("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        Close();
-        return false;
-    }
-    if (m_bSeekable && ::ftruncate(m_fd, 0) != 0) {
-        *error = QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        Close();
-        return false;
-    }
-    m_strPath = path;
-    m_nWritten = 0;
-    m_bDiskFull = false;
     unsigned char tag[4096];
     const size_t tagSize = lame_get_id3v2_tag(m_lame, tag, sizeof tag);
     m_nTagBytes = tagSize <= sizeof tag ? tagSize : 0;
@@ -157,35 +133,17 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     m_pending.insert(m_pending.end(), tag, tag + m_nTagBytes);
     // The length frame is on disk before any sound: finishing after a full disk, and mending
     // after a crash, write it in place. The encoder's own copy of it is left out of its output.
-    const std::vector<unsigned char> blank = m_bSeekable ? BlankHeaderFrame(kbps) : std::vector<unsigned char>();
+    const std::vector<unsigned char> blank = m_file.Seekable() ? BlankHeaderFrame(kbps) : std::vector<unsigned char>();
     m_nHeaderBytes = blank.size();
     m_nSkip = m_nHeaderBytes;
     m_pending.insert(m_pending.end(), blank.begin(), blank.end());
-    if (m_bSeekable && !WritePending(error)) {
+    if (m_file.Seekable() && !WritePending(error)) {
         Close();
         return false;
     }
     m_lastWrite = std::chrono::steady_clock::now();
     m_lastHeader = {}; // the first write with sound writes it
-    m_strNote.clear();
-    if (m_bSeekable) {
-        CTakeJournal::Entry entry;
-        entry.path = QFileInfo(path).absoluteFilePath();
-        entry.format = QStringLiteral("mp3");
-        entry.kbps = kbps;
-        entry.start = now;
-        entry.pid = ::getpid();
-        entry.device = uint64_t(st.st_dev);
-        entry.inode = uint64_t(st.st_ino);
-        entry.headerOffset = int64_t(m_nTagBytes);
-        entry.headerBytes = int64_t(m_nHeaderBytes);
-        QString why;
-        // Without its note the take is still recorded; only a crash could not be mended.
-        if (CTakeJournal::Add(entry, &why))
-            m_strNote = entry.note;
-        else
-            qWarning("%s", qPrintable(why));
-    }
+    m_file.Note(QStringLiteral("mp3"), kbps, now, int64_t(m_nTagBytes), int64_t(m_nHeaderBytes));
     return true;
 }
 
@@ -200,60 +158,19 @@ void CMp3Writer::WriteHeader()
 {
     unsigned char frame[CMp3Mender::kMaxFrameBytes];
     const size_t size = lame_get_lametag_frame(m_lame, frame, sizeof frame);
-    if (m_bSeekable && size == m_nHeaderBytes && size > 0 && off_t(m_nTagBytes + size) <= m_nWritten
-        && ::pwrite(m_fd, frame, size, off_t(m_nTagBytes)) != ssize_t(size))
+    if (m_file.Seekable() && size == m_nHeaderBytes && size > 0 && off_t(m_nTagBytes + size) <= m_file.Written()
+        && ::pwrite(m_file.Fd(), frame, size, off_t(m_nTagBytes)) != ssize_t(size))
         m_bHeaderFailed = true;
     else
         m_bHeaderFailed = false;
 }
 
-bool CMp3Writer::IsBeingRecorded(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0
-                      && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-}
-
-QString CMp3Writer::BeingRecordedMessage(const QString& path)
-{
-    return QStringLiteral("'%1' is being recorded now. Choose another file.").arg(path);
-}
-
 int CMp3Writer::OutSampleRate() const { return m_lame ? lame_get_out_samplerate(m_lame) : 0; }
 int CMp3Writer::Channels() const { return m_lame ? (lame_get_mode(m_lame) == MONO ? 1 : 2) : 0; }
 
-bool CMp3Writer::WriteAll(const unsigned char* data, size_t size, QString* error)
-{
-    const size_t whole = size;
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int why = errno;
-            m_bDiskFull = why == ENOSPC || why == EDQUOT;
-            // A write holds whole frames: what part of one got in is taken back, so the file
-            // ends on a frame.
-            if (m_bSeekable && ::ftruncate(m_fd, m_nWritten) == 0)
-                ::lseek(m_fd, m_nWritten, SEEK_SET);
-            *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(why)));
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    m_nWritten += off_t(whole);
-    return true;
-}
-
 bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
 {
-    if (!m_lame || m_fd < 0)
+    if (!m_lame || !m_file.IsOpen())
         return false;
     // LAME's documented worst case: 1.25 × samples + 7200.
     m_buffer.resize(count * 5 / 4 + 7200);
@@ -275,7 +192,7 @@ bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
 bool CMp3Writer::WritePending(QString* error)
 {
     m_lastWrite = std::chrono::steady_clock::now();
-    const bool ok = WriteAll(m_pending.data(), m_pending.size(), error);
+    const bool ok = m_file.WriteAll(m_pending.data(), m_pending.size(), error);
     m_pending.clear();
     // The length header follows the file every second or so: a player reading the take while
     // it runs, or after a crash before it is mended, is told nearly the right length.
@@ -288,7 +205,7 @@ bool CMp3Writer::WritePending(QString* error)
 
 bool CMp3Writer::Finish(QString* error)
 {
-    if (!m_lame || m_fd < 0) {
+    if (!m_lame || !m_file.IsOpen()) {
         Close();
         return true;
     }
@@ -303,31 +220,25 @@ bool CMp3Writer::Finish(QString* error)
     WriteHeader();
     bool finished = !m_bHeaderFailed;
     if (m_bHeaderFailed && ok) {
-        *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+        *error = m_file.WriteError(errno);
         ok = false;
     }
-    if (m_bSeekable && (m_bDiskFull || !ok)) {
+    if (m_file.Seekable() && (m_file.DiskFull() || !ok)) {
         double seconds = 0;
         QString ignored;
-        finished = CMp3Mender::Mend(m_fd, int64_t(m_nTagBytes), int64_t(m_nHeaderBytes), &seconds, &ignored);
+        finished = CMp3Mender::Mend(m_file.Fd(), int64_t(m_nTagBytes), int64_t(m_nHeaderBytes), &seconds, &ignored);
     }
-    if (finished || !m_bSeekable)
-        CTakeJournal::Remove(std::exchange(m_strNote, QString()));
-    if (::close(m_fd) != 0 && ok) {
-        *error = QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(errno)));
+    if (finished)
+        m_file.Finished();
+    if (!m_file.Close(ok ? error : nullptr))
         ok = false;
-    }
-    m_fd = -1;
     Close();
     return ok;
 }
 
 void CMp3Writer::Close()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_file.Close(nullptr);
     if (m_lame) {
         lame_close(m_lame);
         m_lame = nullptr;

@@ -1,4 +1,7 @@
 #pragma once
+#include "CTakeFile.h"
+#include "ITakeWriter.h"
+
 #include <QString>
 #include <cstdint>
 #include <chrono>
@@ -13,33 +16,30 @@ struct lame_global_struct;
 // frame, both on disk from Open on; the header is brought up to date every second and at Finish.
 // While a take is written the file is locked (flock: no second writer, in this process or
 // another, can open it) and noted in the take journal, so that an unfinished one can be mended.
-class CMp3Writer {
+class CMp3Writer : public ITakeWriter {
 public:
     static constexpr int kSampleRate = 44100;
 
     CMp3Writer() = default;
     CMp3Writer(const CMp3Writer&) = delete;
     CMp3Writer& operator=(const CMp3Writer&) = delete;
-    ~CMp3Writer();
+    ~CMp3Writer() override;
 
     // Creates (or replaces) the file; false with error set when it cannot be written or is being
     // recorded already (then it is left as it is).
-    bool Open(const QString& path, int kbps, QString* error);
-    // Whether a writer holds the file now.
-    static bool IsBeingRecorded(const QString& path);
-    static QString BeingRecordedMessage(const QString& path);
+    bool Open(const QString& path, int kbps, QString* error) override;
     // Frames of interleaved stereo samples; false with error set when writing failed.
-    bool Write(const int16_t* frames, size_t count, QString* error);
+    bool Write(const int16_t* frames, size_t count, QString* error) override;
     // Flushes the encoder, writes the tag and closes; the file stays whatever happens.
-    bool Finish(QString* error);
-    bool IsOpen() const { return m_fd >= 0; }
+    bool Finish(QString* error) override;
+    bool IsOpen() const override { return m_file.IsOpen(); }
     // The last write failed because the file system is full.
-    bool DiskFull() const { return m_bDiskFull; }
+    bool DiskFull() const override { return m_file.DiskFull(); }
 
     int OutSampleRate() const;
     int Channels() const;
     int64_t FramesWritten() const { return m_nFrames; }
-    const QString& Path() const { return m_strPath; }
+    const QString& Path() const override { return m_file.Path(); }
 
     // The longest encoded audio waits in memory before it is written.
     static constexpr int kMaxHoldMs = 100;
@@ -48,12 +48,10 @@ public:
     static bool IsSupportedBitrate(int kbps);
 
 private:
-    bool WriteAll(const unsigned char* data, size_t size, QString* error);
     void Close();
 
     lame_global_struct* m_lame = nullptr;
-    int m_fd = -1;
-    QString m_strPath;
+    CTakeFile m_file;
     int64_t m_nFrames = 0;
     bool WritePending(QString* error);
     // Encoder output into the pending bytes, less the encoder's copy of the blank header frame.
@@ -62,14 +60,10 @@ private:
     void WriteHeader();
 
     static constexpr size_t kWriteChunk = 8192;
-    bool m_bSeekable = true; // a pipe or terminal gets no tag written back
     size_t m_nTagBytes = 0;  // the ID3v2 tag at the start; the length frame follows it
     size_t m_nHeaderBytes = 0; // the length frame; 0 at rates where LAME has none
     size_t m_nSkip = 0;        // of the encoder's output still to leave out
     bool m_bHeaderFailed = false;
-    QString m_strNote;         // the take's note in the journal, removed once the file is finished
-    off_t m_nWritten = 0;    // bytes in the file, whole writes only
-    bool m_bDiskFull = false;
     std::vector<unsigned char> m_buffer;
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();

@@ -59,7 +59,8 @@ void CPulseCaptureControl::CheckSpace()
     const QByteArray folder = QFile::encodeName(QFileInfo(m_strOutputFile).absolutePath());
     if (m_strOutputFile.isEmpty() || ::statvfs(folder.constData(), &fs) != 0)
         return;
-    const double bytesPerSecond = m_nBitrate * 1000.0 / 8;
+    const double bytesPerSecond =
+        TakeFormats::BytesPerSecond(TakeFormats::FromOutputFormatValue(m_nOutputFormat).value_or(TakeFormat::Mp3), m_nBitrate);
     const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
     if (seconds >= 60 || !m_strSpace.isEmpty())
         return;
@@ -229,15 +230,25 @@ std::vector<CPulseConnection::Port> CPulseCaptureControl::InputPins(int deviceIn
 
 // ---- recording ----
 
+std::unique_ptr<ITakeWriter> CPulseCaptureControl::OpenWriter()
+{
+    const std::optional<TakeFormat> format = TakeFormats::FromOutputFormatValue(m_nOutputFormat);
+    if (!format)
+        throw CDispatchException(QStringLiteral("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
+    std::unique_ptr<ITakeWriter> writer = CreateTakeWriter(*format);
+    QString error;
+    if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
+        throw CDispatchException(error);
+    return writer;
+}
+
 bool CPulseCaptureControl::Start()
 {
     QString error;
     if (m_session) {
         // Recording or paused: a file chosen since this recording began takes over from here.
         if (m_bFreshFile) {
-            auto writer = std::make_unique<CMp3Writer>();
-            if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
-                throw CDispatchException(error);
+            auto writer = OpenWriter();
             if (!m_session->SwitchFile(std::move(writer), &error))
                 ShowError(error);
             m_bFreshFile = false;
@@ -257,10 +268,11 @@ bool CPulseCaptureControl::Start()
         return true;
     }
 
-    if (m_nOutputFormat != 2)
+    const std::optional<TakeFormat> format = TakeFormats::FromOutputFormatValue(m_nOutputFormat);
+    if (!format)
         throw CDispatchException(
-            QStringLiteral("Only MP3 output (format 2) can be recorded; format %1 was asked for.").arg(m_nOutputFormat));
-    if (!CMp3Writer::IsSupportedBitrate(m_nBitrate))
+            QStringLiteral("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
+    if (*format == TakeFormat::Mp3 && !CMp3Writer::IsSupportedBitrate(m_nBitrate))
         throw CDispatchException(
             QStringLiteral("%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.").arg(m_nBitrate));
     // A finished recording is never written over by a start without a newly chosen file.
@@ -283,9 +295,7 @@ bool CPulseCaptureControl::Start()
             monitor = sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0].monitorSource;
     }
 
-    auto writer = std::make_unique<CMp3Writer>();
-    if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
-        throw CDispatchException(error);
+    auto writer = OpenWriter();
 
     // Switch the chosen input port on; the one that was active comes back at Stop.
     const auto ports = OrderPorts(source);

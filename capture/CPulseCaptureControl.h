@@ -2,6 +2,7 @@
 #include "CMp3Writer.h"
 #include "CPulseConnection.h"
 #include "CSampleHistory.h"
+#include "ITakeWriter.h"
 #include "IDispatchControl.h"
 
 #include <QObject>
@@ -69,6 +70,8 @@ private:
     bool Connected();
 
     bool Start();
+    // A writer of the output format, its file open; throws when it cannot be.
+    std::unique_ptr<ITakeWriter> OpenWriter();
     void Pause();
     void Stop();
     // Ends the recording and finishes its file; false with error set when the file could not be finished.

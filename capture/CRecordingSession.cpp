@@ -62,7 +62,7 @@ CRecordingSession::~CRecordingSession()
 }
 
 bool CRecordingSession::Start(const QString& inputSource, const QString& monitorSource,
-                              std::unique_ptr<CMp3Writer> writer, QString* error)
+                              std::unique_ptr<ITakeWriter> writer, QString* error)
 {
     CPulseConnection::Lock lock(m_connection);
     m_writer = std::move(writer);
@@ -201,7 +201,7 @@ void CRecordingSession::SetPaused(bool paused)
         m_mixer.Reset();
 }
 
-bool CRecordingSession::SwitchFile(std::unique_ptr<CMp3Writer> writer, QString* error)
+bool CRecordingSession::SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error)
 {
     CPulseConnection::Lock lock(m_connection);
     EncodePending();

@@ -20,11 +20,11 @@ public:
     CRecordingSession(CPulseConnection& connection, CSampleHistory& history, std::function<void(QString)> fault);
     ~CRecordingSession();
 
-    bool Start(const QString& inputSource, const QString& monitorSource, std::unique_ptr<CMp3Writer> writer,
+    bool Start(const QString& inputSource, const QString& monitorSource, std::unique_ptr<ITakeWriter> writer,
                QString* error);
     void SetPaused(bool paused);
     // Finishes the current file and goes on into the new one.
-    bool SwitchFile(std::unique_ptr<CMp3Writer> writer, QString* error);
+    bool SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error);
     // Ends the streams and finishes the file; false with error set when the file could not be finished.
     bool Stop(QString* error);
 
@@ -74,7 +74,7 @@ private:
     bool m_bSaidSilent = false;
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
-    std::unique_ptr<CMp3Writer> m_writer;
+    std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames};
     std::vector<int16_t> m_mixed;
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs

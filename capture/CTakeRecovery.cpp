@@ -1,7 +1,9 @@
 #include "CTakeRecovery.h"
 
+#include "CContainerMender.h"
 #include "CMp3Mender.h"
 #include "CTakeJournal.h"
+#include "TakeFormat.h"
 #include "platform/TakeFiles.h"
 
 #include <QFile>
@@ -48,7 +50,8 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
 {
     if (entry.path.isEmpty())
         return Outcome{Outcome::Kind::Skipped, {}, 0, QStringLiteral("Removed an unreadable note: %1").arg(entry.note)};
-    if (entry.format != QLatin1String("mp3"))
+    const bool mp3 = entry.format == QLatin1String("mp3");
+    if (!mp3 && !TakeFormats::FromKey(entry.format))
         return Skipped(entry.path, QStringLiteral("this version cannot mend a '%1' take.").arg(entry.format));
     Fd take;
     take.fd = ::open(QFile::encodeName(entry.path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -63,11 +66,13 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
         return Skipped(entry.path, QStringLiteral("it is another file now."));
     if (::flock(take.fd, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt; // recording now
-    if (!StartsWithOurTag(take.fd, entry.headerOffset))
+    if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
         return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
     double seconds = 0;
     QString error;
-    if (!CMp3Mender::Mend(take.fd, entry.headerOffset, entry.headerBytes, &seconds, &error))
+    const bool mended = mp3 ? CMp3Mender::Mend(take.fd, entry.headerOffset, entry.headerBytes, &seconds, &error)
+                            : CContainerMender::Mend(entry.format, take.fd, &seconds, &error);
+    if (!mended)
         return Outcome{Outcome::Kind::Failed, entry.path, 0,
                        QStringLiteral("Cannot recover '%1': %2").arg(entry.path, error)};
     return Outcome{Outcome::Kind::Recovered, entry.path, seconds, CTakeRecovery::RecoveredMessage(entry.path, seconds)};

@@ -2,7 +2,9 @@
 
 #include "ui_CMp3FormatDlg.h"
 
+#include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
 
 CMp3FormatDlg::CMp3FormatDlg() = default;
 CMp3FormatDlg::~CMp3FormatDlg() = default;
@@ -19,6 +21,19 @@ const QStringList& CMp3FormatDlg::BitrateTexts()
     return texts;
 }
 
+QString CMp3FormatDlg::FormatNote(TakeFormat format, int kbps)
+{
+    const QString name = TakeFormats::Name(format);
+    if (format == TakeFormat::Mp3)
+        return {};
+    if (!TakeFormats::UsesBitrate(format))
+        return QStringLiteral("%1 takes no bitrate: it is %2.")
+            .arg(name, format == TakeFormat::Flac ? QStringLiteral("lossless") : QStringLiteral("uncompressed"));
+    const int used = TakeFormats::EncodedBitrate(format, kbps);
+    return used == kbps ? QStringLiteral("%1 records at %2 kbit/s.").arg(name).arg(used)
+                        : QStringLiteral("%1 records at %2 kbit/s, the nearest it makes.").arg(name).arg(used);
+}
+
 int CMp3FormatDlg::DoModal(QWidget* owner)
 {
     QDialog window(owner);
@@ -28,6 +43,17 @@ int CMp3FormatDlg::DoModal(QWidget* owner)
 
     m_cboBitrate->addItems(BitrateTexts());
     m_cboBitrate->setCurrentIndex(m_nBitrateIndex);
+    QLabel note(&window);
+    note.setWordWrap(true);
+    m_lblNote = &note;
+    static_cast<QBoxLayout*>(window.layout())->insertWidget(1, &note);
+    const auto showNote = [&] {
+        const QString text = FormatNote(m_format, m_cboBitrate->currentText().section(' ', 0, 0).toInt());
+        note.setText(text);
+        note.setVisible(!text.isEmpty());
+    };
+    showNote();
+    QObject::connect(m_cboBitrate, &QComboBox::currentIndexChanged, &window, showNote);
 
     QObject::connect(ui.btnOK, &QPushButton::clicked, &window, [&] {
         m_nBitrateIndex = m_cboBitrate->currentIndex();
@@ -37,5 +63,6 @@ int CMp3FormatDlg::DoModal(QWidget* owner)
 
     const int result = window.exec();
     m_cboBitrate = nullptr;
+    m_lblNote = nullptr;
     return result;
 }

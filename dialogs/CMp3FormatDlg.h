@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "capture/TakeFormat.h"
+
 class QDialog;
 class QComboBox;
+class QLabel;
 class QWidget;
 
 // The MP3 bitrate dialog. Lives with the recorder; its window exists only while it is shown.
@@ -20,6 +23,12 @@ public:
     // The list texts, in list order.
     static const QStringList& BitrateTexts();
 
+    // What the chosen bitrate gives in a format: the rate the codec is given, or that the
+    // format does not use one; empty for MP3, which makes every rate of the list.
+    static QString FormatNote(TakeFormat format, int kbps);
+
     int32_t m_nBitrateIndex = 10;
+    TakeFormat m_format = TakeFormat::Mp3; // of the next take: the dialog says what the bitrate does in it
+    QLabel* m_lblNote = nullptr;           // valid only while the dialog is shown
     QComboBox* m_cboBitrate = nullptr; // valid only while the dialog is shown
 };

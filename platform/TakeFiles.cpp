@@ -13,6 +13,7 @@ namespace TakeFiles {
 namespace {
 
 const QString kFolderKey = QStringLiteral("takes/folder");
+const QString kFormatKey = QStringLiteral("takes/format");
 
 QSettings Settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skinrec"), QStringLiteral("skinrec")); }
 
@@ -46,6 +47,10 @@ QString DefaultPath(const QString& extension)
     const QString folder = DefaultFolder();
     return QDir(folder).filePath(SuggestName(folder, extension));
 }
+
+QString RememberedFormat() { return Settings().value(kFormatKey).toString(); }
+
+void RememberFormat(const QString& key) { Settings().setValue(kFormatKey, key); }
 
 QString MinutesSeconds(double seconds)
 {

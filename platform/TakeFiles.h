@@ -14,6 +14,10 @@ QString DefaultFolder();
 void RememberFolder(const QString& folder);
 // DefaultFolder() joined with a suggested name.
 QString DefaultPath(const QString& extension);
+// The take format last chosen in the window (its command-line word: "mp3", "flac", …), for the
+// next run and for takes started from outside; empty when none was.
+QString RememberedFormat();
+void RememberFormat(const QString& key);
 // A length as m:ss (whole seconds, rounded down).
 QString MinutesSeconds(double seconds);
 

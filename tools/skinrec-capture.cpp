@@ -4,6 +4,7 @@
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CStopSignals.h"
 #include "capture/CTakeRecovery.h"
+#include "capture/TakeFormat.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,7 +47,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Records a sound input, mixed with what a speaker plays, to an MP3 file.\n"
+        "Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.\n"
         "Indices are those that --list prints; -1 (the default) means what the desktop uses now.\n"
         "Recording ends after --time seconds of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
@@ -54,7 +56,7 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the speakers, audio devices and input pins."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The MP3 file to write (default: \"Recording DATE TIME.mp3\" here)."),
+                                    QStringLiteral("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")}, QStringLiteral("Audio device index."),
                                     QStringLiteral("DEVICE"), QStringLiteral("-1"));
@@ -63,16 +65,22 @@ int main(int argc, char* argv[])
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")}, QStringLiteral("Speaker index."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), QStringLiteral("Record the input alone, without the speaker."));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
+                                    QStringLiteral("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's\n"
+                                                   "extension, else mp3)."),
+                                    QStringLiteral("FORMAT"));
     const QCommandLineOption bitrate({QStringLiteral("b"), QStringLiteral("bitrate")},
-                                     QStringLiteral("MP3 bitrate in kbit/s, 8 to 320 (default 128)."), QStringLiteral("KBPS"),
-                                     QStringLiteral("128"));
+                                     QStringLiteral("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes\n"
+                                                    "12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV\n"
+                                                    "ignore it."),
+                                     QStringLiteral("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   QStringLiteral("Seconds to record (default: until stopped)."), QStringLiteral("SECONDS"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      QStringLiteral("Finish every take of this user that a crash or a kill left unfinished,\n"
                                                     "print \"Recovered FILE (m:ss)\" for each, and exit."));
-    parser.addOptions({list, output, device, pin, speaker, noMix, bitrate, time, version, recover});
+    parser.addOptions({list, output, device, pin, speaker, noMix, format, bitrate, time, version, recover});
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
@@ -102,10 +110,21 @@ int main(int argc, char* argv[])
         }
         return code;
     }
+    // The format: as asked, else the output's extension, else MP3.
+    std::optional<TakeFormat> takeFormat = TakeFormat::Mp3;
+    if (parser.isSet(format)) {
+        takeFormat = TakeFormats::FromKey(parser.value(format));
+        if (!takeFormat)
+            return wrong(QStringLiteral("--format takes mp3, opus, flac, ogg or wav, not '%1'").arg(parser.value(format)));
+    } else if (parser.isSet(output)) {
+        takeFormat = TakeFormats::FromPath(parser.value(output)).value_or(TakeFormat::Mp3);
+    }
     bool bitrateOk = false;
     const int kbps = parser.value(bitrate).toInt(&bitrateOk);
-    if (!bitrateOk || !CMp3Writer::IsSupportedBitrate(kbps))
+    if (*takeFormat == TakeFormat::Mp3 && (!bitrateOk || !CMp3Writer::IsSupportedBitrate(kbps)))
         return wrong(QStringLiteral("--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not '%1'").arg(parser.value(bitrate)));
+    if (!bitrateOk || kbps <= 0)
+        return wrong(QStringLiteral("--bitrate takes kbit/s above 0, not '%1'").arg(parser.value(bitrate)));
     constexpr double kMaxSeconds = 7 * 24 * 3600.0;
     bool timeOk = true;
     const double seconds = parser.isSet(time) ? parser.value(time).toDouble(&timeOk) : 0;
@@ -148,7 +167,7 @@ int main(int argc, char* argv[])
         // Without -o the take gets the window's default name, in the current folder.
         const QString file = parser.isSet(output)
                                  ? QFileInfo(parser.value(output)).absoluteFilePath()
-                                 : QDir::current().filePath(TakeFiles::SuggestName(QDir::currentPath(), QStringLiteral("mp3")));
+                                 : QDir::current().filePath(TakeFiles::SuggestName(QDir::currentPath(), TakeFormats::Key(*takeFormat)));
         if (!parser.isSet(output))
             std::fprintf(stderr, "skinrec-capture: recording to %s\n", qPrintable(file));
         // An index is one that --list prints, or -1 for what the desktop uses now.
@@ -174,8 +193,13 @@ int main(int argc, char* argv[])
         capture.SetSpeakerDevice(nSpeaker);
         capture.SetAudioDevice(nDevice);
         capture.SetInputPin(nPin);
-        capture.SetMp3Bitrate(int16_t(kbps));
-        capture.SetOutputFormat(2);
+        // A bitrate the codec cannot make is moved to the nearest it can, and said.
+        const int used = TakeFormats::EncodedBitrate(*takeFormat, kbps);
+        if (used != 0 && used != kbps)
+            std::fprintf(stderr, "skinrec-capture: %s records at %d kbit/s (asked: %d)\n",
+                         qPrintable(TakeFormats::Name(*takeFormat)), used, kbps);
+        capture.SetMp3Bitrate(int16_t(std::clamp(kbps, 1, 32767)));
+        capture.SetOutputFormat(TakeFormats::OutputFormatValue(*takeFormat));
         capture.SetOutputFile(file);
         capture.Start();
     } catch (const CDispatchException& e) {

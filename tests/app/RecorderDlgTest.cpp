@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
+#include "FfmpegDecode.h"
 #include "Mp3Decode.h"
+#include "PulseServer.h"
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CStatusView.h"
@@ -157,13 +159,13 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
     CMp3Writer take;
     QString error;
     ASSERT_TRUE(take.Open(busy, 128, &error)) << error.toStdString();
-    ASSERT_TRUE(CMp3Writer::IsBeingRecorded(busy));
+    ASSERT_TRUE(CTakeFile::IsBeingRecorded(busy));
 
     m_ui.m_saveAnswers = {busy, std::nullopt};
     m_ui.m_yesNoAnswers = {IDYES, IDYES};
     Click(QStringLiteral("BUTTON_PLAY"));
     ASSERT_EQ(m_ui.m_boxes.size(), 1u);
-    EXPECT_EQ(m_ui.m_boxes[0].text, CMp3Writer::BeingRecordedMessage(busy));
+    EXPECT_EQ(m_ui.m_boxes[0].text, CTakeFile::BeingRecordedMessage(busy));
     EXPECT_EQ(m_ui.m_saveRequests.size(), 2u);
     // And a second writer is refused whatever asks for it, leaving the file as it is.
     const int16_t silence[2 * 4410] = {};
@@ -173,8 +175,8 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
     CMp3Writer first, second;
     ASSERT_TRUE(first.Open(dir.filePath("x.mp3"), 128, &error));
     EXPECT_FALSE(second.Open(dir.filePath("x.mp3"), 128, &error));
-    EXPECT_EQ(error, CMp3Writer::BeingRecordedMessage(dir.filePath("x.mp3")));
-    EXPECT_FALSE(CMp3Writer::IsBeingRecorded(busy));
+    EXPECT_EQ(error, CTakeFile::BeingRecordedMessage(dir.filePath("x.mp3")));
+    EXPECT_FALSE(CTakeFile::IsBeingRecorded(busy));
     EXPECT_EQ(QFileInfo(busy).size(), size);
 }
 
@@ -463,6 +465,56 @@ TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
     ASSERT_TRUE(other.Finish(&error));
 }
 
+// Choosing FLAC in the format box: the save dialog offers FLAC files, the take is a FLAC file
+// with both sources in it, and the choice holds for the next run.
+TEST(RecorderTakes, ChoosingFlacInTheFormatBoxRecordsAFlacFile)
+{
+    QTemporaryDir folder;
+    const ScopedHome home(folder.filePath("home"));
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    ZipBuilder()
+        .Add("Skin.ini", "[Screen]\nMain=back.bmp\n[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0,0,"
+                         "0xFFFFFF,0xFFFF00,0,t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n")
+        .Write(folder.filePath("Blue.skn"));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CScriptedPlatformUi ui;
+    auto dlg = std::make_unique<CRecorderDlg>(ui);
+    dlg->OnInitDialog();
+    QDir::setCurrent(cwd);
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg->m_capture.Control());
+    ASSERT_TRUE(pulse);
+    pulse->SetShowMessages(false);
+
+    dlg->m_arrCombos[0]->SelectItemText("FLAC");
+    const QString take = folder.filePath("take.flac");
+    ui.m_saveAnswers.push_back(take);
+    dlg->OnSkinButton("BUTTON_PLAY");
+    ASSERT_EQ(ui.m_saveRequests.size(), 1u);
+    EXPECT_EQ(ui.m_saveRequests[0].filter, "FLAC audio (lossless)(*.flac)|*.flac||");
+    EXPECT_EQ(ui.m_saveRequests[0].defaultSuffix, "flac");
+    QTest::qWait(2500);
+    dlg->OnSkinButton("BUTTON_STOP");
+    const DecodedAudio flac = DecodeWithFfmpeg(take);
+    ASSERT_TRUE(flac.ok);
+    EXPECT_EQ(flac.codec, "flac");
+    EXPECT_GT(flac.Seconds(), 1.0);
+    EXPECT_EQ(flac.title, "take");
+    const size_t half = flac.left.size() / 2;
+    EXPECT_GT(ToneLevel(flac.left, flac.rate, 440, half), 0.05);
+    EXPECT_GT(ToneLevel(flac.left, flac.rate, 1000, half), 0.05);
+
+    // The next run starts with FLAC.
+    dlg.reset();
+    QDir::setCurrent(folder.path());
+    CRecorderDlg again(ui);
+    again.OnInitDialog();
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(again.m_arrCombos[0]->m_pEdit->text(), "FLAC");
+    EXPECT_EQ(again.m_format, TakeFormat::Flac);
+}
+
 // A home of its own: the user's data folder and the system's data folders are temporary
 // folders, and the current folder is another.
 class SkinHome {
@@ -562,10 +614,16 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     dlg.OnInitDialog();
     QDir::setCurrent(before);
 
+    const auto rows = [&] {
+        QStringList items;
+        for (int i = 0; i < dlg.m_arrCombos[0]->m_pList->topLevelItemCount(); ++i)
+            items << dlg.m_arrCombos[0]->m_pList->topLevelItem(i)->text(0);
+        return items;
+    };
+    const QStringList formats = {"MP3", "Opus", "FLAC", "Ogg Vorbis", "WAV"};
     ASSERT_EQ(dlg.m_arrCombos.size(), 1u);
     EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "MP3");
-    ASSERT_EQ(dlg.m_arrCombos[0]->m_pList->topLevelItemCount(), 1);
-    EXPECT_EQ(dlg.m_arrCombos[0]->m_pList->topLevelItem(0)->text(0), "MP3");
+    EXPECT_EQ(rows(), formats);
 
     // Each started recording is listed by its file's name, its path in the tooltip.
     QStringList files;
@@ -584,14 +642,14 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     EXPECT_EQ(takes.topLevelItem(1)->text(0) + takes.topLevelItem(1)->text(1), "  2.second.mp3");
     EXPECT_EQ(takes.topLevelItem(1)->toolTip(1), files[1]);
 
-    // A switch keeps the takes and gives the format box its three items, with no text.
+    // A switch keeps the takes and gives the format box its three items, with no text, and the
+    // formats after them; a row that is no format changes nothing.
     dlg.m_strPackageFolder = folder.path();
     dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
-    QStringList items;
-    for (int i = 0; i < dlg.m_arrCombos[0]->m_pList->topLevelItemCount(); ++i)
-        items << dlg.m_arrCombos[0]->m_pList->topLevelItem(i)->text(0);
-    EXPECT_EQ(items, (QStringList{"item1", "item2", "item3"}));
+    EXPECT_EQ(rows(), QStringList({"item1", "item2", "item3"}) + formats);
     EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "");
+    dlg.m_arrCombos[0]->SelectItemText("item2");
+    EXPECT_EQ(dlg.m_format, TakeFormat::Mp3);
     CSkinListBox& again = *dlg.m_arrLists[0];
     ASSERT_EQ(again.topLevelItemCount(), 2);
 

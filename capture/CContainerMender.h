@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// Mends the takes that libsndfile and libopusenc write, after a kill: what each format keeps in
+// its header is made to state what the file holds, and a torn end is cut off.
+//   WAV:  the RIFF and data chunk sizes; the data ends on a whole sample frame.
+//   FLAC: STREAMINFO's total samples, counted from the frames whose CRC holds.
+//   Ogg (Vorbis, Opus): nothing but a cut after the last whole page.
+class CContainerMender {
+public:
+    // seconds: the audio the file now holds. False with error set when the file is not a take of
+    // that kind or cannot be written.
+    static bool MendWav(int fd, double* seconds, QString* error);
+    static bool MendFlac(int fd, double* seconds, QString* error);
+    static bool MendOgg(int fd, double* seconds, QString* error);
+    // The one for a take of that format ("wav", "flac", "ogg", "opus").
+    static bool Mend(const QString& format, int fd, double* seconds, QString* error);
+    // Whether the file starts as a take of that format does.
+    static bool StartsAs(const QString& format, int fd);
+};

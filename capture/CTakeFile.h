@@ -1,0 +1,52 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <sys/types.h>
+
+// A take's file while a writer writes it: emptied only once it is locked (flock: no second
+// writer, in this process or another, can open it), its writes whole or taken back, and noted in
+// the take journal from before its first sound until it is finished. Closing it without
+// Finished() leaves the note, as a kill would: the take is then mended by the next recovery.
+class CTakeFile {
+public:
+    CTakeFile() = default;
+    CTakeFile(const CTakeFile&) = delete;
+    CTakeFile& operator=(const CTakeFile&) = delete;
+    ~CTakeFile() { Close(nullptr); }
+
+    // Creates or empties the file; false with error set when it cannot be written or is being
+    // recorded already (then it is left as it is).
+    bool Open(const QString& path, QString* error);
+    // Whether a writer holds the file now.
+    static bool IsBeingRecorded(const QString& path);
+    static QString BeingRecordedMessage(const QString& path);
+
+    // All of it or, after a failed write, the file cut back to what it held before.
+    bool WriteAll(const void* data, size_t size, QString* error);
+    // Notes the take in the journal (a pipe or a device gets no note).
+    void Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes);
+    // The file is whole: its note goes.
+    void Finished();
+    // false with error set (when given) when the close failed.
+    bool Close(QString* error);
+
+    int Fd() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // A regular file, which can be locked, sought and mended; a pipe or a terminal cannot.
+    bool Seekable() const { return m_bSeekable; }
+    bool DiskFull() const { return m_bDiskFull; }
+    off_t Written() const { return m_nWritten; }
+    const QString& Path() const { return m_strPath; }
+    QString WriteError(int error) const;
+
+private:
+    int m_fd = -1;
+    QString m_strPath;
+    bool m_bSeekable = false;
+    bool m_bDiskFull = false;
+    off_t m_nWritten = 0;
+    uint64_t m_nDevice = 0, m_nInode = 0;
+    QString m_strNote;
+};

@@ -1,0 +1,16 @@
+#include "CMp3Writer.h"
+#include "COpusWriter.h"
+#include "CSndFileWriter.h"
+#include "ITakeWriter.h"
+
+std::unique_ptr<ITakeWriter> CreateTakeWriter(TakeFormat format)
+{
+    switch (format) {
+    case TakeFormat::Mp3: return std::make_unique<CMp3Writer>();
+    case TakeFormat::Opus: return std::make_unique<COpusWriter>();
+    case TakeFormat::Flac:
+    case TakeFormat::Vorbis:
+    case TakeFormat::Wav: return std::make_unique<CSndFileWriter>(format);
+    }
+    return nullptr;
+}
