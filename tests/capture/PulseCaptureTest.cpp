@@ -1,3 +1,4 @@
+#include "FfmpegDecode.h"
 #include "Mp3Decode.h"
 #include "PulseServer.h"
 #include "QtPrinters.h"
@@ -525,6 +526,74 @@ TEST_F(PulseCaptureTest, APipeIsRecordedIntoWithoutALengthHeader)
     const DecodedMp3 mp3 = DecodeMp3(File("piped.mp3"));
     ASSERT_TRUE(mp3.ok);
     EXPECT_GE(mp3.Seconds(), 2.0);
+}
+
+// Every format from the command line, picked by the extension alone or by --format: each
+// decodes (ffmpeg) to the time asked, with both sources and its title.
+TEST_F(PulseCaptureTest, EveryFormatIsRecordedFromTheCommandLine)
+{
+    struct Case {
+        QStringList args;
+        const char* file;
+        const char* codec;
+    };
+    const Case cases[] = {
+        {{}, "take.opus", "opus"},
+        {{}, "take.flac", "flac"},
+        {{}, "take.ogg", "vorbis"},
+        {{}, "take.wav", "pcm_s16le"},
+        {{"-f", "flac"}, "named.audio", "flac"},
+        {{"--format", "WAV"}, "named.mp3", "pcm_s16le"},
+    };
+    for (const Case& c : cases) {
+        const QString path = File(c.file);
+        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "3"} + c.args);
+        ASSERT_EQ(code, 0) << c.file << err.toStdString();
+        const DecodedAudio take = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(take.ok) << c.file;
+        EXPECT_EQ(take.codec, c.codec) << c.file;
+        EXPECT_NEAR(take.Seconds(), 3.0, 0.03) << c.file;
+        EXPECT_EQ(take.title, QFileInfo(path).completeBaseName()) << c.file;
+        const size_t half = take.left.size() / 2;
+        EXPECT_GT(ToneLevel(take.left, take.rate, 440, half), 0.1) << c.file;
+        EXPECT_GT(ToneLevel(take.left, take.rate, 1000, half), 0.1) << c.file;
+    }
+    // A bitrate the codec cannot make is moved to the nearest, and said; an unknown format is
+    // a wrong command line.
+    const auto [moved, said] = RunTool({"-o", File("low.ogg"), "-t", "1", "-b", "32"});
+    EXPECT_EQ(moved, 0);
+    EXPECT_TRUE(said.contains("skinrec-capture: Ogg Vorbis records at 64 kbit/s (asked: 32)")) << said.toStdString();
+    const auto [wrong, why] = RunTool({"-o", File("x.aac"), "-f", "aac", "-t", "1"});
+    EXPECT_EQ(wrong, 2);
+    EXPECT_TRUE(why.contains("--format takes mp3, opus, flac, ogg or wav, not 'aac'")) << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(File("x.aac")));
+}
+
+// Killed, then recovered: WAV and FLAC headers state the length the file really holds.
+TEST_F(PulseCaptureTest, AKilledWavOrFlacTakeGetsItsTrueLengthBack)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    for (const char* name : {"killed.wav", "killed.flac"}) {
+        const QString path = File(name);
+        QProcess tool;
+        tool.start(SKINREC_CAPTURE_TOOL, {"-o", path});
+        ASSERT_TRUE(tool.waitForStarted());
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).size() > 200000; }, 10000)) << name;
+        QTest::qWait(1500);
+        ::kill(pid_t(tool.processId()), SIGKILL);
+        tool.waitForFinished();
+
+        QProcess recover;
+        recover.start(SKINREC_CAPTURE_TOOL, {"--recover"});
+        ASSERT_TRUE(recover.waitForFinished(15000));
+        EXPECT_EQ(recover.exitCode(), 0);
+        EXPECT_TRUE(recover.readAllStandardOutput().startsWith(("Recovered " + path).toUtf8())) << name;
+        const DecodedAudio take = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(take.ok) << name;
+        EXPECT_GT(take.Seconds(), 1.5) << name;
+        EXPECT_NEAR(take.headerSeconds, take.Seconds(), 0.01) << name;
+        EXPECT_GT(ToneLevel(take.left, take.rate, 440), 0.1) << name;
+    }
 }
 
 TEST_F(PulseCaptureTest, AFrozenServerIsGivenUpOnWithinSeconds)
