@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,33 +22,42 @@ QString Errno(const char* what)
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno)));
 }
 
-// The whole file: takes of these formats are mended rarely, and read once.
-bool ReadAll(int fd, std::vector<uint8_t>* data, QString* error)
-{
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        *error = Errno("Cannot read the file");
-        return false;
-    }
-    try {
-        data->resize(size_t(st.st_size));
-    } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("The file is too large to read.");
-        return false;
-    }
-    size_t got = 0;
-    while (got < data->size()) {
-        const ssize_t n = ::pread(fd, data->data() + got, data->size() - got, off_t(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
+// The file, mapped: a take of an hour is hundreds of megabytes, read once from start to end.
+class Mapping {
+public:
+    bool Map(int fd, QString* error)
+    {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
             *error = Errno("Cannot read the file");
             return false;
         }
-        got += size_t(n);
+        m_size = size_t(st.st_size);
+        if (m_size == 0)
+            return true;
+        void* p = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED) {
+            m_size = 0;
+            *error = Errno("Cannot read the file");
+            return false;
+        }
+        m_data = static_cast<const uint8_t*>(p);
+        ::madvise(p, m_size, MADV_SEQUENTIAL);
+        return true;
     }
-    return true;
-}
+    ~Mapping()
+    {
+        if (m_data)
+            ::munmap(const_cast<uint8_t*>(m_data), m_size);
+    }
+    const uint8_t* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    uint8_t operator[](size_t i) const { return m_data[i]; }
+
+private:
+    const uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+};
 
 bool Put(int fd, const void* data, size_t size, off_t at, QString* error)
 {
@@ -81,8 +91,8 @@ bool Sync(int fd, QString* error)
 bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
 {
     *seconds = 0;
-    std::vector<uint8_t> f;
-    if (!ReadAll(fd, &f, error))
+    Mapping f;
+    if (!f.Map(fd, error))
         return false;
     if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 || std::memcmp(f.data() + 8, "WAVE", 4) != 0) {
         *error = QStringLiteral("It is not a WAV file.");
@@ -211,8 +221,8 @@ unsigned FlacFrameSamples(const uint8_t* p, size_t avail)
 bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
 {
     *seconds = 0;
-    std::vector<uint8_t> f;
-    if (!ReadAll(fd, &f, error))
+    Mapping f;
+    if (!f.Map(fd, error))
         return false;
     if (f.size() < 42 || std::memcmp(f.data(), "fLaC", 4) != 0 || (f[4] & 0x7F) != 0) {
         *error = QStringLiteral("It is not a FLAC file.");
@@ -296,8 +306,8 @@ uint32_t OggCrc(const uint8_t* p, size_t n)
 bool CContainerMender::MendOgg(int fd, double* seconds, QString* error)
 {
     *seconds = 0;
-    std::vector<uint8_t> f;
-    if (!ReadAll(fd, &f, error))
+    Mapping f;
+    if (!f.Map(fd, error))
         return false;
     size_t at = 0;
     int64_t granule = -1;
@@ -314,7 +324,7 @@ bool CContainerMender::MendOgg(int fd, double* seconds, QString* error)
         const size_t size = 27 + segments + body;
         if (at + size > f.size())
             break;
-        page.assign(f.begin() + std::ptrdiff_t(at), f.begin() + std::ptrdiff_t(at + size));
+        page.assign(f.data() + at, f.data() + at + size);
         const uint32_t stated = LE32(page.data() + 22);
         std::memset(page.data() + 22, 0, 4);
         if (OggCrc(page.data(), page.size()) != stated)

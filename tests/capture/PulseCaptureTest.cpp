@@ -547,12 +547,12 @@ TEST_F(PulseCaptureTest, EveryFormatIsRecordedFromTheCommandLine)
     };
     for (const Case& c : cases) {
         const QString path = File(c.file);
-        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "3"} + c.args);
+        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "2"} + c.args);
         ASSERT_EQ(code, 0) << c.file << err.toStdString();
         const DecodedAudio take = DecodeWithFfmpeg(path);
         ASSERT_TRUE(take.ok) << c.file;
         EXPECT_EQ(take.codec, c.codec) << c.file;
-        EXPECT_NEAR(take.Seconds(), 3.0, 0.03) << c.file;
+        EXPECT_NEAR(take.Seconds(), 2.0, 0.03) << c.file;
         EXPECT_EQ(take.title, QFileInfo(path).completeBaseName()) << c.file;
         const size_t half = take.left.size() / 2;
         EXPECT_GT(ToneLevel(take.left, take.rate, 440, half), 0.1) << c.file;

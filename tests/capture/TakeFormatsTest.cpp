@@ -5,6 +5,7 @@
 #include "capture/ITakeWriter.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -135,6 +136,38 @@ TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
             EXPECT_NEAR(decoded.headerSeconds, decoded.Seconds(), 0.01) << name;
         }
         EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440), 0.1) << name;
+    }
+}
+
+// A disk that fills up mid-take: every format's file is finished with what fitted, plays, and
+// (WAV, FLAC) states in its header the length it holds.
+TEST(TakeFormats, AFullDiskFinishesTheFileInEveryFormat)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a small file system of the test's own needs root to mount";
+    const auto audio = Tones(4410);
+    for (const TakeFormat format : {TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Vorbis, TakeFormat::Wav}) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        QTemporaryDir mount;
+        ASSERT_EQ(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=160k", "tmpfs", mount.path()}), 0);
+        const QString path = mount.filePath(QStringLiteral("full.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 320, &error)) << name << error.toStdString();
+        bool failed = false;
+        for (int i = 0; i < 6000 && !failed; ++i) // at most ten minutes of sound
+            failed = !writer->Write(audio.data(), 4410, &error);
+        EXPECT_TRUE(failed) << name;
+        EXPECT_TRUE(writer->DiskFull()) << name;
+        EXPECT_TRUE(error.contains("No space left on device")) << name << error.toStdString();
+        writer->Finish(&error);
+        const DecodedAudio decoded = DecodeWithFfmpeg(path);
+        QProcess::execute("umount", {mount.path()});
+        ASSERT_TRUE(decoded.ok) << name;
+        EXPECT_GT(decoded.Seconds(), 0.5) << name;
+        if (format == TakeFormat::Wav || format == TakeFormat::Flac) {
+            EXPECT_NEAR(decoded.headerSeconds, decoded.Seconds(), 0.01) << name;
+        }
     }
 }
 
