@@ -4,6 +4,7 @@
 //   bench_capture wakeup    what a wake-up that does nothing costs on this machine, the floor under
 //                           every live figure
 //   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
+//   bench_capture formats   CPU seconds per second of audio for each format at its default setting
 #include "capture/CCaptureStream.h"
 #include "capture/CMp3Writer.h"
 #include "capture/CPulseConnection.h"
@@ -11,11 +12,13 @@
 #include "capture/CStreamMixer.h"
 #include "capture/CTakeJournal.h"
 #include "capture/CTakeRecovery.h"
+#include "capture/ITakeWriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -194,6 +197,52 @@ int Recover()
     return 0;
 }
 
+// Two minutes of sound like a recording's (two tones, a slow sweep and some noise) through each
+// format's writer, in the 100 ms runs a recording gives it; CPU time of this thread, three rounds.
+int Formats()
+{
+    QTemporaryDir dir, state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    constexpr int kSeconds = 120;
+    const size_t block = 4410;
+    std::vector<int16_t> sound(size_t(kSeconds) * 44100 * 2);
+    uint32_t noise = 1;
+    for (size_t i = 0; i < sound.size() / 2; ++i) {
+        const double t = double(i) / 44100;
+        noise = noise * 1664525u + 1013904223u;
+        const double n = (double(noise >> 16) / 65536.0 - 0.5) * 0.05;
+        const double l = 0.3 * std::sin(2 * M_PI * 440 * t) + 0.2 * std::sin(2 * M_PI * (200 + 50 * t) * t) + n;
+        const double r = 0.3 * std::sin(2 * M_PI * 1000 * t) + 0.2 * std::sin(2 * M_PI * (300 + 30 * t) * t) + n;
+        sound[i * 2] = int16_t(l * 32767);
+        sound[i * 2 + 1] = int16_t(r * 32767);
+    }
+    for (const TakeFormat format : TakeFormats::kAll) {
+        double best = 1e9, worst = 0, total = 0;
+        for (int round = 0; round < 3; ++round) {
+            const QString path = dir.filePath(QStringLiteral("bench.") + TakeFormats::Key(format));
+            auto writer = CreateTakeWriter(format);
+            QString error;
+            timespec from{}, to{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+            if (!writer->Open(path, 128, &error))
+                return 1;
+            for (size_t at = 0; at + block <= sound.size() / 2; at += block)
+                writer->Write(sound.data() + at * 2, block, &error);
+            writer->Finish(&error);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+            const double cpu = double(to.tv_sec - from.tv_sec) + double(to.tv_nsec - from.tv_nsec) / 1e9;
+            best = std::min(best, cpu);
+            worst = std::max(worst, cpu);
+            total += cpu;
+            if (round == 2)
+                std::printf("%-10s CPU s per audio s: min %.4f, mean %.4f, max %.4f; %.1f kB per audio s\n",
+                            qPrintable(TakeFormats::Name(format)), best / kSeconds, total / 3 / kSeconds,
+                            worst / kSeconds, double(QFileInfo(path).size()) / kSeconds / 1000);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,6 +256,8 @@ int main(int argc, char** argv)
         return Wakeup();
     if (what == "recover")
         return Recover();
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover\n");
+    if (what == "formats")
+        return Formats();
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats\n");
     return 2;
 }
