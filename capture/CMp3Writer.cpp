@@ -218,22 +218,17 @@ bool CMp3Writer::Finish(QString* error)
     // disk still gets it. After a failed write the encoder counts frames the file lacks: the
     // header is then made from the frames that are there.
     WriteHeader();
-    bool finished = !m_bHeaderFailed;
     if (m_bHeaderFailed && ok) {
         *error = m_file.WriteError(errno);
         ok = false;
     }
-    if (m_file.Seekable() && (m_file.DiskFull() || !ok)) {
+    const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;
         QString ignored;
-        finished = CMp3Mender::Mend(m_file.Fd(), int64_t(m_nTagBytes), int64_t(m_nHeaderBytes), &seconds, &ignored);
-    }
-    if (finished)
-        m_file.Finished();
-    if (!m_file.Close(ok ? error : nullptr))
-        ok = false;
+        return CMp3Mender::Mend(fd, int64_t(m_nTagBytes), int64_t(m_nHeaderBytes), &seconds, &ignored);
+    }, ok ? error : nullptr);
     Close();
-    return ok;
+    return ok && closed;
 }
 
 void CMp3Writer::Close()

@@ -80,23 +80,18 @@ bool COpusWriter::Finish(QString* error)
     const int err = ope_encoder_drain(m_enc);
     ope_encoder_destroy(m_enc);
     m_enc = nullptr;
-    bool ok = err == OPE_OK && m_strWriteError.isEmpty();
+    const bool ok = err == OPE_OK && m_strWriteError.isEmpty();
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
                                              : QStringLiteral("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
     // An Ogg stream needs no header written back: what is there plays once cut after its last
     // whole page.
-    bool finished = ok;
-    if (!ok && m_file.Seekable()) {
+    const bool closed = m_file.End(ok && !m_file.DiskFull(), [](int fd) {
         double seconds = 0;
         QString ignored;
-        finished = CContainerMender::MendOgg(m_file.Fd(), &seconds, &ignored);
-    }
-    if (finished)
-        m_file.Finished();
-    if (!m_file.Close(ok ? error : nullptr))
-        ok = false;
-    return ok;
+        return CContainerMender::MendOgg(fd, &seconds, &ignored);
+    }, ok ? error : nullptr);
+    return ok && closed;
 }
 
 void COpusWriter::Close()

@@ -124,23 +124,18 @@ bool CSndFileWriter::Finish(QString* error)
     if (!m_snd)
         return true;
     // Closing writes what the codec still holds and the header's final sizes.
-    const bool closed = sf_close(m_snd) == 0;
+    const bool codecClosed = sf_close(m_snd) == 0;
     m_snd = nullptr;
-    bool ok = closed && m_strWriteError.isEmpty();
+    const bool ok = codecClosed && m_strWriteError.isEmpty();
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
     // After a failed write the header counts sound the file lacks: it is made from what is there.
-    bool finished = ok;
-    if (!ok && m_file.Seekable()) {
+    const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;
         QString ignored;
-        finished = CContainerMender::Mend(TakeFormats::Key(m_format), m_file.Fd(), &seconds, &ignored);
-    }
-    if (finished)
-        m_file.Finished();
-    if (!m_file.Close(ok ? error : nullptr))
-        ok = false;
-    return ok;
+        return CContainerMender::Mend(TakeFormats::Key(m_format), fd, &seconds, &ignored);
+    }, ok ? error : nullptr);
+    return ok && closed;
 }
 
 void CSndFileWriter::Close()

@@ -119,6 +119,13 @@ void CTakeFile::Note(const QString& format, int kbps, const QDateTime& start, in
 
 void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QString())); }
 
+bool CTakeFile::End(bool whole, const std::function<bool(int fd)>& mend, QString* error)
+{
+    if (whole || (m_bSeekable && mend(m_fd)))
+        Finished();
+    return Close(error);
+}
+
 bool CTakeFile::Close(QString* error)
 {
     if (m_fd < 0)

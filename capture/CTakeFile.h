@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <sys/types.h>
 
@@ -29,6 +30,10 @@ public:
     void Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes);
     // The file is whole: its note goes.
     void Finished();
+    // Ends the take. whole: everything the writer made is in the file; when not (a full disk),
+    // mend first makes the file whole from what it holds. The note goes once the file is whole.
+    // False with error set (when given) when the close fails.
+    bool End(bool whole, const std::function<bool(int fd)>& mend, QString* error);
     // false with error set (when given) when the close failed.
     bool Close(QString* error);
 

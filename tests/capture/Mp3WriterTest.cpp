@@ -1,4 +1,5 @@
 #include "Mp3Decode.h"
+#include "TestTones.h"
 #include "capture/CMp3Writer.h"
 
 #include <QDate>
@@ -11,21 +12,10 @@
 
 namespace {
 
-// Stereo: 440 Hz on the left, 1000 Hz on the right.
-std::vector<int16_t> Tones(size_t frames)
-{
-    std::vector<int16_t> out(frames * 2);
-    for (size_t i = 0; i < frames; ++i) {
-        out[i * 2] = int16_t(12000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
-        out[i * 2 + 1] = int16_t(12000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
-    }
-    return out;
-}
-
 TEST(Mp3Writer, EveryBitrateGivesFramesOfExactlyThatRate)
 {
     QTemporaryDir dir;
-    const auto audio = Tones(44100 * 2);
+    const auto audio = StereoTones(44100 * 2);
     for (const int kbps : {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320}) {
         const QString path = dir.filePath(QStringLiteral("%1.mp3").arg(kbps));
         CMp3Writer writer;
@@ -58,7 +48,7 @@ TEST(Mp3Writer, AKillLosesLessThanHalfASecond)
 {
     // At low rates a second of audio is a few KiB: far from a full write, so only time sends it.
     QTemporaryDir dir;
-    const auto audio = Tones(4410);
+    const auto audio = StereoTones(4410);
     for (const int kbps : {8, 32, 64}) {
         const QString path = dir.filePath(QStringLiteral("slow%1.mp3").arg(kbps));
         CMp3Writer writer;
@@ -82,7 +72,7 @@ TEST(Mp3Writer, EveryTakeIsTaggedAndKeepsItsExactLength)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Aufnahme \u00FC 2.mp3"));
-    const auto audio = Tones(44100);
+    const auto audio = StereoTones(44100);
     CMp3Writer writer;
     QString error;
     ASSERT_TRUE(writer.Open(path, 128, &error));
@@ -117,7 +107,7 @@ TEST(Mp3Writer, AFullDiskIsAWriteError)
     CMp3Writer writer;
     QString error;
     ASSERT_TRUE(writer.Open("/dev/full", 128, &error));
-    const auto audio = Tones(44100);
+    const auto audio = StereoTones(44100);
     bool failed = false;
     for (size_t at = 0; at < 44100 && !failed; at += 882)
         failed = !writer.Write(audio.data() + at * 2, 882, &error);

@@ -1,5 +1,6 @@
 #include "FfmpegDecode.h"
 #include "Mp3Decode.h"
+#include "TestTones.h"
 #include "capture/CTakeJournal.h"
 #include "capture/CTakeRecovery.h"
 #include "capture/ITakeWriter.h"
@@ -18,17 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stereo: 440 Hz on the left, 1000 Hz on the right.
-std::vector<int16_t> Tones(size_t frames)
-{
-    std::vector<int16_t> out(frames * 2);
-    for (size_t i = 0; i < frames; ++i) {
-        out[i * 2] = int16_t(12000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
-        out[i * 2 + 1] = int16_t(12000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
-    }
-    return out;
-}
 
 const char* CodecOf(TakeFormat format)
 {
@@ -70,7 +60,7 @@ TEST(TakeFormats, NamesExtensionsAndBitrates)
 TEST(TakeFormats, EveryFormatKeepsItsLengthChannelsAndTitle)
 {
     QTemporaryDir dir;
-    const auto audio = Tones(44100 * 2);
+    const auto audio = StereoTones(44100 * 2);
     for (const TakeFormat format : TakeFormats::kAll) {
         const QString path = dir.filePath(QStringLiteral("Take \u00E9 %1.%2").arg(int(format)).arg(TakeFormats::Key(format)));
         auto writer = CreateTakeWriter(format);
@@ -99,7 +89,7 @@ TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
     QTemporaryDir dir;
-    const auto audio = Tones(4410);
+    const auto audio = StereoTones(4410);
     constexpr double kSeconds = 1.5;
     for (const TakeFormat format : {TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Vorbis, TakeFormat::Wav}) {
         const QString path = dir.filePath(QStringLiteral("killed.%1").arg(TakeFormats::Key(format)));
@@ -145,7 +135,7 @@ TEST(TakeFormats, AFullDiskFinishesTheFileInEveryFormat)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a small file system of the test's own needs root to mount";
-    const auto audio = Tones(4410);
+    const auto audio = StereoTones(4410);
     for (const TakeFormat format : {TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Vorbis, TakeFormat::Wav}) {
         const std::string name = TakeFormats::Name(format).toStdString();
         QTemporaryDir mount;

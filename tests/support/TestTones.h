@@ -1,0 +1,16 @@
+#pragma once
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Stereo test sound: 440 Hz on the left, 1000 Hz on the right, at about −8.7 dBFS.
+inline std::vector<int16_t> StereoTones(size_t frames)
+{
+    std::vector<int16_t> out(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        out[i * 2] = int16_t(12000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        out[i * 2 + 1] = int16_t(12000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    return out;
+}
