@@ -204,7 +204,7 @@ TEST_F(PulseCaptureTest, StartRejectsWhatItCannotDo)
     EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).contains("100 kbit/s is not an MP3 bitrate"));
     m_capture.SetMp3Bitrate(128);
     m_capture.SetOutputFormat(1);
-    EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).contains("Only MP3 output"));
+    EXPECT_TRUE(Rejection([&] { m_capture.Start(); }).contains("Output format 1 cannot be recorded"));
     EXPECT_FALSE(QFile::exists(File("x.mp3")));
 }
 
