@@ -1,10 +1,12 @@
 #pragma once
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 // Repaints a live view at 30 frames a second, and only while there is something to show: the
-// view is running, visible and its window not minimised. Idle, it never wakes the program.
+// view is running, visible and its window not minimised (a minimised window still counts as
+// visible). Idle, it never wakes the program.
 class CFramePacer : public QObject {
     Q_OBJECT
 public:
@@ -13,8 +15,9 @@ public:
     explicit CFramePacer(QWidget* view) : QObject(view), m_view(view)
     {
         m_timer.setInterval(kFrameMs);
-        connect(&m_timer, &QTimer::timeout, this, &CFramePacer::Frame);
+        connect(&m_timer, &QTimer::timeout, this, &CFramePacer::frame);
         view->installEventFilter(this);
+        Watch(view->window());
     }
 
     void SetRunning(bool running)
@@ -27,30 +30,50 @@ public:
 signals:
     // Time for the view to repaint what moves.
     void frame();
+    // The clock started or stopped: the view is on screen and live, or no longer.
+    void tickingChanged(bool ticking);
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            Update();
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange: Update(); break;
+        case QEvent::ParentChange:
+            // A view moved into another window (a floating waveform docked, or the reverse).
+            if (object == m_view) {
+                Watch(m_view->window());
+                Update();
+            }
+            break;
+        default: break;
+        }
         return false;
     }
 
 private:
+    void Watch(QWidget* window)
+    {
+        if (window == m_watched)
+            return;
+        if (m_watched && m_watched != m_view)
+            m_watched->removeEventFilter(this);
+        m_watched = window;
+        if (window != m_view)
+            window->installEventFilter(this);
+    }
     void Update()
     {
-        const bool tick = m_bRunning && m_view->isVisible();
-        if (tick != m_timer.isActive())
-            tick ? m_timer.start() : m_timer.stop();
-    }
-    void Frame()
-    {
-        if (m_view->window()->isMinimized())
+        const bool tick = m_bRunning && m_view->isVisible() && !m_view->window()->isMinimized();
+        if (tick == m_timer.isActive())
             return;
-        emit frame();
+        tick ? m_timer.start() : m_timer.stop();
+        emit tickingChanged(tick);
     }
 
     QWidget* m_view;
+    QPointer<QWidget> m_watched;
     QTimer m_timer;
     bool m_bRunning = false;
 };

@@ -103,6 +103,7 @@ void CPulseCaptureControl::AttachWindow(QWidget* window)
     // The elapsed time is read on the meters' frames: no clock of its own to wake the program,
     // and none at all when the status is never shown (the command-line recorder).
     connect(&m_status->Pacer(), &CFramePacer::frame, this, &CPulseCaptureControl::UpdateStatus);
+    connect(&m_status->Pacer(), &CFramePacer::tickingChanged, this, &CPulseCaptureControl::UpdateViewsShown);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_status);
@@ -164,9 +165,18 @@ CVariant CPulseCaptureControl::Invoke(DISPID id, DispatchKind kind, const std::v
 
 CWaveformView& CPulseCaptureControl::Wave()
 {
-    if (!m_wave)
+    if (!m_wave) {
         m_wave = std::make_unique<CWaveformView>(m_history);
+        connect(&m_wave->Pacer(), &CFramePacer::tickingChanged, this, &CPulseCaptureControl::UpdateViewsShown);
+    }
     return *m_wave;
+}
+
+void CPulseCaptureControl::UpdateViewsShown()
+{
+    const bool shown = (m_wave && m_wave->Pacer().IsTicking()) || (m_status && m_status->Pacer().IsTicking());
+    if (m_session)
+        m_session->SetViewsShown(shown);
 }
 
 // ---- devices ----
@@ -337,6 +347,7 @@ bool CPulseCaptureControl::Start()
         m_status->SetError(QString());
     }
     UpdateStatus();
+    UpdateViewsShown();
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
 
     // For tests and the command-line recorder.
     CStatusView* StatusView() const { return m_status; }
+    const CSampleHistory& History() const { return m_history; }
     CWaveformView* WaveformView() const { return m_wave.get(); }
     bool IsRecording() const { return m_session != nullptr; }
     bool IsPaused() const { return m_bPaused; }
@@ -83,6 +84,8 @@ private:
     void ShowError(const QString& message);
     void RestorePort();
     void UpdateStatus();
+    // Tells the recording whether a view shows its sound now.
+    void UpdateViewsShown();
     CWaveformView& Wave();
 
     CPulseConnection m_connection;

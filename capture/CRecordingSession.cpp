@@ -119,7 +119,8 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 {
     if (m_bPaused || m_bFaulted)
         return;
-    m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
+    if (m_bViewsShown)
+        m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
     m_mixer.PushMonitor(frames, count);
 }
 
@@ -137,10 +138,12 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
             return;
     }
     const int peak = Peak(frames, count);
-    m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
     WatchSilence(peak, count);
     m_mixer.Mix(frames, count, m_mixed);
-    m_history.Push(m_mixed.data(), count);
+    if (m_bViewsShown) {
+        m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
+        m_history.Push(m_mixed.data(), count);
+    }
     m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
     m_nFrames += int64_t(count);
     if (m_encode.size() >= kEncodeFrames * 2 || m_bReachedLimit)
@@ -188,6 +191,15 @@ void CRecordingSession::Fault(const QString& reason)
         return;
     m_bFaulted = true;
     m_fault(reason);
+}
+
+void CRecordingSession::SetViewsShown(bool shown)
+{
+    CPulseConnection::Lock lock(m_connection);
+    // What was kept before the views went away is stale: they start from what comes now.
+    if (shown && !m_bViewsShown)
+        m_history.Clear();
+    m_bViewsShown = shown;
 }
 
 void CRecordingSession::SetPaused(bool paused)

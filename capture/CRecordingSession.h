@@ -23,6 +23,9 @@ public:
     bool Start(const QString& inputSource, const QString& monitorSource, std::unique_ptr<ITakeWriter> writer,
                QString* error);
     void SetPaused(bool paused);
+    // Whether a view shows the sound now: only then are the latest frames and the sources'
+    // levels kept for it.
+    void SetViewsShown(bool shown);
     // Finishes the current file and goes on into the new one.
     bool SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error);
     // Ends the streams and finishes the file; false with error set when the file could not be finished.
@@ -80,6 +83,7 @@ private:
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
+    bool m_bViewsShown = false;
     std::atomic<bool> m_bDiskFull{false};
     std::atomic<int64_t> m_nFrames{0};
     int64_t m_nFrameLimit = 0;

@@ -175,6 +175,27 @@ TEST_F(PulseCaptureTest, AShownStatusKeepsTheElapsedTimeCurrent)
     m_capture.Stop();
 }
 
+// The frames and levels the views draw are kept only while a view is on screen: not for a
+// recorder nobody sees, nor for a minimised window.
+TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsOnlyWhileOneShowsIt)
+{
+    const CSampleHistory& history = m_control->History();
+    Record(File("unseen.mp3"), 1000);
+    EXPECT_EQ(history.Written(), 0u);
+    m_capture.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_capture));
+    EXPECT_TRUE(WaitUntil([&] { return history.Written() > 4410; }, 3000));
+    m_capture.showMinimized();
+    QTest::qWait(300);
+    const uint64_t minimised = history.Written();
+    QTest::qWait(600);
+    EXPECT_EQ(history.Written(), minimised);
+    m_capture.showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return history.Written() > minimised; }, 3000));
+    m_capture.Stop();
+    EXPECT_GT(DecodeMp3(File("unseen.mp3")).Seconds(), 1.5); // the take itself never stopped
+}
+
 TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
 {
     EXPECT_EQ(Rejection([&] { m_capture.Start(); }), "Choose a file to record into");
@@ -730,6 +751,13 @@ TEST_F(LiveViews, RepaintOnlyWhileRunningAndShown)
     EXPECT_FALSE(m_wave.Pacer().IsTicking());
     EXPECT_FALSE(m_status.Pacer().IsTicking());
     m_window.show();
+    // Minimised, a window still counts as visible: the clocks stop all the same, and start again.
+    m_window.showMinimized();
+    EXPECT_FALSE(m_wave.Pacer().IsTicking());
+    EXPECT_FALSE(m_status.Pacer().IsTicking());
+    m_window.showNormal();
+    EXPECT_TRUE(m_wave.Pacer().IsTicking());
+    EXPECT_TRUE(m_status.Pacer().IsTicking());
 
     // Stopped: the waveform rests at once, the meters once they have fallen.
     m_wave.SetLive(false);
