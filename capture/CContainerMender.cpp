@@ -224,7 +224,9 @@ bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
     Mapping f;
     if (!f.Map(fd, error))
         return false;
-    if (f.size() < 42 || std::memcmp(f.data(), "fLaC", 4) != 0 || (f[4] & 0x7F) != 0) {
+    // STREAMINFO comes first and is 34 bytes long: the length is written into it.
+    if (f.size() < 42 || std::memcmp(f.data(), "fLaC", 4) != 0 || (f[4] & 0x7F) != 0 || f[5] != 0 || f[6] != 0
+        || f[7] != 34) {
         *error = QStringLiteral("It is not a FLAC file.");
         return false;
     }
