@@ -1,21 +1,14 @@
 #include "CMp3Writer.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 #include <string>
 
 #include "CMp3Mender.h"
-#include "CTakeJournal.h"
-#include "platform/About.h"
+#include "TakeTags.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <lame/lame.h>
 #include <unistd.h>
 
@@ -107,14 +100,16 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     Close();
     // The tag goes at the very start, written here, so that the length frame's place after it is known.
     const QDateTime now = QDateTime::currentDateTime();
+    const TakeTags tags = TakeTags::For(path, now);
     m_lame = CreateEncoder(kbps, [&](lame_global_flags* gf) {
         lame_set_write_id3tag_automatic(gf, 0);
         id3tag_init(gf);
         id3tag_v2_only(gf);
-        SetText(gf, "TIT2", QFileInfo(path).completeBaseName());
+        SetText(gf, "TIT2", tags.title);
+        // ID3v2.3 keeps the date as a year and a day and month.
         SetText(gf, "TYER", now.toString(QStringLiteral("yyyy")));
         SetText(gf, "TDAT", now.toString(QStringLiteral("ddMM")));
-        SetText(gf, "TSSE", QStringLiteral("skinrec ") + ProgramVersion());
+        SetText(gf, "TSSE", tags.encoder);
     });
     if (!m_lame) {
         *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);

@@ -240,12 +240,17 @@ std::vector<CPulseConnection::Port> CPulseCaptureControl::InputPins(int deviceIn
 
 // ---- recording ----
 
-std::unique_ptr<ITakeWriter> CPulseCaptureControl::OpenWriter()
+TakeFormat CPulseCaptureControl::OutputTakeFormat() const
 {
     const std::optional<TakeFormat> format = TakeFormats::FromOutputFormatValue(m_nOutputFormat);
     if (!format)
         throw CDispatchException(QStringLiteral("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
-    std::unique_ptr<ITakeWriter> writer = CreateTakeWriter(*format);
+    return *format;
+}
+
+std::unique_ptr<ITakeWriter> CPulseCaptureControl::OpenWriter()
+{
+    std::unique_ptr<ITakeWriter> writer = CreateTakeWriter(OutputTakeFormat());
     QString error;
     if (!writer->Open(m_strOutputFile, m_nBitrate, &error))
         throw CDispatchException(error);
@@ -278,11 +283,7 @@ bool CPulseCaptureControl::Start()
         return true;
     }
 
-    const std::optional<TakeFormat> format = TakeFormats::FromOutputFormatValue(m_nOutputFormat);
-    if (!format)
-        throw CDispatchException(
-            QStringLiteral("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
-    if (*format == TakeFormat::Mp3 && !CMp3Writer::IsSupportedBitrate(m_nBitrate))
+    if (OutputTakeFormat() == TakeFormat::Mp3 && !CMp3Writer::IsSupportedBitrate(m_nBitrate))
         throw CDispatchException(
             QStringLiteral("%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.").arg(m_nBitrate));
     // A finished recording is never written over by a start without a newly chosen file.

@@ -71,6 +71,8 @@ private:
     bool Connected();
 
     bool Start();
+    // The format OutputFormat names; throws for a value that names none.
+    TakeFormat OutputTakeFormat() const;
     // A writer of the output format, its file open; throws when it cannot be.
     std::unique_ptr<ITakeWriter> OpenWriter();
     void Pause();
