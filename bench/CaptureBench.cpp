@@ -66,10 +66,12 @@ int Hour()
     QString error;
     if (!writer.Open(path, 128, &error))
         return 1;
-    CStreamMixer mixer(CRecordingSession::kMixTargetFrames); // as a recording mixes
-    const size_t block = 882;
+    // As a recording mixes, in quiet fragments.
+    CStreamMixer mixer(CRecordingSession::kMixTargetFrames, CRecordingSession::kMixThresholdFrames,
+                       CRecordingSession::kMixResyncFrames);
+    const size_t block = size_t(CRecordingSession::kQuietFragmentMs) * 441 / 10;
     std::vector<int16_t> input(block * 2), monitor(block * 2), out;
-    const int64_t blocks = 3600LL * 50;
+    const int64_t blocks = 3600LL * 1000 / CRecordingSession::kQuietFragmentMs;
     QElapsedTimer clock;
     clock.start();
     long rssAt[4] = {0, 0, 0, 0};
@@ -115,7 +117,6 @@ int Latency()
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    // As a recording does, the wake-up quantum is set once samples flow, never before the first.
     for (int run = 0; run < 5; ++run) {
         std::atomic<bool> got{false};
         QElapsedTimer clock;
@@ -125,19 +126,15 @@ int Latency()
             clock.start();
             stream = std::make_unique<CCaptureStream>(
                 connection.Context(), "latency",
-                [&](const int16_t*, size_t) {
-                    if (!got.exchange(true))
-                        connection.SetWakeQuantum(CRecordingSession::kWakeQuantumMs);
-                },
+                [&](const int16_t*, size_t) { got = true; },
                 [](bool) {});
-            stream->Connect(QString());
+            stream->Connect(QString(), CRecordingSession::kQuietFragmentMs);
         }
         while (!got && clock.elapsed() < 5000)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::printf("start → first sample: %.1f ms\n", double(clock.nsecsElapsed()) / 1e6);
         CPulseConnection::Lock lock(connection);
         stream.reset();
-        connection.SetWakeQuantum(0);
     }
     return 0;
 }

@@ -179,6 +179,8 @@ void CPulseCaptureControl::UpdateViewsShown()
         m_session->SetViewsShown(shown);
 }
 
+size_t CPulseCaptureControl::FragmentFrames() const { return m_session ? m_session->InputFragmentFrames() : 0; }
+
 // ---- devices ----
 
 bool CPulseCaptureControl::Connected()

@@ -36,6 +36,8 @@ public:
     const CSampleHistory& History() const { return m_history; }
     CWaveformView* WaveformView() const { return m_wave.get(); }
     bool IsRecording() const { return m_session != nullptr; }
+    // The fragment the server grants the input now, in frames; 0 when not recording.
+    size_t FragmentFrames() const;
     bool IsPaused() const { return m_bPaused; }
     // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
     void SetShowMessages(bool show) { m_bShowMessages = show; }

@@ -56,14 +56,6 @@ public:
 
     CPulseLoop* Loop() const { return m_loop.get(); }
     pa_context* Context() const { return m_context; }
-    // While recording, the connection's thread wakes about every ms milliseconds rather than
-    // for every chunk of audio; 0 restores waking at once.
-    void SetWakeQuantum(int ms)
-    {
-        if (m_loop)
-            m_loop->SetQuantum(ms);
-    }
-
     // Holds the connection's thread out of its callbacks for a scope.
     class Lock {
     public:

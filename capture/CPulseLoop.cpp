@@ -1,6 +1,5 @@
 #include "CPulseLoop.h"
 
-#include <algorithm>
 #include <poll.h>
 #include <pthread.h>
 #include <pulse/mainloop.h>
@@ -48,37 +47,11 @@ void CPulseLoop::Run()
 }
 
 // Called by the loop with the lock held once; waits without it.
-void CPulseLoop::SetQuantum(int ms)
-{
-    {
-        std::lock_guard napLock(m_napMutex);
-        m_nQuantumMs = ms;
-    }
-    m_napCond.notify_all();
-}
-
 int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userdata)
 {
     auto* self = static_cast<CPulseLoop*>(userdata);
     self->m_mutex.unlock();
-    int ready = ::poll(fds, count, 0);
-    if (ready == 0 && timeout != 0) {
-        int left = timeout;
-        const int quantum = self->m_nQuantumMs.load();
-        if (quantum > 0) {
-            const int nap = timeout < 0 ? quantum : std::min(quantum, timeout);
-            {
-                // Ends early when the quantum is switched off, so that a new stream's set-up never waits.
-                std::unique_lock napLock(self->m_napMutex);
-                self->m_napCond.wait_for(napLock, std::chrono::milliseconds(nap),
-                                         [self] { return self->m_nQuantumMs.load() == 0; });
-            }
-            ready = ::poll(fds, count, 0);
-            left = timeout < 0 ? -1 : timeout - nap;
-        }
-        if (ready == 0 && left != 0)
-            ready = ::poll(fds, count, left);
-    }
+    const int ready = ::poll(fds, count, timeout);
     self->m_mutex.lock();
     return ready;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -10,8 +9,7 @@ struct pa_mainloop_api;
 struct pollfd;
 
 // The sound server's event loop on a thread of its own, locked and signalled as libpulse's
-// threaded loop is, with one difference: while recording it can let audio gather for a quantum
-// before it wakes, instead of waking for every few milliseconds of it.
+// threaded loop is.
 class CPulseLoop {
 public:
     CPulseLoop();
@@ -33,11 +31,6 @@ public:
     bool WaitFor(int ms) { return m_cond.wait_for(m_mutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout; }
     void Signal() { m_cond.notify_all(); }
 
-    // 0: wake as soon as anything is ready. Otherwise, when nothing is ready, sleep this many
-    // milliseconds and then take everything that arrived meanwhile. A wait that begins while
-    // nothing has arrived yet still ends at the first event.
-    void SetQuantum(int ms);
-
 private:
     static int Poll(pollfd* fds, unsigned long count, int timeout, void* self);
     void Run();
@@ -46,7 +39,4 @@ private:
     std::thread m_thread;
     std::recursive_mutex m_mutex;
     std::condition_variable_any m_cond;
-    std::atomic<int> m_nQuantumMs{0};
-    std::mutex m_napMutex;
-    std::condition_variable m_napCond;
 };

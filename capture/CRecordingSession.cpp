@@ -67,8 +67,8 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     CPulseConnection::Lock lock(m_connection);
     m_writer = std::move(writer);
     m_encode.clear();
-    m_encode.reserve(kEncodeFrames * 4);
-    m_mixed.reserve(kEncodeFrames * 4);
+    m_encode.reserve(size_t(kQuietFragmentMs) * CMp3Writer::kSampleRate / 1000 * 2 * 2);
+    m_mixed.reserve(size_t(kQuietFragmentMs) * CMp3Writer::kSampleRate / 1000 * 2 * 2);
     m_mixer.Reset();
     m_mixer.SetMixing(!monitorSource.isEmpty());
     m_nFrames = 0;
@@ -82,7 +82,12 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
     m_input->SkipFirst(kSkipFrames);
-    if (!m_input->Connect(inputSource)) {
+    // The encoder runs in the wake-up that brought the sound.
+    m_input->OnDelivered([this] {
+        if (m_encode.size() >= kEncodeFrames * 2)
+            EncodePending();
+    });
+    if (!m_input->Connect(inputSource, FragmentMs())) {
         *error = QStringLiteral("Cannot record from '%1'. Check the sound input and try again.").arg(inputSource);
         m_input.reset();
         return false;
@@ -96,7 +101,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
                 m_history.SetMixing(false);
             });
         m_monitor->SkipFirst(kSkipFrames);
-        if (!m_monitor->Connect(monitorSource))
+        if (!m_monitor->Connect(monitorSource, FragmentMs()))
             m_monitor.reset(); // the speakers are a bonus: record the input alone
     }
     m_history.SetMixing(m_monitor != nullptr);
@@ -126,9 +131,6 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
 {
-    // Setting the streams up takes round trips that must not wait; the steady flow may.
-    if (m_nFrames == 0)
-        m_connection.SetWakeQuantum(kWakeQuantumMs);
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
     if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
@@ -146,7 +148,7 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
     }
     m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
     m_nFrames += int64_t(count);
-    if (m_encode.size() >= kEncodeFrames * 2 || m_bReachedLimit)
+    if (m_bReachedLimit)
         EncodePending();
     if (m_bReachedLimit && m_limitReached)
         m_limitReached();
@@ -200,6 +202,15 @@ void CRecordingSession::SetViewsShown(bool shown)
     if (shown && !m_bViewsShown)
         m_history.Clear();
     m_bViewsShown = shown;
+    for (CCaptureStream* stream : {m_input.get(), m_monitor.get()})
+        if (stream)
+            stream->SetFragment(FragmentMs());
+}
+
+size_t CRecordingSession::InputFragmentFrames() const
+{
+    CPulseConnection::Lock lock(m_connection);
+    return m_input ? m_input->FragmentFrames() : 0;
 }
 
 void CRecordingSession::SetPaused(bool paused)
@@ -230,7 +241,6 @@ bool CRecordingSession::Stop(QString* error)
     CPulseConnection::Lock lock(m_connection);
     m_input.reset();
     m_monitor.reset();
-    m_connection.SetWakeQuantum(0);
     EncodePending();
     bool ok = true;
     if (m_writer) {

@@ -26,6 +26,8 @@ public:
     // Whether a view shows the sound now: only then are the latest frames and the sources'
     // levels kept for it.
     void SetViewsShown(bool shown);
+    // The fragment the server grants the input stream now, in frames (0 while it is set up).
+    size_t InputFragmentFrames() const;
     // Finishes the current file and goes on into the new one.
     bool SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error);
     // Ends the streams and finishes the file; false with error set when the file could not be finished.
@@ -52,14 +54,23 @@ public:
 
     // The first tenth of a second of a new stream is device start-up noise.
     static constexpr size_t kSkipFrames = 4410;
-    // How long the sound thread lets audio gather before it wakes, while recording.
-    static constexpr int kWakeQuantumMs = 50;
-    // The speakers' jitter buffer: 100 ms, and one wake's worth more. A wake brings about 50 ms
-    // of each stream, and the input's share may be mixed before the speakers' share is in.
-    static constexpr size_t kMixTargetFrames = 4410 + size_t(kWakeQuantumMs) * CMp3Writer::kSampleRate / 1000;
-    static constexpr size_t kEncodeFrames = 4410;
+    // Fragments of the streams while nothing on screen shows the sound, and while something
+    // does: the views draw each fragment across the frames until the next one.
+    static constexpr int kQuietFragmentMs = 250;
+    static constexpr int kShownFragmentMs = 100;
+    // What the speakers' jitter buffer holds back beyond the block being mixed: a quiet
+    // fragment, for a speakers' fragment that comes just after the input's rather than just
+    // before it, and 50 ms for the server's lateness. The same for both sizes, so that a switch
+    // never moves the speakers against the input.
+    static constexpr size_t kMixTargetFrames = size_t(kQuietFragmentMs + 50) * CMp3Writer::kSampleRate / 1000;
+    static constexpr size_t kMixThresholdFrames = 882;
+    // A second more than that and the speakers' stream has stalled and caught up, or the input has.
+    static constexpr size_t kMixResyncFrames = 44100;
+    // Sound gathered for the encoder runs at least this long, unless the take ends.
+    static constexpr size_t kEncodeFrames = 2205;
 
 private:
+    int FragmentMs() const { return m_bViewsShown ? kShownFragmentMs : kQuietFragmentMs; }
     void OnInput(const int16_t* frames, size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
@@ -78,7 +89,7 @@ private:
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
     std::unique_ptr<ITakeWriter> m_writer;
-    CStreamMixer m_mixer{kMixTargetFrames};
+    CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames};
     std::vector<int16_t> m_mixed;
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;

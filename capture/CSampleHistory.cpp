@@ -3,15 +3,32 @@
 #include <algorithm>
 #include <cstdlib>
 
-void CSampleHistory::Push(const int16_t* frames, size_t count)
+void CSampleHistory::Push(const int16_t* frames, size_t count, Clock::time_point now)
 {
     std::lock_guard lock(m_mutex);
+    m_headAtPush = PlayheadLocked(now);
+    m_pushTime = now;
     for (size_t i = 0; i < count; ++i) {
-        m_ring[m_next * 2] = frames[i * 2];
-        m_ring[m_next * 2 + 1] = frames[i * 2 + 1];
-        m_next = (m_next + 1) % kFrames;
+        const size_t at = size_t((m_written + i) % kFrames);
+        m_ring[at * 2] = frames[i * 2];
+        m_ring[at * 2 + 1] = frames[i * 2 + 1];
     }
     m_written += count;
+}
+
+uint64_t CSampleHistory::PlayheadLocked(Clock::time_point now) const
+{
+    const double since = std::chrono::duration<double>(now - m_pushTime).count();
+    uint64_t head = std::min(m_written, m_headAtPush + uint64_t(std::max(0.0, since) * kRate));
+    if (m_written - head > kMaxLagFrames)
+        head = m_written - kMaxLagFrames;
+    return head;
+}
+
+uint64_t CSampleHistory::PlayheadAt(Clock::time_point now) const
+{
+    std::lock_guard lock(m_mutex);
+    return PlayheadLocked(now);
 }
 
 uint64_t CSampleHistory::Written() const
@@ -29,14 +46,17 @@ std::vector<int16_t> CSampleHistory::Latest(size_t count) const
 
 void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
 {
-    count = std::min(count, kFrames);
-    out.resize(count * 2);
+    const Clock::time_point now = Clock::now();
     std::lock_guard lock(m_mutex);
-    size_t from = (m_next + kFrames - count) % kFrames;
-    for (size_t i = 0; i < count; ++i) {
-        out[i * 2] = m_ring[from * 2];
-        out[i * 2 + 1] = m_ring[from * 2 + 1];
-        from = (from + 1) % kFrames;
+    const uint64_t head = PlayheadLocked(now);
+    count = std::min(count, kFrames - size_t(m_written - head));
+    out.resize(count * 2);
+    // Before the first frames the ring holds silence, which is what the view should show.
+    uint64_t from = head + kFrames - count;
+    for (size_t i = 0; i < count; ++i, ++from) {
+        const size_t at = size_t(from % kFrames);
+        out[i * 2] = m_ring[at * 2];
+        out[i * 2 + 1] = m_ring[at * 2 + 1];
     }
 }
 

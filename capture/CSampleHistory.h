@@ -1,21 +1,36 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
 // The latest recorded frames, and the peak levels of each source before mixing, written on the
 // sound thread and read by the waveform and status views.
+//
+// Sound comes a fragment (a tenth of a second or more) at a time. The views draw up to a play
+// head that trails the newest frame and moves through each fragment at the pace of sound, so
+// they move smoothly however seldom the sound arrives.
 class CSampleHistory {
 public:
-    static constexpr size_t kFrames = 8192;
+    static constexpr size_t kFrames = 32768;
+    static constexpr int kRate = 44100;
+    // The play head never trails the newest frame by more than this.
+    static constexpr size_t kMaxLagFrames = 11025;
 
     CSampleHistory() : m_ring(kFrames * 2, 0) {}
 
-    void Push(const int16_t* frames, size_t count);
-    // The last count frames, oldest first, interleaved stereo.
+    using Clock = std::chrono::steady_clock;
+
+    void Push(const int16_t* frames, size_t count) { Push(frames, count, Clock::now()); }
+    void Push(const int16_t* frames, size_t count, Clock::time_point now);
+    // The count frames before the play head, oldest first, interleaved stereo.
     std::vector<int16_t> Latest(size_t count) const;
     // The same into out, reusing its storage.
     void LatestInto(size_t count, std::vector<int16_t>& out) const;
+    // The play head: frames pushed so far that the views show now. A view compares it with what
+    // it last showed.
+    uint64_t Playhead() const { return PlayheadAt(Clock::now()); }
+    uint64_t PlayheadAt(Clock::time_point now) const;
     enum Source { kInput = 0, kSpeakers = 1, kSources = 2 };
     // The peak (0 … 32768) of a stretch of one source.
     void NoteSourcePeak(Source source, int peak);
@@ -24,15 +39,18 @@ public:
     // Whether the speakers are mixed in, and so have a level worth showing.
     void SetMixing(bool mixing);
     bool Mixing() const;
-    // Frames pushed so far: a view compares it with what it last showed.
+    // Frames pushed so far.
     uint64_t Written() const;
     void Clear();
 
 private:
     mutable std::mutex m_mutex;
     std::vector<int16_t> m_ring;
-    size_t m_next = 0;
-    uint64_t m_written = 0;
+    uint64_t PlayheadLocked(Clock::time_point now) const;
+
+    uint64_t m_written = 0; // frame n is at n % kFrames in the ring
+    uint64_t m_headAtPush = 0;
+    Clock::time_point m_pushTime;
     int m_peak[kSources] = {0, 0};
     bool m_bMixing = false;
 };

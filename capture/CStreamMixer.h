@@ -1,17 +1,19 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 // Mixes the sound input with the speakers' monitor. The two come from different device clocks,
-// so the monitor goes through a jitter buffer held near a target fill: past a threshold one
-// frame is dropped or repeated per block, which no one hears, and the delay never grows.
-// Far off target (a stream starting late, or stalling), the buffer is set back to the target
-// at once; when it runs dry it fills up to the target again before mixing resumes.
+// so the monitor goes through a jitter buffer: what it holds beyond the block being mixed is
+// held near a target, and past a threshold a frame in a few thousand is dropped or repeated,
+// which no one hears, so the delay never grows. Far off target (a stalled stream), the buffer
+// is set back to the target at once; when it runs dry it fills up to the target again before
+// mixing resumes.
 class CStreamMixer {
 public:
-    static constexpr int kChannels = 2;
+    static constexpr size_t kChannels = 2;
+    // How long the fill is averaged over before it steers.
+    static constexpr double kSmoothSeconds = 5;
 
     // target and threshold in frames.
     explicit CStreamMixer(size_t targetFrames = 4410, size_t thresholdFrames = 1764, size_t resyncFrames = 13230,
@@ -25,7 +27,7 @@ public:
     void SetMixing(bool mixing) { m_bMixing = mixing; }
     void Reset();
 
-    size_t MonitorFill() const { return m_monitor.size() / kChannels; }
+    size_t MonitorFill() const { return (m_monitor.size() - m_head) / kChannels; }
     // How many frames were dropped from or repeated into the monitor so far.
     int64_t Dropped() const { return m_dropped; }
     int64_t Repeated() const { return m_repeated; }
@@ -33,10 +35,13 @@ public:
     int64_t Resyncs() const { return m_resyncs; }
 
 private:
-    std::deque<int16_t> m_monitor;
+    void Consume(size_t frames) { m_head += frames * kChannels; }
+
+    std::vector<int16_t> m_monitor;
+    size_t m_head = 0; // samples of m_monitor already mixed or dropped
     size_t m_target, m_threshold, m_resync, m_capacity;
     bool m_bMixing = true;
-    bool m_bPrimed = false; // the monitor has reached its target once
-    double m_average = 0;   // the fill, smoothed over about a second of blocks, so bursts do not steer
+    bool m_bPrimed = false; // mixing: the monitor held the target once
+    double m_average = 0;   // what stays after a block, smoothed, so bursts do not steer
     int64_t m_dropped = 0, m_repeated = 0, m_underruns = 0, m_resyncs = 0;
 };

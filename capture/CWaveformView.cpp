@@ -10,10 +10,10 @@ CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), 
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 
-// Sound arrives in bursts (about twenty a second): a frame with nothing new would draw the same.
+// A frame whose play head has not moved would draw the same.
 void CWaveformView::OnFrame()
 {
-    if (m_history.Written() != m_nShown)
+    if (m_history.Playhead() != m_nShown)
         update();
 }
 
@@ -59,7 +59,7 @@ void CWaveformView::paintEvent(QPaintEvent*)
     m_frame.fill(ToQColor(m_crBack));
 
     std::vector<int16_t>& samples = m_samples;
-    m_nShown = m_history.Written();
+    m_nShown = m_history.Playhead();
     if (m_bLive)
         m_history.LatestInto(size_t(w) * 4, samples);
     else

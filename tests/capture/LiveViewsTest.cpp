@@ -91,26 +91,63 @@ protected:
     }
 };
 
-// Sound arrives in bursts, slower than the frames: a frame with nothing new draws nothing, and
-// the meters hold between bursts instead of dipping and jumping back.
+// Sound comes a fragment at a time; the views show it as if it came frame by frame: the play
+// head trails the newest frame and moves through each fragment at the pace of sound, never
+// more than a quarter second behind, and the waveform draws the frames before it.
+TEST(SampleHistory, ThePlayheadMovesThroughEachFragmentAtThePaceOfSound)
+{
+    using namespace std::chrono_literals;
+    CSampleHistory history;
+    std::vector<int16_t> ramp(2 * 44100);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = int16_t(i / 2 % 30000);
+    const auto t0 = CSampleHistory::Clock::now();
+    history.Push(ramp.data(), 4410, t0);
+    EXPECT_EQ(history.PlayheadAt(t0), 0u);
+    EXPECT_EQ(history.PlayheadAt(t0 + 50ms), 2205u);
+    EXPECT_EQ(history.PlayheadAt(t0 + 250ms), 4410u); // never past what came
+
+    history.Push(ramp.data() + 2 * 4410, 4410, t0 + 100ms);
+    EXPECT_EQ(history.PlayheadAt(t0 + 100ms), 4410u);
+    EXPECT_EQ(history.PlayheadAt(t0 + 150ms), 6615u);
+
+    // A second at once (a view shown again while the sound was gathered): at most the lag behind.
+    history.Push(ramp.data() + 2 * 8820, 35280, t0 + 150ms);
+    EXPECT_EQ(history.PlayheadAt(t0 + 150ms), 44100u - CSampleHistory::kMaxLagFrames);
+
+    // What the views draw ends at the play head.
+    const auto shown = history.PlayheadAt(t0 + 150ms);
+    std::vector<int16_t> latest;
+    history.LatestInto(100, latest); // now is later than t0 + 150 ms, so the head is further on
+    ASSERT_EQ(latest.size(), 200u);
+    EXPECT_GE(latest[198], ramp[2 * (shown - 1)]);
+    EXPECT_EQ(latest[198] - latest[0], 99);
+}
+
+// A fragment is drawn over the frames until the next one comes; once all of it is shown, a
+// frame with nothing new draws nothing, and the meters hold between fragments instead of
+// dipping and jumping back.
 TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
 {
     ASSERT_NO_FATAL_FAILURE(ShowRecording());
     const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
 
-    std::vector<int16_t> burst(2 * 2205);
-    for (size_t i = 0; i < burst.size(); ++i)
-        burst[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
+    std::vector<int16_t> fragment(2 * 4410);
+    for (size_t i = 0; i < fragment.size(); ++i)
+        fragment[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
     m_history.NoteSourcePeak(CSampleHistory::kInput, 20000);
-    m_history.Push(burst.data(), burst.size() / 2);
-    QTest::qWait(8 * CFramePacer::kFrameMs); // eight frames, one burst
-    EXPECT_EQ(wavePaints.m_nPaints, 1);
+    m_history.Push(fragment.data(), fragment.size() / 2);
+    QTest::qWait(10 * CFramePacer::kFrameMs); // a tenth of a second of sound over ten frames
+    const int drawn = wavePaints.m_nPaints;
+    EXPECT_GE(drawn, 2);
+    EXPECT_LE(drawn, 5);
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 
     m_history.NoteSourcePeak(CSampleHistory::kInput, 20000);
-    m_history.Push(burst.data(), burst.size() / 2); // as loud again: the meters stand still
-    QTest::qWait(8 * CFramePacer::kFrameMs);
-    EXPECT_EQ(wavePaints.m_nPaints, 2);
+    m_history.Push(fragment.data(), fragment.size() / 2); // as loud again: the meters stand still
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_GE(wavePaints.m_nPaints, drawn + 2);
+    EXPECT_LE(wavePaints.m_nPaints, drawn + 5);
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 }
 

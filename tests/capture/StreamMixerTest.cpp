@@ -42,93 +42,96 @@ TEST(StreamMixer, WithoutMixingTheInputPassesUnchanged)
     EXPECT_EQ(mixer.MonitorFill(), 0u);
 }
 
-// Two clocks 200 ppm apart, blocks of uneven size, six simulated hours: the monitor's buffer
-// stays near its target, nothing runs dry after the start, and about the drift is corrected.
-TEST(StreamMixer, KeepsTwoDriftingClocksAlignedForHours)
+// A recording's two streams as the server delivers them: fragments of the quiet and the shown
+// size (switching every ten minutes), the speakers' clock off by ppm, now and then a fragment up
+// to 30 ms late, an input fragment in two pieces. The order the two arrive in turns over and
+// over as the clocks drift. Nothing ever runs dry, the delay stays bounded, and the drift is
+// corrected one way only, not see-sawing on the fragments' order.
+struct Recording {
+    CStreamMixer mixer{CRecordingSession::kMixTargetFrames, CRecordingSession::kMixThresholdFrames,
+                       CRecordingSession::kMixResyncFrames};
+    size_t maxFill = 0;
+    int16_t lastMixed = 0;
+};
+
+void Record(Recording& r, double ppm, double hours, unsigned seed)
 {
-    for (const double ppm : {200.0, -200.0}) {
-        CStreamMixer mixer;
-        const auto input = Block(882, 1);
-        const auto monitor = Block(1500, 2);
-        std::vector<int16_t> out;
-        double owed = 0;
-        size_t minFill = SIZE_MAX, maxFill = 0;
-        const int blocks = 6 * 3600 * 50; // 20 ms blocks
-        int64_t monitorFrames = 0;
-        for (int b = 0; b < blocks; ++b) {
-            owed += 882 * (1 + ppm / 1e6);
-            // The monitor arrives in bursts of 1 to 3 blocks' worth.
-            if (b % 3 == 2 || owed > 1400) {
-                const size_t n = size_t(owed);
-                owed -= double(n);
-                mixer.PushMonitor(monitor.data(), n);
-                monitorFrames += int64_t(n);
+    const auto input = Block(44100, 1), monitor = Block(44100, 2);
+    std::vector<int16_t> out;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto lateness = [&] { return unit(random) < 0.05 ? unit(random) * 0.030 : unit(random) * 0.003; };
+    const double quiet = CRecordingSession::kQuietFragmentMs / 1000.0, shown = CRecordingSession::kShownFragmentMs / 1000.0;
+    double fragment = quiet, nextSwitch = 600;
+    double inputDue = 0, monitorDue = unit(random) * quiet, inputLate = 0, monitorLate = 0;
+    double inputOwed = 0, monitorOwed = 0;
+    while (inputDue < hours * 3600) {
+        if (inputDue + inputLate <= monitorDue + monitorLate) {
+            inputOwed += fragment * 44100;
+            const auto n = size_t(inputOwed);
+            inputOwed -= double(n);
+            const size_t first = unit(random) < 0.3 ? n / 3 : n;
+            r.mixer.Mix(input.data(), first, out);
+            if (first < n)
+                r.mixer.Mix(input.data(), n - first, out);
+            r.lastMixed = out[0];
+            inputDue += fragment;
+            inputLate = lateness();
+            if (inputDue > nextSwitch) {
+                fragment = fragment == quiet ? shown : quiet;
+                nextSwitch += 600;
             }
-            mixer.Mix(input.data(), 882, out);
-            if (b > 500) {
-                minFill = std::min(minFill, mixer.MonitorFill());
-                maxFill = std::max(maxFill, mixer.MonitorFill());
-            }
+        } else {
+            monitorOwed += fragment * 44100 * (1 + ppm / 1e6);
+            const auto n = size_t(monitorOwed);
+            monitorOwed -= double(n);
+            r.mixer.PushMonitor(monitor.data(), n);
+            r.maxFill = std::max(r.maxFill, r.mixer.MonitorFill());
+            monitorDue += fragment;
+            monitorLate = lateness();
         }
-        EXPECT_EQ(mixer.Resyncs(), 0) << ppm;
-        EXPECT_LE(mixer.Underruns(), 1) << ppm; // before the first prime at most
-        EXPECT_LT(maxFill, 4410u + 1764u + 2 * 1500u) << ppm;
-        EXPECT_GT(minFill, 0u) << ppm;
-        const double drift = std::abs(ppm) / 1e6 * double(blocks) * 882;
-        const double corrected = double(ppm > 0 ? mixer.Dropped() - mixer.Repeated() : mixer.Repeated() - mixer.Dropped());
-        EXPECT_NEAR(corrected, drift, 5000) << ppm;
-        // Corrections go one way: no see-sawing on the monitor's bursts.
-        EXPECT_LT(double(std::min(mixer.Dropped(), mixer.Repeated())), drift / 50) << ppm;
-        // Every mixed frame carries both: input 1 plus monitor 2.
-        EXPECT_EQ(out[0], 3);
     }
 }
 
-// A recording's sound thread wakes every 50 ms and takes the 20 ms fragments each stream has
-// finished by then, the input's before the speakers'; now and then the speakers' fragment is a
-// wake late. With the speakers' clock slow, the buffer sits at the low edge of its band, where a
-// 100 ms target left less than a wake's worth and ran dry a few times an hour (the speakers'
-// part gone from the recording until it refilled). The recording's target never runs dry.
-TEST(StreamMixer, NeverRunsDryInARecordingsWakePattern)
+TEST(StreamMixer, NeverRunsDryForHoursOfDriftingClocksAndLateFragments)
 {
-    for (const double ppm : {-50.0, -200.0, 200.0}) {
-        CStreamMixer mixer(CRecordingSession::kMixTargetFrames);
-        const auto input = Block(452, 1), monitor = Block(882, 2);
-        std::vector<int16_t> out;
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> unit(0, 1);
-        const double fragment = 0.020, quantum = CRecordingSession::kWakeQuantumMs / 1000.0;
-        double now = 0;
-        long inputDone = 0, monitorDone = 0;
-        for (long wake = 0; wake < long(2 * 3600 / quantum); ++wake) { // two hours
-            now += quantum + (unit(random) - 0.5) * 0.004;
-            const long inputDue = long(now / fragment);
-            long monitorDue = long((now * (1 + ppm / 1e6) + 0.37 * fragment) / fragment);
-            if (unit(random) < 0.05)
-                --monitorDue; // a wake late
-            for (; inputDone < inputDue; ++inputDone) { // a fragment comes in two pieces
-                mixer.Mix(input.data(), 430, out);
-                mixer.Mix(input.data(), 452, out);
+    struct Case {
+        double ppm, hours;
+        unsigned seed;
+    };
+    for (const auto& [ppm, hours, seed] : {Case{200, 6, 1}, Case{-200, 6, 2}, Case{50, 2, 3}, Case{-50, 2, 4}}) {
+        {
+            Recording r;
+            Record(r, ppm, hours, seed);
+            EXPECT_EQ(r.mixer.Underruns(), 0) << ppm << " ppm, seed " << seed;
+            EXPECT_EQ(r.mixer.Resyncs(), 0) << ppm << " ppm, seed " << seed;
+            EXPECT_EQ(r.lastMixed, 3) << ppm << " ppm, seed " << seed; // input 1 plus monitor 2
+            // The target, the block being mixed and one more fragment come and go, no more.
+            const size_t quiet = CRecordingSession::kQuietFragmentMs * 441 / 10;
+            EXPECT_LT(r.maxFill, CRecordingSession::kMixTargetFrames + 3 * quiet) << ppm << " ppm, seed " << seed;
+            const double drift = std::abs(ppm) / 1e6 * hours * 3600 * 44100;
+            const double dropped = double(r.mixer.Dropped()), repeated = double(r.mixer.Repeated());
+            EXPECT_NEAR(ppm > 0 ? dropped - repeated : repeated - dropped, drift, 2 * quiet) << ppm << " ppm";
+            if (std::abs(ppm) >= 200) {
+                EXPECT_LT(std::min(dropped, repeated), drift / 20) << ppm << " ppm, seed " << seed;
             }
-            for (; monitorDone < monitorDue; ++monitorDone)
-                mixer.PushMonitor(monitor.data(), 882);
         }
-        EXPECT_LE(mixer.Underruns(), 1) << ppm << " ppm"; // before the first prime at most
-        EXPECT_EQ(mixer.Resyncs(), 0) << ppm << " ppm";
-        EXPECT_EQ(out[0], 3) << ppm << " ppm";
     }
 }
 
-TEST(StreamMixer, LateMonitorIsSetBackToTheTargetAtOnce)
+TEST(StreamMixer, AStalledInputIsSetBackToTheTargetAtOnce)
 {
     CStreamMixer mixer(2205, 1323, 8820, 88200);
     const auto monitor = Block(44100, 5);
-    mixer.PushMonitor(monitor.data(), 44100); // a second piled up before the input came
     const auto input = Block(882, 0);
     std::vector<int16_t> out;
+    mixer.PushMonitor(monitor.data(), 2205 + 882);
+    mixer.Mix(input.data(), 882, out);
+    EXPECT_EQ(out[10], 5);
+    mixer.PushMonitor(monitor.data(), 44100); // a second piled up while the input stalled
     mixer.Mix(input.data(), 882, out);
     EXPECT_EQ(mixer.Resyncs(), 1);
-    EXPECT_EQ(mixer.MonitorFill(), 2205u - 882u);
+    EXPECT_EQ(mixer.MonitorFill(), 2205u);
     EXPECT_EQ(out[10], 5);
 
     // The buffer never holds more than its capacity.
@@ -137,13 +140,20 @@ TEST(StreamMixer, LateMonitorIsSetBackToTheTargetAtOnce)
     EXPECT_EQ(mixer.MonitorFill(), 88200u);
 }
 
+// Mixing starts, and starts again after running dry, only with the block and the target there.
 TEST(StreamMixer, RunningDryWaitsForTheTargetAgain)
 {
     CStreamMixer mixer(2205, 1323, 8820, 88200);
     const auto monitor = Block(2205, 5);
-    mixer.PushMonitor(monitor.data(), 2205);
     const auto input = Block(882, 0);
     std::vector<int16_t> out;
+    mixer.PushMonitor(monitor.data(), 2205);
+    mixer.Mix(input.data(), 882, out); // the target, but not the block besides
+    EXPECT_EQ(out[0], 0);
+    mixer.PushMonitor(monitor.data(), 1000);
+    mixer.Mix(input.data(), 882, out);
+    EXPECT_EQ(out[0], 5);
+    EXPECT_EQ(mixer.MonitorFill(), 2205u);
     mixer.Mix(input.data(), 882, out);
     mixer.Mix(input.data(), 882, out);
     mixer.Mix(input.data(), 882, out); // only 441 left: the input goes alone
@@ -152,7 +162,7 @@ TEST(StreamMixer, RunningDryWaitsForTheTargetAgain)
     mixer.PushMonitor(monitor.data(), 1000); // 1441: below the target, still waiting
     mixer.Mix(input.data(), 882, out);
     EXPECT_EQ(out[0], 0);
-    mixer.PushMonitor(monitor.data(), 1000);
+    mixer.PushMonitor(monitor.data(), 2000);
     mixer.Mix(input.data(), 882, out);
     EXPECT_EQ(out[0], 5);
 }
