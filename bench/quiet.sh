@@ -1,65 +1,154 @@
 #!/usr/bin/env bash
-# What recording costs the sound server, beside our own CPU: on a private PulseAudio whose
-# sinks play tones, per second of audio, for `skinrec-capture` mixing and not, and for
-# `parecord --latency-msec=250 | lame -b 128` beside them: our CPU (ms/s), the server's CPU above
-# a stretch with the feeds alone (ms/s), and our wake-ups (voluntary context switches of all
-# threads, per second). ROUNDS rounds (default 3), interleaved; min / median / max of each.
-# usage: [ROUNDS=n] [SECONDS=s] bench/quiet.sh   (a built tree, and the lame package)
+# What recording costs the sound server, beside our own CPU. On a private PulseAudio whose feeds
+# play tones with 1 s buffers (as music players do), per second of audio: our CPU (ms/s, all
+# threads), the server's CPU above a stretch with the feeds alone (ms/s), and our wake-ups
+# (voluntary context switches of all threads, per second). Rows: `skinrec-capture` mixing and
+# not; the window recording with its views shown, and minimised (under Xvfb); `parecord
+# --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding the same audio from a file, the
+# yardstick. With BEFORE=another build tree, its recorder and window get rows too, interleaved.
+# ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10); min / median / max of each.
+# Last, on a private PipeWire: the graph's quantum (pw-top) with the feeds alone and while
+# `skinrec-capture` records mixing.
+# usage: [BUILD=tree] [BEFORE=tree] [ROUNDS=n] [SECONDS_PER_TAKE=s] bench/quiet.sh
+#        (a built tree; the lame, xvfb, xdotool and pipewire packages)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
+before=${BEFORE:-}
 rounds=${ROUNDS:-3}
 secs=${SECONDS_PER_TAKE:-10}
 work=$(mktemp -d)
 app=""
-trap 'kill $pa $app 2>/dev/null || true; rm -rf "$work"' EXIT
-. "$root/tests/support/private-pulse.sh"
-start_private_pulse "$work"
-pa=$PULSE_PID
-sleep 3
+server=""
+trap 'kill $app 2>/dev/null || true; [ -n "$server" ] && kill -- -$server 2>/dev/null; rm -rf "$work"' EXIT
+
+ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=60" -ac 2 -ar 44100 "$work/t440.wav"
+ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=60" -ac 2 -ar 44100 "$work/t1000.wav"
+# start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s.
+start_server() {
+  mkdir -p -m 700 "$work/$1"
+  if [ "$1" = pipewire ]; then
+    FEED_LATENCY_MS=1000 setsid dbus-run-session -- bash "$root/tests/support/private-sound-server.sh" pipewire \
+      "$work/$1" "$work/t440.wav" "$work/t1000.wav" >/dev/null 2>&1 &
+  else
+    FEED_LATENCY_MS=1000 setsid bash "$root/tests/support/private-sound-server.sh" pulseaudio \
+      "$work/$1" "$work/t440.wav" "$work/t1000.wav" >/dev/null 2>&1 &
+  fi
+  server=$!
+  for _ in $(seq 200); do [ -f "$work/$1/ready" ] && break; sleep 0.1; done
+  export XDG_RUNTIME_DIR=$work/$1 XDG_STATE_HOME=$work/state
+  if [ "$1" = pipewire ]; then export PULSE_SERVER=unix:$work/$1/pulse/native; else export PULSE_SERVER=unix:$work/$1/native; fi
+  sleep 2
+}
+stop_server() { kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; server=""; }
 
 # CPU ms of a process, all its threads, from the scheduler's own count (nanoseconds).
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.3f", n / 1e6 }'; }
-server_ms() { cpu_ms "$pa"; }
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+
+start_server pulseaudio
+pa=$(pgrep -f -- "-F $work/pulseaudio/server.pa" | head -n 1)
+export PA_PID=$pa
 
 idle_rate() {
-  local s0 s1; s0=$(server_ms); sleep "$secs"; s1=$(server_ms)
+  local s0 s1; s0=$(cpu_ms "$pa"); sleep "$secs"; s1=$(cpu_ms "$pa")
   awk -v a="$s0" -v b="$s1" -v s="$secs" 'BEGIN { printf "%.3f", (b - a) / s }'
 }
 
-# take NAME COMMAND...: runs the recorder, measures secs of it after a second, prints
+# measure NAME PIDS: our CPU and wake-ups over secs, the server's beside them; prints
 # "NAME ours server wakeups" (server: ms/s above the idle rate in $idle).
-take() {
-  local name=$1; shift
-  "$@" & app=$!
-  sleep 1
-  # A pipeline (parecord | lame) is measured as its processes together.
-  local pids=$app
-  [ "$name" = parecord ] && pids=$(pgrep -P $app | tr '\n' ' ')
-  local c0=0 w0=0 c1=0 w1=0 s0 s1 p
+measure() {
+  local name=$1 pids=$2 c0=0 w0=0 c1=0 w1=0 s0 s1 p
   for p in $pids; do c0=$(awk -v a="$c0" -v b="$(cpu_ms $p)" 'BEGIN { print a + b }'); w0=$((w0 + $(wakeups $p))); done
-  s0=$(server_ms)
+  s0=$(cpu_ms "$pa")
   sleep "$secs"
-  s1=$(server_ms)
+  s1=$(cpu_ms "$pa")
   for p in $pids; do c1=$(awk -v a="$c1" -v b="$(cpu_ms $p)" 'BEGIN { print a + b }'); w1=$((w1 + $(wakeups $p))); done
-  for p in $pids; do kill -INT $p 2>/dev/null || true; done; wait $app 2>/dev/null || true
   awk -v n="$name" -v c0="$c0" -v c1="$c1" -v s0="$s0" -v s1="$s1" -v w0="$w0" -v w1="$w1" -v s="$secs" -v idle="$idle" \
     'BEGIN { printf "%s %.2f %.2f %.1f\n", n, (c1 - c0) / s, (s1 - s0) / s - idle, (w1 - w0) / s }'
+}
+
+# tool NAME TREE ARGS...: the command-line recorder.
+tool() {
+  local name=$1 tree=$2; shift 2
+  "$tree/skinrec-capture" "$@" -o "$work/$name.mp3" 2>/dev/null & app=$!
+  sleep 1
+  measure "$name" $app
+  kill -INT $app 2>/dev/null || true; wait $app 2>/dev/null || true
+}
+
+# The window, recording through its own buttons, shown or minimised (its skin's minimise
+# button: with no window manager under Xvfb, Qt still marks the window minimised).
+cat > "$work/window.sh" <<'SESSION'
+. "$SUPPORT/x11-window.sh"
+cd "$SKINS"
+"$TREE/skinrec" & app=$!
+wid=$(wait_main_window $app)
+wait_popup $app "$wid" >/dev/null
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
+xdotool type "$WORK/$NAME.mp3"; xdotool key Return
+sleep 1
+[ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1; sleep 1; }
+measure "$NAME" $app > "$WORK/$NAME.row"
+kill -TERM $app; wait $app
+SESSION
+window() {
+  local name=$1 tree=$2 minimise=$3
+  SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name MINIMISE=$minimise \
+    secs=$secs idle=$idle pa=$pa work=$work \
+    xvfb-run -a -s "-screen 0 900x700x24" bash -c "$(declare -f measure cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
+  cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
 }
 
 : > "$work/results"
 for r in $(seq "$rounds"); do
   idle=$(idle_rate)
   echo "idle $idle 0 0" >> "$work/results"
-  take mixing "$build/skinrec-capture" -o "$work/mix.mp3" >> "$work/results"
-  take input "$build/skinrec-capture" --no-mix -o "$work/in.mp3" >> "$work/results"
-  take parecord bash -c "parecord --latency-msec=250 --raw --format=s16le --rate=44100 --channels=2 | lame -r -s 44.1 -b 128 - '$work/pa.mp3' 2>/dev/null" >> "$work/results"
+  tool mixing "$build" >> "$work/results"
+  [ -n "$before" ] && tool mixing-before "$before" >> "$work/results"
+  tool input "$build" --no-mix >> "$work/results"
+  [ -n "$before" ] && tool input-before "$before" --no-mix >> "$work/results"
+  window window "$build" 0 >> "$work/results"
+  [ -n "$before" ] && window window-before "$before" 0 >> "$work/results"
+  window minimised "$build" 1 >> "$work/results"
+  [ -n "$before" ] && window minimised-before "$before" 1 >> "$work/results"
+  bash -c "parecord --latency-msec=250 --raw --format=s16le --rate=44100 --channels=2 | lame -r -s 44.1 -b 128 - '$work/pa.mp3' 2>/dev/null" & app=$!
+  sleep 1
+  measure parecord "$(pgrep -P $app | tr '\n' ' ')" >> "$work/results"
+  pkill -INT -P $app 2>/dev/null || true; wait $app 2>/dev/null || true
+  # The yardstick: lame on the mixing take's audio (both tones), per second of it.
+  lame --quiet --decode -t "$work/mixing.mp3" "$work/audio.raw"
+  audio=$(stat -c %s "$work/audio.raw")
+  ms=$(bash -c 'lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$1" "$2" 2>/dev/null; times' _ "$work/audio.raw" "$work/lame.mp3" |
+    tail -n 1 | sed 's/m/ /g; s/s//g' | awk '{ printf "%.4f", ($1 * 60 + $2 + $3 * 60 + $4) * 1000 }')
+  awk -v ms="$ms" -v b="$audio" 'BEGIN { printf "lame %.2f 0 0\n", ms / (b / 176400) }' >> "$work/results"
 done
-echo "per second of audio: our CPU ms, server CPU ms above idle, our wake-ups (min / median / max of $rounds rounds)"
-for n in idle mixing input parecord; do
-  awk -v n="$n" '$1 == n { c[++k] = $2; s[k] = $3; w[k] = $4 }
-    function med(a, k,   i, j, t) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
+
+echo "per second of audio, on PulseAudio with feeds at 1 s: our CPU ms, server CPU ms above the feeds alone, our wake-ups; min / median / max of $rounds rounds"
+names="idle mixing input window minimised parecord lame"
+[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before parecord lame"
+for n in $names; do
+  awk -v n="$n" '$1 == n && $2 != "?" { c[++k] = $2; s[k] = $3; w[k] = $4; t[k] = $2 + $3 }
+    function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
       return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
-    END { printf "%-9s ours %s   server %s   wake-ups %s\n", n, med(c, k), med(s, k), med(w, k) }' "$work/results"
+    END { if (k) printf "%-17s ours %s   server %s   ours+server %s   wake-ups %s\n", n, med(c, k), med(s, k), med(t, k), med(w, k) }' "$work/results"
 done
+
+# PipeWire: the driver's quantum, as pw-top shows it (its QUANT column for the speaker sink).
+quantum() {
+  timeout 3 script -qfc pw-top /dev/null 2>/dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\x1b(B//g' |
+    grep -aoE 'R +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+us +[0-9.]+us +[0-9.]+ +[0-9.]+ +[0-9]+ +F32P 2 [0-9]+ speaker' |
+    awk '{ q = $3 } END { print q ? q : "?" }'
+}
+start_server pipewire
+echo "PipeWire graph quantum (frames at 48 kHz), feeds at 1 s: alone $(quantum)"
+for t in "$build" $before; do
+  "$t/skinrec-capture" -o "$work/pw.mp3" 2>/dev/null & app=$!
+  sleep 2
+  echo "  while $t/skinrec-capture records mixing: $(quantum)"
+  kill -INT $app; wait $app 2>/dev/null || true
+done
+stop_server

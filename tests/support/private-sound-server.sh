@@ -5,7 +5,8 @@
 # a "Microphone" source (a null sink's monitor remapped), and plays TONE440 into the microphone's
 # feed and TONE1000 into the speaker with 100 ms of client latency: shorter feeds underrun on a
 # loaded machine and leave holes that are not the recorder's.
-# usage: private-sound-server.sh pulseaudio|pipewire DIR TONE440.wav TONE1000.wav
+# FEED_LATENCY_MS sets the feeds' latency instead (a benchmark plays them as music players do).
+# usage: [FEED_LATENCY_MS=ms] private-sound-server.sh pulseaudio|pipewire DIR TONE440.wav TONE1000.wav
 set -u
 kind=$1 dir=$2 tone440=$3 tone1000=$4
 export XDG_RUNTIME_DIR=$dir HOME=$dir XDG_CONFIG_HOME=$dir/config XDG_STATE_HOME=$dir/state
@@ -29,7 +30,7 @@ pactl load-module module-null-sink sink_name=headphones sink_properties=device.d
 pactl load-module module-null-sink sink_name=micfeed sink_properties=device.description=MicFeed >/dev/null
 pactl load-module module-remap-source master=micfeed.monitor source_name=mic \
   source_properties=device.description=Microphone >/dev/null
-feed() { while :; do paplay --latency-msec=100 -d "$1" "$2" || sleep 0.2; done; }
+feed() { while :; do paplay --latency-msec="${FEED_LATENCY_MS:-100}" -d "$1" "$2" || sleep 0.2; done; }
 feed micfeed "$tone440" &
 feed speaker "$tone1000" &
 pactl set-default-sink speaker
