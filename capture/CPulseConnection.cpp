@@ -22,6 +22,7 @@ void Wait(CPulseLoop* loop, pa_operation* op, Waiter& w)
 {
     if (!op)
         return;
+    loop->Wake(); // a recording's loop may be sleeping until the input's next fragment
     QElapsedTimer clock;
     clock.start();
     while (!w.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING) {

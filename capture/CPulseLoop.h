@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -9,7 +10,11 @@ struct pa_mainloop_api;
 struct pollfd;
 
 // The sound server's event loop on a thread of its own, locked and signalled as libpulse's
-// threaded loop is.
+// threaded loop is, with one difference: while recording it can be paced by the input. The
+// server hands a fragment over in pieces, and the speakers' fragments come at another phase;
+// waking for each costs the CPU more than the work. Paced, the loop learns when the input's
+// fragments come and sleeps until just after the next one is due, then takes everything there
+// is in one wake-up.
 class CPulseLoop {
 public:
     CPulseLoop();
@@ -31,12 +36,42 @@ public:
     bool WaitFor(int ms) { return m_cond.wait_for(m_mutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout; }
     void Signal() { m_cond.notify_all(); }
 
+    // The input's fragment length in ms; 0 ends pacing.
+    void SetPace(int periodMs);
+    // Called from a callback that brought input sound.
+    void NoteInput();
+    // Ends a paced sleep: an answer from the server is awaited.
+    void Wake();
+
+    // How long after the input's fragment is due the loop wakes, and how long it lets the rest of
+    // a fragment come in after a wake-up that the fragment's first piece caused.
+    static constexpr std::chrono::milliseconds kMargin{10}, kSettle{5};
+    // One paced wake-up in this many looks early: the device's clock may run ahead of ours.
+    static constexpr int kProbeEvery = 40;
+
 private:
+    using Clock = std::chrono::steady_clock;
     static int Poll(pollfd* fds, unsigned long count, int timeout, void* self);
+    // Whether to sleep before waiting for the server, and until when; with the lock held.
+    enum class Nap { None, Settle, Paced };
+    Nap PacedUntil(Clock::time_point now, Clock::time_point& until);
     void Run();
 
     pa_mainloop* m_loop;
     std::thread m_thread;
     std::recursive_mutex m_mutex;
     std::condition_variable_any m_cond;
+
+    std::atomic<int> m_nPaceMs{0};
+    // The loop's thread's, under m_mutex:
+    Clock::time_point m_anchor;  // when an input fragment came in, seen as it came
+    bool m_bAnchored = false;
+    Clock::time_point m_wokeAt;  // the last wake-up, when sound ended a blocking wait
+    bool m_bDataWake = false;
+    bool m_bPacedWake = false;   // the last wake-up ended a paced sleep
+    bool m_bInputSeen = false;   // input came in since the last wake-up
+    int m_nPaced = 0;
+    std::mutex m_napMutex;
+    std::condition_variable m_napCond;
+    uint64_t m_nWakeCalls = 0;   // under m_napMutex
 };

@@ -131,6 +131,11 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
 {
+    // Setting the streams up takes round trips that must not wait; the steady flow may.
+    CPulseLoop* loop = m_connection.Loop();
+    if (!std::exchange(m_bPaced, true))
+        loop->SetPace(FragmentMs());
+    loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
     if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
@@ -205,6 +210,8 @@ void CRecordingSession::SetViewsShown(bool shown)
     for (CCaptureStream* stream : {m_input.get(), m_monitor.get()})
         if (stream)
             stream->SetFragment(FragmentMs());
+    if (m_bPaced && m_connection.Loop())
+        m_connection.Loop()->SetPace(FragmentMs());
 }
 
 size_t CRecordingSession::InputFragmentFrames() const
@@ -241,6 +248,8 @@ bool CRecordingSession::Stop(QString* error)
     CPulseConnection::Lock lock(m_connection);
     m_input.reset();
     m_monitor.reset();
+    if (std::exchange(m_bPaced, false) && m_connection.Loop())
+        m_connection.Loop()->SetPace(0);
     EncodePending();
     bool ok = true;
     if (m_writer) {

@@ -95,6 +95,7 @@ private:
     bool m_bPaused = false;
     bool m_bFaulted = false;
     bool m_bViewsShown = false;
+    bool m_bPaced = false; // the connection's loop is paced by the input
     std::atomic<bool> m_bDiskFull{false};
     std::atomic<int64_t> m_nFrames{0};
     int64_t m_nFrameLimit = 0;
