@@ -88,7 +88,7 @@ wid=$(wait_main_window $app)
 wait_popup $app "$wid" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
-xdotool type "$WORK/$NAME.mp3"; xdotool key Return
+xdotool type "$WORK/$NAME-$ROUND.mp3"; xdotool key Return
 sleep 1
 [ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1; sleep 1; }
 measure "$NAME" $app > "$WORK/$NAME.row"
@@ -96,7 +96,7 @@ kill -TERM $app; wait $app
 SESSION
 window() {
   local name=$1 tree=$2 minimise=$3
-  SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name MINIMISE=$minimise \
+  SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name ROUND=$r MINIMISE=$minimise \
     secs=$secs idle=$idle pa=$pa work=$work \
     xvfb-run -a -s "-screen 0 900x700x24" bash -c "$(declare -f measure cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"

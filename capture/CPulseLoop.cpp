@@ -63,6 +63,7 @@ void CPulseLoop::SetPace(int periodMs)
 void CPulseLoop::NoteInput()
 {
     m_bInputSeen = true;
+    m_lastInput = Clock::now();
     // Woken by the input itself: this is when its fragments come.
     if (m_bDataWake) {
         m_anchor = m_wokeAt;
@@ -96,11 +97,13 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     }
     if (!m_bAnchored)
         return Nap::None;
+    // The fragment after the last one seen, which came about a whole number of periods after
+    // the anchor.
     const Clock::duration period = std::chrono::milliseconds(pace);
-    const auto cycles = (now - m_anchor + kMargin) / period + 1;
-    until = m_anchor + cycles * period + kMargin;
+    const auto seen = (std::max(m_lastInput, m_anchor) - m_anchor + period / 2) / period;
+    until = m_anchor + (seen + 1) * period + kMargin;
     if (++m_nPaced % kProbeEvery == 0)
-        until -= 2 * kMargin;
+        until -= kMargin;
     return Nap::Paced;
 }
 

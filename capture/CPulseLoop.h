@@ -45,9 +45,10 @@ public:
 
     // How long after the input's fragment is due the loop wakes, and how long it lets the rest of
     // a fragment come in after a wake-up that the fragment's first piece caused.
-    static constexpr std::chrono::milliseconds kMargin{10}, kSettle{5};
-    // One paced wake-up in this many looks early: the device's clock may run ahead of ours.
-    static constexpr int kProbeEvery = 40;
+    static constexpr std::chrono::milliseconds kMargin{40}, kSettle{5};
+    // One paced wake-up in this many comes when the fragment is due, not after: the device's
+    // clock may run ahead of ours. (The margin covers the server's lateness, up to 40 ms here.)
+    static constexpr int kProbeEvery = 200;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -70,6 +71,7 @@ private:
     bool m_bDataWake = false;
     bool m_bPacedWake = false;   // the last wake-up ended a paced sleep
     bool m_bInputSeen = false;   // input came in since the last wake-up
+    Clock::time_point m_lastInput;
     int m_nPaced = 0;
     std::mutex m_napMutex;
     std::condition_variable m_napCond;

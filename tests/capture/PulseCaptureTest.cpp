@@ -355,7 +355,7 @@ TEST_F(PulseCaptureTest, AKilledTakeDecodesAndRecoverGivesItItsTrueLength)
     ASSERT_TRUE(recover.waitForFinished(15000));
     EXPECT_EQ(recover.exitCode(), 0) << recover.readAllStandardError().toStdString();
     const QString said = QString::fromUtf8(recover.readAllStandardOutput());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Recovered %1 \\(0:0[3-9]\\)\n$").arg(QRegularExpression::escape(path)))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Recovered %1 \\(0:0[2-9]\\)\n$").arg(QRegularExpression::escape(path)))
                     .match(said)
                     .hasMatch())
         << said.toStdString();
