@@ -78,8 +78,9 @@ tool() {
   kill -INT $app 2>/dev/null || true; wait $app 2>/dev/null || true
 }
 
-# The window, recording through its own buttons, shown or minimised (its skin's minimise
-# button: with no window manager under Xvfb, Qt still marks the window minimised).
+# The window, recording through its own buttons, shown or minimised: its skin's minimise button,
+# then the focus given to the root window, as a window manager would (with none under Xvfb, Qt
+# still marks the window minimised, but it stays active and its file name's cursor blinks on).
 cat > "$work/window.sh" <<'SESSION'
 . "$SUPPORT/x11-window.sh"
 cd "$SKINS"
@@ -90,7 +91,8 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
 xdotool type "$WORK/$NAME-$ROUND.mp3"; xdotool key Return
 sleep 1
-[ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1; sleep 1; }
+[ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1
+  xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; sleep 1; }
 measure "$NAME" $app > "$WORK/$NAME.row"
 kill -TERM $app; wait $app
 SESSION
@@ -149,6 +151,6 @@ for t in "$build" $before; do
   "$t/skinrec-capture" -o "$work/pw.mp3" 2>/dev/null & app=$!
   sleep 2
   echo "  while $t/skinrec-capture records mixing: $(quantum)"
-  kill -INT $app; wait $app 2>/dev/null || true
+  kill -INT $app 2>/dev/null || true; wait $app 2>/dev/null || true
 done
 stop_server
