@@ -45,9 +45,7 @@ cd "$BUILD/skins"
 "$BUILD/skinrec" & app=$!
 wid=$(wait_main_window $app)
 wait_popup $app "$wid" >/dev/null
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
-xdotool type "$WORK/app$SECS.mp3"; xdotool key Return
+record_into "$WORK/app$SECS.mp3"
 sleep 1
 threads() { for t in /proc/$app/task/*; do
   n=$(cat $t/comm); [ "${t##*/}" = "$app" ] && n=main

@@ -87,9 +87,7 @@ cd "$SKINS"
 "$TREE/skinrec" & app=$!
 wid=$(wait_main_window $app)
 wait_popup $app "$wid" >/dev/null
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
-xdotool type "$WORK/$NAME-$ROUND.mp3"; xdotool key Return
+record_into "$WORK/$NAME-$ROUND.mp3"
 sleep 1
 [ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1
   xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; sleep 1; }

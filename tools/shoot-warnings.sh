@@ -26,9 +26,7 @@ take() {
   pactl set-default-source "$2"
   (cd "$root/build/skins" && exec "$root/build/skinrec") & app=$!
   wid=$(wait_main_window $app)
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
-  xdotool type --delay 15 "$work/disk/$1"; xdotool key Return; sleep "$3"
+  record_into "$work/disk/$1"; sleep "$3"
   import -window root "$out/warning-${1%.mp3}.png"
 }
 pactl load-module module-null-sink sink_name=quiet sink_properties=device.description=Quiet >/dev/null

@@ -27,9 +27,7 @@ record_then() {
   (cd "$skins" && exec "$skinrec") & app=$!
   wid=$(wait_main_window $app)
   [ -n "$wid" ] || { echo "FAIL: $end: no window"; return 1; }
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5   # record: the save dialog
-  xdotool type --delay 15 "$take"; xdotool key Return; sleep 4
+  record_into "$take"; sleep 4
   case $end in
     TERM|HUP|KILL) kill -"$end" $app ;;
     display) kill $xvfb ;;

@@ -69,3 +69,11 @@ shoot_program() {
   import -window root "$shot"
   kill $app
 }
+
+# record_into FILE: with the recorder window $wid on screen, starts a take into FILE through its
+# record button and the save dialog; sets X and Y to the window's place for further clicks.
+record_into() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
+  xdotool type --delay 15 "$1"; xdotool key Return
+}
