@@ -8,8 +8,9 @@ struct pa_stream;
 struct pa_context;
 
 // One recording stream from a source at 44.1 kHz stereo 16-bit, delivered in fragments of a
-// size the owner asks for, on the connection's thread. Create, connect and destroy with the connection locked. A stream whose
-// device goes away ends (failure runs) rather than moving on to another device unasked.
+// size the owner asks for, on the connection's thread. Create, connect and destroy with the
+// connection locked. A stream whose device goes away ends (failure runs) rather than moving on
+// to another device unasked.
 class CCaptureStream {
 public:
     using Sink = std::function<void(const int16_t* frames, size_t count)>;
