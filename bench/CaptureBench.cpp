@@ -69,7 +69,7 @@ int Hour()
     // As a recording mixes, in quiet fragments.
     CStreamMixer mixer(CRecordingSession::kMixTargetFrames, CRecordingSession::kMixThresholdFrames,
                        CRecordingSession::kMixResyncFrames);
-    const size_t block = size_t(CRecordingSession::kQuietFragmentMs) * 441 / 10;
+    const size_t block = CRecordingSession::FramesIn(CRecordingSession::kQuietFragmentMs);
     std::vector<int16_t> input(block * 2), monitor(block * 2), out;
     const int64_t blocks = 3600LL * 1000 / CRecordingSession::kQuietFragmentMs;
     QElapsedTimer clock;

@@ -67,8 +67,9 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     CPulseConnection::Lock lock(m_connection);
     m_writer = std::move(writer);
     m_encode.clear();
-    m_encode.reserve(size_t(kQuietFragmentMs) * CMp3Writer::kSampleRate / 1000 * 2 * 2);
-    m_mixed.reserve(size_t(kQuietFragmentMs) * CMp3Writer::kSampleRate / 1000 * 2 * 2);
+    // Two quiet fragments of stereo: what one wake-up may bring.
+    m_encode.reserve(FramesIn(2 * kQuietFragmentMs) * 2);
+    m_mixed.reserve(FramesIn(2 * kQuietFragmentMs) * 2);
     m_mixer.Reset();
     m_mixer.SetMixing(!monitorSource.isEmpty());
     m_nFrames = 0;

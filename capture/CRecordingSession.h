@@ -58,6 +58,7 @@ public:
     // does: the views draw each fragment across the frames until the next one.
     static constexpr int kQuietFragmentMs = 250;
     static constexpr int kShownFragmentMs = 100;
+    static constexpr size_t FramesIn(int ms) { return size_t(ms) * CMp3Writer::kSampleRate / 1000; }
     // What the speakers' jitter buffer holds back beyond the block being mixed: a quiet
     // fragment, for a speakers' fragment that comes just after the input's rather than just
     // before it, and 50 ms for the server's lateness. The same for both sizes, so that a switch

@@ -37,13 +37,6 @@ uint64_t CSampleHistory::Written() const
     return m_written;
 }
 
-std::vector<int16_t> CSampleHistory::Latest(size_t count) const
-{
-    std::vector<int16_t> out;
-    LatestInto(count, out);
-    return out;
-}
-
 void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
 {
     const Clock::time_point now = Clock::now();

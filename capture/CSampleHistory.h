@@ -23,9 +23,8 @@ public:
 
     void Push(const int16_t* frames, size_t count) { Push(frames, count, Clock::now()); }
     void Push(const int16_t* frames, size_t count, Clock::time_point now);
-    // The count frames before the play head, oldest first, interleaved stereo.
-    std::vector<int16_t> Latest(size_t count) const;
-    // The same into out, reusing its storage.
+    // The count frames before the play head, oldest first, interleaved stereo, into out (its
+    // storage reused).
     void LatestInto(size_t count, std::vector<int16_t>& out) const;
     // The play head: frames pushed so far that the views show now. A view compares it with what
     // it last showed.

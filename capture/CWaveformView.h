@@ -46,6 +46,6 @@ private:
     COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
     bool m_bLive = false;
     std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
-    uint64_t m_nShown = 0;          // the history's count of frames when last drawn
+    uint64_t m_nShown = 0;          // the history's play head when last drawn
     QImage m_frame; // drawn into, then shown in one piece
 };

@@ -185,7 +185,7 @@ TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsAndSmallFragmentsAskedOnlyWhil
 {
     const CSampleHistory& history = m_control->History();
     const auto fragmentIs = [&](int ms) {
-        return WaitUntil([&] { return m_control->FragmentFrames() == size_t(ms) * 441 / 10; }, 3000);
+        return WaitUntil([&] { return m_control->FragmentFrames() == CRecordingSession::FramesIn(ms); }, 3000);
     };
     QElapsedTimer wall;
     wall.start();

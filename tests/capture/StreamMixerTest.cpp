@@ -107,7 +107,7 @@ TEST(StreamMixer, NeverRunsDryForHoursOfDriftingClocksAndLateFragments)
             EXPECT_EQ(r.mixer.Resyncs(), 0) << ppm << " ppm, seed " << seed;
             EXPECT_EQ(r.lastMixed, 3) << ppm << " ppm, seed " << seed; // input 1 plus monitor 2
             // The target, the block being mixed and one more fragment come and go, no more.
-            const size_t quiet = CRecordingSession::kQuietFragmentMs * 441 / 10;
+            const size_t quiet = CRecordingSession::FramesIn(CRecordingSession::kQuietFragmentMs);
             EXPECT_LT(r.maxFill, CRecordingSession::kMixTargetFrames + 3 * quiet) << ppm << " ppm, seed " << seed;
             const double drift = std::abs(ppm) / 1e6 * hours * 3600 * 44100;
             const double dropped = double(r.mixer.Dropped()), repeated = double(r.mixer.Repeated());
