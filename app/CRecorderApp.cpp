@@ -3,7 +3,7 @@
 #include "CRecorderDlg.h"
 #include "CRecorderService.h"
 #include "capture/CDispatchException.h"
-#include "capture/CStopSignals.h"
+#include "capture/sound/CStopSignals.h"
 #include "platform/CQtPlatformUi.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "CRecorderDlg.h"
 
-#include "capture/CMp3Writer.h"
+#include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
-#include "capture/CTakeRecovery.h"
+#include "capture/takes/CTakeRecovery.h"
 #include "capture/CaptureControlFactory.h"
 #include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "capture/CVelorin.h"
-#include "capture/TakeFormat.h"
+#include "capture/takes/TakeFormat.h"
 #include "dialogs/CDeviceSettingsDlg.h"
 #include "dialogs/CMp3FormatDlg.h"
 #include "skinwnd/CSkinDialog.h"

@@ -5,14 +5,14 @@
 //                           every live figure
 //   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
 //   bench_capture formats   CPU seconds per second of audio for each format at its default setting
-#include "capture/CCaptureStream.h"
-#include "capture/CMp3Writer.h"
-#include "capture/CPulseConnection.h"
+#include "capture/sound/CCaptureStream.h"
+#include "capture/takes/CMp3Writer.h"
+#include "capture/sound/CPulseConnection.h"
 #include "capture/CRecordingSession.h"
-#include "capture/CStreamMixer.h"
-#include "capture/CTakeJournal.h"
-#include "capture/CTakeRecovery.h"
-#include "capture/ITakeWriter.h"
+#include "capture/sound/CStreamMixer.h"
+#include "capture/takes/CTakeJournal.h"
+#include "capture/takes/CTakeRecovery.h"
+#include "capture/takes/ITakeWriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>

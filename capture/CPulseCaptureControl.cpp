@@ -1,10 +1,10 @@
-#include "CPulseCaptureControl.h"
+#include "capture/CPulseCaptureControl.h"
 
-#include "CDispatchException.h"
-#include "CMp3Writer.h"
-#include "CRecordingSession.h"
-#include "CStatusView.h"
-#include "CWaveformView.h"
+#include "capture/CDispatchException.h"
+#include "capture/takes/CMp3Writer.h"
+#include "capture/CRecordingSession.h"
+#include "capture/views/CStatusView.h"
+#include "capture/views/CWaveformView.h"
 #include "platform/IPlatformUi.h"
 #include "platform/TakeFiles.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "CMp3Writer.h"
-#include "CPulseConnection.h"
-#include "CSampleHistory.h"
-#include "ITakeWriter.h"
-#include "IDispatchControl.h"
+#include "capture/takes/CMp3Writer.h"
+#include "capture/sound/CPulseConnection.h"
+#include "capture/views/CSampleHistory.h"
+#include "capture/takes/ITakeWriter.h"
+#include "capture/IDispatchControl.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "CRecordingSession.h"
+#include "capture/CRecordingSession.h"
 
-#include "CPulseConnection.h"
-#include "CSampleHistory.h"
+#include "capture/sound/CPulseConnection.h"
+#include "capture/views/CSampleHistory.h"
 
 #include <algorithm>
 #include <cstdlib>

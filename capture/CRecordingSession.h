@@ -1,7 +1,7 @@
 #pragma once
-#include "CCaptureStream.h"
-#include "CMp3Writer.h"
-#include "CStreamMixer.h"
+#include "capture/sound/CCaptureStream.h"
+#include "capture/takes/CMp3Writer.h"
+#include "capture/sound/CStreamMixer.h"
 
 #include <QString>
 #include <atomic>

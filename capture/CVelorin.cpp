@@ -1,6 +1,6 @@
-#include "CVelorin.h"
+#include "capture/CVelorin.h"
 
-#include "CDispatchException.h"
+#include "capture/CDispatchException.h"
 
 CVelorin::CVelorin(QWidget* parent) : QWidget(parent) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "IDispatchControl.h"
+#include "capture/IDispatchControl.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "CaptureControlFactory.h"
+#include "capture/CaptureControlFactory.h"
 
-#include "CPulseCaptureControl.h"
+#include "capture/CPulseCaptureControl.h"
 
 QString DefaultCaptureClassId() { return QStringLiteral(SKINREC_CAPTURE_CLSID); }
 

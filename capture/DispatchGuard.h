@@ -1,5 +1,5 @@
 #pragma once
-#include "CDispatchException.h"
+#include "capture/CDispatchException.h"
 #include "platform/IPlatformUi.h"
 
 // Runs one handler; a call the capture control rejects ends the handler there and is shown

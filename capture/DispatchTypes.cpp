@@ -1,4 +1,4 @@
-#include "DispatchTypes.h"
+#include "capture/DispatchTypes.h"
 
 #include <algorithm>
 

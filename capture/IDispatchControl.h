@@ -1,5 +1,5 @@
 #pragma once
-#include "DispatchTypes.h"
+#include "capture/DispatchTypes.h"
 
 class QWidget;
 

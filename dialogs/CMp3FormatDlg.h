@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "capture/TakeFormat.h"
+#include "capture/takes/TakeFormat.h"
 
 class QDialog;
 class QComboBox;

@@ -11,10 +11,10 @@
 #include "FfmpegDecode.h"
 #include "Mp3Decode.h"
 #include "PulseServer.h"
-#include "capture/CMp3Writer.h"
+#include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
-#include "capture/CStatusView.h"
-#include "capture/CTakeJournal.h"
+#include "capture/views/CStatusView.h"
+#include "capture/takes/CTakeJournal.h"
 #include "platform/CQtPlatformUi.h"
 
 #include <QComboBox>

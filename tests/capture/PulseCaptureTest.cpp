@@ -5,11 +5,11 @@
 #include "WaitUntil.h"
 #include "capture/CDispatchException.h"
 #include "capture/CPulseCaptureControl.h"
-#include "capture/CSampleHistory.h"
-#include "capture/CStatusView.h"
-#include "capture/CTakeJournal.h"
+#include "capture/views/CSampleHistory.h"
+#include "capture/views/CStatusView.h"
+#include "capture/takes/CTakeJournal.h"
 #include "capture/CVelorin.h"
-#include "capture/CWaveformView.h"
+#include "capture/views/CWaveformView.h"
 #include "capture/CaptureControlFactory.h"
 
 #include <QCryptographicHash>

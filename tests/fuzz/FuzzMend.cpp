@@ -2,8 +2,8 @@
 // picks the format (MP3, WAV, FLAC, Ogg), the next two give an MP3 header frame's size, the rest
 // is the file. Mending must never read or write outside the file, must only shorten it, and
 // mending again must change nothing.
-#include "capture/CContainerMender.h"
-#include "capture/CMp3Mender.h"
+#include "capture/takes/CContainerMender.h"
+#include "capture/takes/CMp3Mender.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,0 +1,118 @@
+#include "capture/sound/CCaptureStream.h"
+
+#include <pulse/pulseaudio.h>
+#include <algorithm>
+
+namespace {
+constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16LE, 44100, 2};
+constexpr size_t kFrameBytes = 4;
+
+pa_buffer_attr Fragment(int fragmentMs)
+{
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(fragmentMs) * PA_USEC_PER_MSEC, &kSpec));
+    return attr;
+}
+
+} // namespace
+
+CCaptureStream::CCaptureStream(pa_context* context, const char* name, Sink sink, Failure failure)
+    : m_sink(std::move(sink)), m_failure(std::move(failure))
+{
+    pa_channel_map map;
+    pa_channel_map_init_stereo(&map);
+    m_stream = pa_stream_new(context, name, &kSpec, &map);
+    if (m_stream) {
+        pa_stream_set_read_callback(m_stream, OnRead, this);
+        pa_stream_set_state_callback(m_stream, OnState, this);
+    }
+}
+
+CCaptureStream::~CCaptureStream()
+{
+    if (!m_stream)
+        return;
+    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    if (m_bConnected)
+        pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+}
+
+
+// Without ADJUST_LATENCY the server hands a fragment over only when its own (often seconds
+// long) source buffer is due; with it, the source runs at the fragment's latency.
+bool CCaptureStream::Connect(const QString& source, int fragmentMs)
+{
+    if (!m_stream)
+        return false;
+    m_nFragmentMs = m_nAskedMs = fragmentMs;
+    const pa_buffer_attr attr = Fragment(fragmentMs);
+    const QByteArray name = source.toUtf8();
+    m_bConnected = pa_stream_connect_record(m_stream, name.isEmpty() ? nullptr : name.constData(), &attr,
+                                            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE))
+                   == 0;
+    return m_bConnected;
+}
+
+// A stream still being set up takes the new size once it is ready.
+void CCaptureStream::SetFragment(int fragmentMs)
+{
+    m_nFragmentMs = fragmentMs;
+    if (m_stream && fragmentMs != m_nAskedMs && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        m_nAskedMs = fragmentMs;
+        const pa_buffer_attr attr = Fragment(fragmentMs);
+        if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+}
+
+size_t CCaptureStream::FragmentFrames() const
+{
+    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+        return 0;
+    const pa_buffer_attr* attr = pa_stream_get_buffer_attr(m_stream);
+    return attr ? attr->fragsize / kFrameBytes : 0;
+}
+
+// The readable size comes with the call: each libpulse call costs a system call (its fork
+// check), so take what is there with one peek and one drop per fragment and ask nothing more.
+void CCaptureStream::OnRead(pa_stream* s, size_t readable, void* userdata)
+{
+    auto* self = static_cast<CCaptureStream*>(userdata);
+    const void* data = nullptr;
+    size_t bytes = 0;
+    while (readable > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0) {
+        readable -= std::min(readable, bytes);
+        const size_t frames = bytes / kFrameBytes;
+        const int16_t* samples = static_cast<const int16_t*>(data);
+        if (!data) {
+            // A hole in the stream: keep time with silence.
+            self->m_silence.assign(frames * 2, 0);
+            samples = self->m_silence.data();
+        }
+        size_t skip = std::min(self->m_skip, frames);
+        self->m_skip -= skip;
+        if (frames > skip)
+            self->m_sink(samples + skip * 2, frames - skip);
+        pa_stream_drop(s);
+    }
+    if (self->m_delivered)
+        self->m_delivered();
+}
+
+void CCaptureStream::OnState(pa_stream* s, void* userdata)
+{
+    auto* self = static_cast<CCaptureStream*>(userdata);
+    const pa_stream_state_t state = pa_stream_get_state(s);
+    if (state == PA_STREAM_READY)
+        self->SetFragment(self->m_nFragmentMs);
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+        pa_context* context = pa_stream_get_context(s);
+        self->m_failure(!context || pa_context_get_state(context) != PA_CONTEXT_READY);
+    }
+}

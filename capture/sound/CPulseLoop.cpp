@@ -1,0 +1,145 @@
+#include "capture/sound/CPulseLoop.h"
+
+#include <algorithm>
+#include <utility>
+#include <poll.h>
+#include <pthread.h>
+#include <pulse/mainloop.h>
+
+CPulseLoop::CPulseLoop() : m_loop(pa_mainloop_new())
+{
+    if (m_loop)
+        pa_mainloop_set_poll_func(m_loop, &CPulseLoop::Poll, this);
+}
+
+CPulseLoop::~CPulseLoop()
+{
+    Stop();
+    if (m_loop)
+        pa_mainloop_free(m_loop);
+}
+
+pa_mainloop_api* CPulseLoop::Api() const { return m_loop ? pa_mainloop_get_api(m_loop) : nullptr; }
+
+bool CPulseLoop::Start()
+{
+    if (!m_loop || m_thread.joinable())
+        return false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void CPulseLoop::Stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        pa_mainloop_quit(m_loop, 0);
+    }
+    m_thread.join();
+}
+
+void CPulseLoop::Run()
+{
+    pthread_setname_np(pthread_self(), "skinrec-sound"); // found by name in top and the benchmarks
+    std::lock_guard lock(m_mutex);
+    int result = 0;
+    pa_mainloop_run(m_loop, &result);
+}
+
+void CPulseLoop::SetPace(int periodMs)
+{
+    {
+        std::lock_guard napLock(m_napMutex);
+        m_nPaceMs = periodMs;
+        ++m_nWakeCalls;
+    }
+    m_napCond.notify_all();
+    std::lock_guard lock(m_mutex);
+    m_bAnchored = false;
+}
+
+void CPulseLoop::NoteInput()
+{
+    m_bInputSeen = true;
+    m_lastInput = Clock::now();
+    // Woken by the input itself: this is when its fragments come.
+    if (m_bDataWake) {
+        m_anchor = m_wokeAt;
+        m_bAnchored = true;
+    }
+}
+
+void CPulseLoop::Wake()
+{
+    {
+        std::lock_guard napLock(m_napMutex);
+        ++m_nWakeCalls;
+    }
+    m_napCond.notify_all();
+}
+
+CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point& until)
+{
+    const int pace = m_nPaceMs.load();
+    const bool dataWake = std::exchange(m_bDataWake, false);
+    const bool pacedWake = std::exchange(m_bPacedWake, false);
+    const bool inputSeen = std::exchange(m_bInputSeen, false);
+    if (pace <= 0)
+        return Nap::None;
+    // A paced wake-up that found no input came too soon: wait for the input itself.
+    if (pacedWake && !inputSeen)
+        m_bAnchored = false;
+    if (dataWake) {
+        until = now + kSettle; // the rest of the fragment
+        return Nap::Settle;
+    }
+    if (!m_bAnchored)
+        return Nap::None;
+    // The fragment after the last one seen, which came about a whole number of periods after
+    // the anchor.
+    const Clock::duration period = std::chrono::milliseconds(pace);
+    const auto seen = (std::max(m_lastInput, m_anchor) - m_anchor + period / 2) / period;
+    until = m_anchor + (seen + 1) * period + kMargin;
+    if (++m_nPaced % kProbeEvery == 0)
+        until -= kMargin;
+    return Nap::Paced;
+}
+
+// Called by the loop with the lock held once; waits without it. A look that finds something, or
+// is not to wait, is no wake-up: what the last one saw still holds.
+int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userdata)
+{
+    auto* self = static_cast<CPulseLoop*>(userdata);
+    int ready = ::poll(fds, count, 0);
+    if (ready != 0 || timeout == 0)
+        return ready;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point until;
+    const Nap nap = self->PacedUntil(start, until);
+    self->m_mutex.unlock();
+    if (nap != Nap::None) {
+        if (timeout > 0)
+            until = std::min(until, start + std::chrono::milliseconds(timeout));
+        std::unique_lock napLock(self->m_napMutex);
+        const uint64_t wakes = self->m_nWakeCalls;
+        self->m_napCond.wait_until(napLock, until, [&] { return self->m_nWakeCalls != wakes; });
+        napLock.unlock();
+        ready = ::poll(fds, count, 0);
+    }
+    bool dataWake = false;
+    int left = timeout;
+    if (timeout > 0)
+        left = std::max(0, timeout - int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+    if (ready == 0 && left != 0) {
+        ready = ::poll(fds, count, left);
+        dataWake = ready > 0;
+    }
+    self->m_mutex.lock();
+    self->m_bPacedWake = nap == Nap::Paced && ready > 0 && !dataWake;
+    self->m_bDataWake = dataWake;
+    if (dataWake)
+        self->m_wokeAt = Clock::now();
+    return ready;
+}

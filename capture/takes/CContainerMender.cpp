@@ -1,0 +1,379 @@
+#include "capture/takes/CContainerMender.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+void PutLE32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+QString Errno(const char* what)
+{
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno)));
+}
+
+// The file, mapped: a take of an hour is hundreds of megabytes, read once from start to end.
+class Mapping {
+public:
+    bool Map(int fd, QString* error)
+    {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            *error = Errno("Cannot read the file");
+            return false;
+        }
+        m_size = size_t(st.st_size);
+        if (m_size == 0)
+            return true;
+        void* p = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED) {
+            m_size = 0;
+            *error = Errno("Cannot read the file");
+            return false;
+        }
+        m_data = static_cast<const uint8_t*>(p);
+        ::madvise(p, m_size, MADV_SEQUENTIAL);
+        return true;
+    }
+    ~Mapping()
+    {
+        if (m_data)
+            ::munmap(const_cast<uint8_t*>(m_data), m_size);
+    }
+    const uint8_t* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    uint8_t operator[](size_t i) const { return m_data[i]; }
+
+private:
+    const uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+};
+
+bool Put(int fd, const void* data, size_t size, off_t at, QString* error)
+{
+    if (::pwrite(fd, data, size, at) != ssize_t(size)) {
+        *error = Errno("Cannot write the header");
+        return false;
+    }
+    return true;
+}
+
+bool CutAt(int fd, size_t end, size_t size, QString* error)
+{
+    if (end < size && ::ftruncate(fd, off_t(end)) != 0) {
+        *error = Errno("Cannot cut off the torn end");
+        return false;
+    }
+    return true;
+}
+
+bool Sync(int fd, QString* error)
+{
+    if (::fdatasync(fd) != 0 && errno != EINVAL) {
+        *error = Errno("Cannot write the file");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
+{
+    *seconds = 0;
+    Mapping f;
+    if (!f.Map(fd, error))
+        return false;
+    if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 || std::memcmp(f.data() + 8, "WAVE", 4) != 0) {
+        *error = QStringLiteral("It is not a WAV file.");
+        return false;
+    }
+    // The chunks before the sound: "fmt " tells the frame size, "data" starts the sound.
+    uint32_t blockAlign = 0, byteRate = 0;
+    size_t at = 12;
+    while (at + 8 <= f.size()) {
+        const uint32_t size = LE32(f.data() + at + 4);
+        if (std::memcmp(f.data() + at, "data", 4) == 0)
+            break;
+        if (std::memcmp(f.data() + at, "fmt ", 4) == 0 && size >= 16 && at + 8 + 16 <= f.size()) {
+            byteRate = LE32(f.data() + at + 16);
+            blockAlign = uint32_t(f[at + 20]) | uint32_t(f[at + 21]) << 8;
+        }
+        at += 8 + size_t(size) + (size & 1);
+    }
+    if (at + 8 > f.size() || blockAlign == 0 || byteRate == 0) {
+        *error = QStringLiteral("It has no WAV sound data.");
+        return false;
+    }
+    const size_t dataStart = at + 8;
+    const uint32_t stated = LE32(f.data() + at + 4);
+    // A finished file (its note left behind) states its sizes already; a chunk may follow its sound.
+    if (stated > 0 && stated % blockAlign == 0 && dataStart + stated <= f.size()
+        && LE32(f.data() + 4) == uint32_t(std::min<size_t>(f.size() - 8, 0xFFFFFFFFu))) {
+        *seconds = double(stated) / byteRate;
+        return true;
+    }
+    const size_t sound = std::min<size_t>((f.size() - dataStart) / blockAlign * blockAlign, 0xFFFFFFFFu - 36);
+    if (!CutAt(fd, dataStart + sound, f.size(), error))
+        return false;
+    uint8_t size[4];
+    PutLE32(size, uint32_t(sound));
+    if (!Put(fd, size, 4, off_t(at + 4), error))
+        return false;
+    PutLE32(size, uint32_t(dataStart + sound - 8));
+    if (!Put(fd, size, 4, 4, error) || !Sync(fd, error))
+        return false;
+    *seconds = double(sound) / byteRate;
+    return true;
+}
+
+namespace {
+
+uint8_t Crc8(const uint8_t* p, size_t n)
+{
+    uint8_t crc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int b = 0; b < 8; ++b)
+            crc = uint8_t(crc & 0x80 ? (crc << 1) ^ 0x07 : crc << 1);
+    }
+    return crc;
+}
+
+uint16_t Crc16(const uint8_t* p, size_t n)
+{
+    static const auto table = [] {
+        std::array<uint16_t, 256> t{};
+        for (unsigned i = 0; i < 256; ++i) {
+            unsigned c = i << 8;
+            for (int b = 0; b < 8; ++b)
+                c = c & 0x8000 ? (c << 1) ^ 0x8005 : c << 1;
+            t[i] = uint16_t(c);
+        }
+        return t;
+    }();
+    uint16_t crc = 0;
+    for (size_t i = 0; i < n; ++i)
+        crc = uint16_t((crc << 8) ^ table[((crc >> 8) ^ p[i]) & 0xFF]);
+    return crc;
+}
+
+// The samples of the FLAC frame whose header starts at p, when it is one (its CRC-8 holds);
+// 0 otherwise.
+unsigned FlacFrameSamples(const uint8_t* p, size_t avail)
+{
+    if (avail < 6 || p[0] != 0xFF || (p[1] & 0xFE) != 0xF8)
+        return 0;
+    const unsigned blockCode = p[2] >> 4, rateCode = p[2] & 0x0F;
+    if (blockCode == 0 || rateCode == 15 || (p[3] & 1) || (p[3] >> 4) > 10)
+        return 0;
+    // The frame or sample number, UTF-8 coded: one to seven bytes.
+    size_t at = 4;
+    const uint8_t lead = p[at];
+    int more = 0;
+    if (lead >= 0xFE)
+        more = 6;
+    else if (lead >= 0xFC)
+        more = 5;
+    else if (lead >= 0xF8)
+        more = 4;
+    else if (lead >= 0xF0)
+        more = 3;
+    else if (lead >= 0xE0)
+        more = 2;
+    else if (lead >= 0xC0)
+        more = 1;
+    else if (lead >= 0x80)
+        return 0;
+    at += 1 + size_t(more);
+    unsigned samples = 0;
+    if (blockCode == 1)
+        samples = 192;
+    else if (blockCode <= 5)
+        samples = 576u << (blockCode - 2);
+    else if (blockCode >= 8)
+        samples = 256u << (blockCode - 8);
+    if (blockCode == 6 || blockCode == 7) {
+        if (at + (blockCode == 6 ? 1 : 2) > avail)
+            return 0;
+        samples = (blockCode == 6 ? p[at] : (unsigned(p[at]) << 8 | p[at + 1])) + 1;
+        at += blockCode == 6 ? 1 : 2;
+    }
+    if (rateCode >= 12)
+        at += rateCode == 12 ? 1 : 2;
+    if (at + 1 > avail || Crc8(p, at) != p[at])
+        return 0;
+    return samples;
+}
+
+} // namespace
+
+bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
+{
+    *seconds = 0;
+    Mapping f;
+    if (!f.Map(fd, error))
+        return false;
+    // STREAMINFO comes first and is 34 bytes long: the length is written into it.
+    if (f.size() < 42 || std::memcmp(f.data(), "fLaC", 4) != 0 || (f[4] & 0x7F) != 0 || f[5] != 0 || f[6] != 0
+        || f[7] != 34) {
+        *error = QStringLiteral("It is not a FLAC file.");
+        return false;
+    }
+    const size_t info = 8; // STREAMINFO's body
+    const unsigned rate = unsigned(f[info + 10]) << 12 | unsigned(f[info + 11]) << 4 | f[info + 12] >> 4;
+    // The metadata blocks, up to the one marked last.
+    size_t at = 4;
+    for (;;) {
+        if (at + 4 > f.size()) {
+            *error = QStringLiteral("Its FLAC header is cut short.");
+            return false;
+        }
+        const bool last = f[at] & 0x80;
+        at += 4 + (size_t(f[at + 1]) << 16 | size_t(f[at + 2]) << 8 | f[at + 3]);
+        if (last)
+            break;
+    }
+    // Frames, each up to the next header: whole when its CRC-16 holds. A header look-alike
+    // inside a frame's data fails the CRC, and the search goes on past it.
+    uint64_t total = 0;
+    size_t end = std::min(at, f.size());
+    size_t start = at;
+    unsigned samples = start < f.size() ? FlacFrameSamples(f.data() + start, f.size() - start) : 0;
+    size_t next = start + 2;
+    while (samples > 0) {
+        while (next + 2 <= f.size() && !FlacFrameSamples(f.data() + next, f.size() - next))
+            ++next;
+        const size_t stop = std::min(next, f.size());
+        if (stop - start >= 2 && Crc16(f.data() + start, stop - start) == 0) {
+            total += samples;
+            end = stop;
+            if (stop >= f.size())
+                break;
+            start = stop;
+            samples = FlacFrameSamples(f.data() + start, f.size() - start);
+            next = start + 2;
+        } else if (next >= f.size()) {
+            break; // the last frame is torn
+        } else {
+            ++next; // a look-alike: search on
+        }
+    }
+    if (!CutAt(fd, end, f.size(), error))
+        return false;
+    // Total samples: the low 36 bits of STREAMINFO's bytes 13 to 17.
+    uint8_t field[5];
+    std::memcpy(field, f.data() + info + 13, 5);
+    field[0] = uint8_t((field[0] & 0xF0) | ((total >> 32) & 0x0F));
+    for (int i = 1; i < 5; ++i)
+        field[i] = uint8_t(total >> (8 * (4 - i)));
+    if (!Put(fd, field, 5, off_t(info + 13), error) || !Sync(fd, error))
+        return false;
+    *seconds = rate ? double(total) / rate : 0;
+    return true;
+}
+
+namespace {
+
+uint32_t OggCrc(const uint8_t* p, size_t n)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i << 24;
+            for (int b = 0; b < 8; ++b)
+                c = c & 0x80000000u ? (c << 1) ^ 0x04C11DB7u : c << 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < n; ++i)
+        crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFF];
+    return crc;
+}
+
+} // namespace
+
+bool CContainerMender::MendOgg(int fd, double* seconds, QString* error)
+{
+    *seconds = 0;
+    Mapping f;
+    if (!f.Map(fd, error))
+        return false;
+    size_t at = 0;
+    int64_t granule = -1;
+    double rate = 0;
+    int64_t preSkip = 0;
+    std::vector<uint8_t> page;
+    while (at + 27 <= f.size() && std::memcmp(f.data() + at, "OggS", 4) == 0) {
+        const size_t segments = f[at + 26];
+        if (at + 27 + segments > f.size())
+            break;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += f[at + 27 + i];
+        const size_t size = 27 + segments + body;
+        if (at + size > f.size())
+            break;
+        page.assign(f.data() + at, f.data() + at + size);
+        const uint32_t stated = LE32(page.data() + 22);
+        std::memset(page.data() + 22, 0, 4);
+        if (OggCrc(page.data(), page.size()) != stated)
+            break;
+        const uint8_t* data = f.data() + at + 27 + segments;
+        if (at == 0 && body >= 19 && std::memcmp(data, "OpusHead", 8) == 0) {
+            rate = 48000;
+            preSkip = data[10] | data[11] << 8;
+        } else if (at == 0 && body >= 16 && std::memcmp(data, "\x01vorbis", 7) == 0) {
+            rate = LE32(data + 12);
+        }
+        int64_t g = 0;
+        for (int i = 7; i >= 0; --i)
+            g = (g << 8) | f[at + 6 + size_t(i)];
+        if (g >= 0)
+            granule = g;
+        at += size;
+    }
+    if (at == 0) {
+        *error = QStringLiteral("It is not an Ogg file.");
+        return false;
+    }
+    if (!CutAt(fd, at, f.size(), error) || !Sync(fd, error))
+        return false;
+    *seconds = rate > 0 && granule > preSkip ? double(granule - preSkip) / rate : 0;
+    return true;
+}
+
+bool CContainerMender::Mend(const QString& format, int fd, double* seconds, QString* error)
+{
+    if (format == QLatin1String("wav"))
+        return MendWav(fd, seconds, error);
+    if (format == QLatin1String("flac"))
+        return MendFlac(fd, seconds, error);
+    if (format == QLatin1String("ogg") || format == QLatin1String("opus"))
+        return MendOgg(fd, seconds, error);
+    *error = QStringLiteral("This version cannot mend a '%1' take.").arg(format);
+    return false;
+}
+
+bool CContainerMender::StartsAs(const QString& format, int fd)
+{
+    char magic[4];
+    if (::pread(fd, magic, 4, 0) != 4)
+        return false;
+    const char* expected = format == QLatin1String("wav")    ? "RIFF"
+                           : format == QLatin1String("flac") ? "fLaC"
+                                                             : "OggS";
+    return std::memcmp(magic, expected, 4) == 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "capture/takes/CTakeFile.h"
+#include "capture/takes/ITakeWriter.h"
+
+#include <chrono>
+
+struct OggOpusEnc;
+
+// Writes Ogg Opus through libopusenc, which resamples the 44.1 kHz take to Opus's 48 kHz
+// (libsndfile writes Opus only from rates Opus has). The bitrate is the encoder's target, 12 to
+// 512 kbit/s; tags are Opus comments. Pages go out at least every kMaxPageMs, so a killed take
+// loses little.
+class COpusWriter : public ITakeWriter {
+public:
+    COpusWriter() = default;
+    ~COpusWriter() override;
+    COpusWriter(const COpusWriter&) = delete;
+    COpusWriter& operator=(const COpusWriter&) = delete;
+
+    bool Open(const QString& path, int kbps, QString* error) override;
+    bool Write(const int16_t* frames, size_t count, QString* error) override;
+    bool Finish(QString* error) override;
+    bool IsOpen() const override { return m_enc != nullptr; }
+    bool DiskFull() const override { return m_file.DiskFull(); }
+    const QString& Path() const override { return m_file.Path(); }
+
+    static constexpr int kMaxPageMs = 200;
+
+private:
+    static int WritePage(void* self, const unsigned char* data, int32_t size);
+    static int CloseStream(void* self);
+    void Close();
+
+    CTakeFile m_file;
+    OggOpusEnc* m_enc = nullptr;
+    QString m_strWriteError;
+};

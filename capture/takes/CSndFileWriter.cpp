@@ -1,0 +1,148 @@
+#include "capture/takes/CSndFileWriter.h"
+
+#include "capture/takes/CContainerMender.h"
+#include "capture/takes/TakeTags.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+int SndFormat(TakeFormat format)
+{
+    switch (format) {
+    case TakeFormat::Flac: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case TakeFormat::Vorbis: return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case TakeFormat::Wav: return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+CSndFileWriter::~CSndFileWriter() { Close(); }
+
+double CSndFileWriter::VorbisCompression(int kbps)
+{
+    // libvorbis's nominal rates for quality 0, 1, … 10 at 44.1 kHz stereo.
+    static constexpr int kRates[] = {64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 500};
+    const int rate = std::clamp(kbps, kRates[0], kRates[10]);
+    int q = 0;
+    while (q < 9 && kRates[q + 1] <= rate)
+        ++q;
+    const double quality = (q + double(rate - kRates[q]) / (kRates[q + 1] - kRates[q])) / 10.0;
+    return 1.0 - std::min(1.0, quality);
+}
+
+sf_count_t CSndFileWriter::Length(void* self)
+{
+    const off_t here = ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_CUR);
+    const off_t end = ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_END);
+    ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), here, SEEK_SET);
+    return end;
+}
+
+sf_count_t CSndFileWriter::Seek(sf_count_t offset, int whence, void* self)
+{
+    return ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), offset, whence);
+}
+
+sf_count_t CSndFileWriter::Read(void* ptr, sf_count_t count, void* self)
+{
+    const ssize_t n = ::read(static_cast<CSndFileWriter*>(self)->m_file.Fd(), ptr, size_t(count));
+    return n < 0 ? 0 : n;
+}
+
+sf_count_t CSndFileWriter::Tell(void* self) { return ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_CUR); }
+
+sf_count_t CSndFileWriter::WriteBytes(const void* ptr, sf_count_t count, void* self)
+{
+    auto* writer = static_cast<CSndFileWriter*>(self);
+    CTakeFile& file = writer->m_file;
+    // A header written back over its place needs no new room; what goes on at the end is
+    // written whole or taken back.
+    const off_t at = ::lseek(file.Fd(), 0, SEEK_CUR);
+    if (file.Seekable() && at >= 0 && at < file.Written()) {
+        const ssize_t n = ::write(file.Fd(), ptr, size_t(count));
+        return n < 0 ? 0 : n;
+    }
+    QString error;
+    if (file.WriteAll(ptr, size_t(count), &error))
+        return count;
+    if (writer->m_strWriteError.isEmpty())
+        writer->m_strWriteError = error;
+    return 0;
+}
+
+bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
+{
+    Close();
+    m_strWriteError.clear();
+    if (!m_file.Open(path, error))
+        return false;
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SndFormat(m_format);
+    SF_VIRTUAL_IO io{&CSndFileWriter::Length, &CSndFileWriter::Seek, &CSndFileWriter::Read,
+                     &CSndFileWriter::WriteBytes, &CSndFileWriter::Tell};
+    m_snd = sf_open_virtual(&io, SFM_WRITE, &info, this);
+    if (!m_snd) {
+        *error = !m_strWriteError.isEmpty() ? m_strWriteError
+                                             : QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
+        m_file.Close(nullptr);
+        return false;
+    }
+    if (m_format == TakeFormat::Vorbis) {
+        double level = VorbisCompression(TakeFormats::EncodedBitrate(m_format, kbps));
+        sf_command(m_snd, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const TakeTags tags = TakeTags::For(path, now);
+    sf_set_string(m_snd, SF_STR_TITLE, tags.title.toUtf8().constData());
+    sf_set_string(m_snd, SF_STR_DATE, tags.date.toUtf8().constData());
+    sf_set_string(m_snd, SF_STR_SOFTWARE, tags.encoder.toUtf8().constData());
+    m_file.Note(TakeFormats::Key(m_format), TakeFormats::EncodedBitrate(m_format, kbps), now, 0, 0);
+    return true;
+}
+
+bool CSndFileWriter::Write(const int16_t* frames, size_t count, QString* error)
+{
+    if (!m_snd)
+        return false;
+    if (sf_writef_short(m_snd, frames, sf_count_t(count)) == sf_count_t(count))
+        return true;
+    *error = !m_strWriteError.isEmpty() ? m_strWriteError
+                                         : QStringLiteral("Cannot write '%1': %2").arg(m_file.Path(), QString::fromUtf8(sf_strerror(m_snd)));
+    return false;
+}
+
+bool CSndFileWriter::Finish(QString* error)
+{
+    if (!m_snd)
+        return true;
+    // Closing writes what the codec still holds and the header's final sizes.
+    const bool codecClosed = sf_close(m_snd) == 0;
+    m_snd = nullptr;
+    const bool ok = codecClosed && m_strWriteError.isEmpty();
+    if (!ok)
+        *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
+    // After a failed write the header counts sound the file lacks: it is made from what is there.
+    const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
+        double seconds = 0;
+        QString ignored;
+        return CContainerMender::Mend(TakeFormats::Key(m_format), fd, &seconds, &ignored);
+    }, ok ? error : nullptr);
+    return ok && closed;
+}
+
+void CSndFileWriter::Close()
+{
+    if (m_snd) {
+        sf_close(m_snd);
+        m_snd = nullptr;
+    }
+    m_file.Close(nullptr);
+}

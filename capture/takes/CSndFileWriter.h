@@ -1,0 +1,40 @@
+#pragma once
+#include "capture/takes/CTakeFile.h"
+#include "capture/takes/ITakeWriter.h"
+
+#include <sndfile.h>
+
+// Writes FLAC (16-bit), Ogg Vorbis or WAV (16-bit PCM) through libsndfile, into a take file of
+// ours: libsndfile reads and writes through the file's locked descriptor. Vorbis takes the
+// bitrate as its target (quality 0 to 10 is about 64 to 500 kbit/s at 44.1 kHz stereo); FLAC
+// and WAV ignore it. Tags go in as Vorbis comments (FLAC, Vorbis) or a LIST-INFO chunk (WAV).
+class CSndFileWriter : public ITakeWriter {
+public:
+    explicit CSndFileWriter(TakeFormat format) : m_format(format) {}
+    ~CSndFileWriter() override;
+    CSndFileWriter(const CSndFileWriter&) = delete;
+    CSndFileWriter& operator=(const CSndFileWriter&) = delete;
+
+    bool Open(const QString& path, int kbps, QString* error) override;
+    bool Write(const int16_t* frames, size_t count, QString* error) override;
+    bool Finish(QString* error) override;
+    bool IsOpen() const override { return m_snd != nullptr; }
+    bool DiskFull() const override { return m_file.DiskFull(); }
+    const QString& Path() const override { return m_file.Path(); }
+
+    // libsndfile's compression level (0 best … 1 smallest) for a Vorbis target of kbps.
+    static double VorbisCompression(int kbps);
+
+private:
+    static sf_count_t Length(void* self);
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self);
+    static sf_count_t Read(void* ptr, sf_count_t count, void* self);
+    static sf_count_t WriteBytes(const void* ptr, sf_count_t count, void* self);
+    static sf_count_t Tell(void* self);
+    void Close();
+
+    TakeFormat m_format;
+    CTakeFile m_file;
+    SNDFILE* m_snd = nullptr;
+    QString m_strWriteError; // the first failed write, in our words
+};

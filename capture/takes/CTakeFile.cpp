@@ -1,0 +1,138 @@
+#include "capture/takes/CTakeFile.h"
+
+#include "capture/takes/CTakeJournal.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+QString CTakeFile::WriteError(int error) const
+{
+    return QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(error)));
+}
+
+bool CTakeFile::Open(const QString& path, QString* error)
+{
+    Close(nullptr);
+    m_strPath = path;
+    m_nWritten = 0;
+    m_bDiskFull = false;
+    m_strNote.clear();
+    // Read as well, to mend the header from what is in the file after a full disk; a file that
+    // may only be written is still recorded into.
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0 && errno == EACCES)
+        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+        *error = WriteError(errno);
+        return false;
+    }
+    struct stat st;
+    m_bSeekable = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
+    m_nDevice = uint64_t(st.st_dev);
+    m_nInode = uint64_t(st.st_ino);
+    // Lock first, empty after: a file that another take is writing is never touched.
+    if (m_bSeekable && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        *error = errno == EWOULDBLOCK ? BeingRecordedMessage(path)
+                                      : QStringLiteral("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        Close(nullptr);
+        return false;
+    }
+    if (m_bSeekable && ::ftruncate(m_fd, 0) != 0) {
+        *error = WriteError(errno);
+        Close(nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool CTakeFile::IsBeingRecorded(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0
+                      && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+QString CTakeFile::BeingRecordedMessage(const QString& path)
+{
+    return QStringLiteral("'%1' is being recorded now. Choose another file.").arg(path);
+}
+
+bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const size_t whole = size;
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, bytes, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int why = errno;
+            m_bDiskFull = why == ENOSPC || why == EDQUOT;
+            // What part of this write got in is taken back: the file ends where a whole write did.
+            if (m_bSeekable && ::ftruncate(m_fd, m_nWritten) == 0)
+                ::lseek(m_fd, m_nWritten, SEEK_SET);
+            *error = WriteError(why);
+            return false;
+        }
+        bytes += n;
+        size -= size_t(n);
+    }
+    m_nWritten += off_t(whole);
+    return true;
+}
+
+void CTakeFile::Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes)
+{
+    if (!m_bSeekable)
+        return;
+    CTakeJournal::Entry entry;
+    entry.path = QFileInfo(m_strPath).absoluteFilePath();
+    entry.format = format;
+    entry.kbps = kbps;
+    entry.start = start;
+    entry.pid = ::getpid();
+    entry.device = m_nDevice;
+    entry.inode = m_nInode;
+    entry.headerOffset = headerOffset;
+    entry.headerBytes = headerBytes;
+    QString why;
+    // Without its note the take is still recorded; only a crash could not be mended.
+    if (CTakeJournal::Add(entry, &why))
+        m_strNote = entry.note;
+    else
+        qWarning("%s", qPrintable(why));
+}
+
+void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QString())); }
+
+bool CTakeFile::End(bool whole, const std::function<bool(int fd)>& mend, QString* error)
+{
+    if (whole || (m_bSeekable && mend(m_fd)))
+        Finished();
+    return Close(error);
+}
+
+bool CTakeFile::Close(QString* error)
+{
+    if (m_fd < 0)
+        return true;
+    const bool ok = ::close(m_fd) == 0;
+    if (!ok && error)
+        *error = WriteError(errno);
+    m_fd = -1;
+    return ok;
+}

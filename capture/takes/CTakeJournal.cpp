@@ -1,0 +1,90 @@
+#include "capture/takes/CTakeJournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace {
+
+// A note is a few hundred bytes; anything much larger is not one of ours.
+constexpr qint64 kMaxNoteBytes = 64 * 1024;
+constexpr int kMaxNotes = 1000;
+
+} // namespace
+
+QString CTakeJournal::Folder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/skinrec");
+}
+
+bool CTakeJournal::Add(Entry& entry, QString* error)
+{
+    const QString folder = Folder();
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("Cannot make the folder '%1' for the note of the take.").arg(folder);
+        return false;
+    }
+    const QJsonObject json{
+        {QStringLiteral("path"), entry.path},
+        {QStringLiteral("format"), entry.format},
+        {QStringLiteral("kbps"), entry.kbps},
+        {QStringLiteral("start"), entry.start.toString(Qt::ISODate)},
+        {QStringLiteral("pid"), qint64(entry.pid)},
+        {QStringLiteral("device"), QString::number(entry.device)},
+        {QStringLiteral("inode"), QString::number(entry.inode)},
+        {QStringLiteral("headerOffset"), qint64(entry.headerOffset)},
+        {QStringLiteral("headerBytes"), qint64(entry.headerBytes)},
+    };
+    entry.note = folder + QStringLiteral("/take-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                 + QStringLiteral(".json");
+    QSaveFile file(entry.note);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
+        *error = QStringLiteral("Cannot write the note of the take to '%1': %2").arg(entry.note, file.errorString());
+        entry.note.clear();
+        return false;
+    }
+    return true;
+}
+
+void CTakeJournal::Remove(const QString& note)
+{
+    if (!note.isEmpty())
+        QFile::remove(note);
+}
+
+std::vector<CTakeJournal::Entry> CTakeJournal::List()
+{
+    std::vector<Entry> entries;
+    const QDir folder(Folder());
+    const QStringList names =
+        folder.entryList({QStringLiteral("take-*.json")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : names) {
+        if (int(entries.size()) >= kMaxNotes)
+            break;
+        Entry entry;
+        entry.note = folder.filePath(name);
+        QFile file(entry.note);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxNoteBytes) {
+            const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+            entry.path = json.value(QStringLiteral("path")).toString();
+            entry.format = json.value(QStringLiteral("format")).toString();
+            entry.kbps = json.value(QStringLiteral("kbps")).toInt();
+            entry.start = QDateTime::fromString(json.value(QStringLiteral("start")).toString(), Qt::ISODate);
+            entry.pid = json.value(QStringLiteral("pid")).toInteger();
+            entry.device = json.value(QStringLiteral("device")).toString().toULongLong();
+            entry.inode = json.value(QStringLiteral("inode")).toString().toULongLong();
+            entry.headerOffset = json.value(QStringLiteral("headerOffset")).toInteger();
+            entry.headerBytes = json.value(QStringLiteral("headerBytes")).toInteger();
+            if (!QDir::isAbsolutePath(entry.path) || entry.headerOffset < 0 || entry.headerBytes < 0)
+                entry.path.clear();
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}

@@ -1,0 +1,101 @@
+#include "capture/takes/CTakeRecovery.h"
+
+#include "capture/takes/CContainerMender.h"
+#include "capture/takes/CMp3Mender.h"
+#include "capture/takes/CTakeJournal.h"
+#include "capture/takes/TakeFormat.h"
+#include "platform/TakeFiles.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file descriptor of a take, closed (and so unlocked) when it goes.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool StartsWithOurTag(int fd, int64_t headerOffset)
+{
+    if (headerOffset == 0)
+        return true;
+    uint8_t id3[10];
+    if (::pread(fd, id3, sizeof id3, 0) != ssize_t(sizeof id3) || std::memcmp(id3, "ID3", 3) != 0)
+        return false;
+    const int64_t size = (id3[6] & 0x7F) << 21 | (id3[7] & 0x7F) << 14 | (id3[8] & 0x7F) << 7 | (id3[9] & 0x7F);
+    return size + 10 == headerOffset;
+}
+
+using Outcome = CTakeRecovery::Outcome;
+
+Outcome Skipped(const QString& path, const QString& why)
+{
+    return {Outcome::Kind::Skipped, path, 0, QStringLiteral("Left '%1' alone: %2").arg(path, why)};
+}
+
+// nullopt while the take is still being written.
+std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
+{
+    if (entry.path.isEmpty())
+        return Outcome{Outcome::Kind::Skipped, {}, 0, QStringLiteral("Removed an unreadable note: %1").arg(entry.note)};
+    const bool mp3 = entry.format == QLatin1String("mp3");
+    if (!mp3 && !TakeFormats::FromKey(entry.format))
+        return Skipped(entry.path, QStringLiteral("this version cannot mend a '%1' take.").arg(entry.format));
+    Fd take;
+    take.fd = ::open(QFile::encodeName(entry.path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (take.fd < 0) {
+        if (errno == ENOENT)
+            return Skipped(entry.path, QStringLiteral("it is gone."));
+        return Skipped(entry.path, QString::fromLocal8Bit(strerror(errno)));
+    }
+    struct stat st;
+    if (::fstat(take.fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_dev) != entry.device
+        || uint64_t(st.st_ino) != entry.inode)
+        return Skipped(entry.path, QStringLiteral("it is another file now."));
+    if (::flock(take.fd, LOCK_EX | LOCK_NB) != 0)
+        return std::nullopt; // recording now
+    if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
+        return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
+    double seconds = 0;
+    QString error;
+    const bool mended = mp3 ? CMp3Mender::Mend(take.fd, entry.headerOffset, entry.headerBytes, &seconds, &error)
+                            : CContainerMender::Mend(entry.format, take.fd, &seconds, &error);
+    if (!mended)
+        return Outcome{Outcome::Kind::Failed, entry.path, 0,
+                       QStringLiteral("Cannot recover '%1': %2").arg(entry.path, error)};
+    return Outcome{Outcome::Kind::Recovered, entry.path, seconds, CTakeRecovery::RecoveredMessage(entry.path, seconds)};
+}
+
+} // namespace
+
+QString CTakeRecovery::RecoveredMessage(const QString& path, double seconds)
+{
+    return QStringLiteral("Recovered %1 (%2)").arg(path, TakeFiles::MinutesSeconds(seconds));
+}
+
+std::vector<CTakeRecovery::Outcome> CTakeRecovery::RecoverAll()
+{
+    std::vector<Outcome> outcomes;
+    for (const CTakeJournal::Entry& entry : CTakeJournal::List()) {
+        std::optional<Outcome> outcome = Recover(entry);
+        if (!outcome)
+            continue;
+        // A take that could not be written to stays noted, to be tried again.
+        if (outcome->kind != Outcome::Kind::Failed)
+            CTakeJournal::Remove(entry.note);
+        outcomes.push_back(std::move(*outcome));
+    }
+    return outcomes;
+}

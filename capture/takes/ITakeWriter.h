@@ -1,0 +1,28 @@
+#pragma once
+#include "capture/takes/TakeFormat.h"
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Writes a take's stereo 16-bit PCM at 44.1 kHz to a file in one format, as it comes. Every
+// writer locks its file while it writes (flock: a second writer cannot open it), notes the take
+// in the take journal until it is finished, gets written audio to disk within a fraction of a
+// second, and tags the file with its base name as title, the date and "skinrec VERSION".
+class ITakeWriter {
+public:
+    virtual ~ITakeWriter() = default;
+    // Creates (or replaces) the file; false with error set when it cannot be written or is
+    // being recorded already (then it is left as it is).
+    virtual bool Open(const QString& path, int kbps, QString* error) = 0;
+    virtual bool Write(const int16_t* frames, size_t count, QString* error) = 0;
+    // Flushes, finishes the file's header and closes; the file stays whatever happens.
+    virtual bool Finish(QString* error) = 0;
+    virtual bool IsOpen() const = 0;
+    // The last write failed because the file system is full.
+    virtual bool DiskFull() const = 0;
+    virtual const QString& Path() const = 0;
+};
+
+std::unique_ptr<ITakeWriter> CreateTakeWriter(TakeFormat format);

@@ -1,0 +1,221 @@
+#include "capture/views/CStatusView.h"
+
+#include "capture/views/CSampleHistory.h"
+
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+
+CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_clock.start();
+    connect(&m_pacer, &CFramePacer::frame, this, &CStatusView::Tick);
+}
+
+void CStatusView::SetState(State state)
+{
+    if (state == m_state)
+        return; // told on every frame; only a change is drawn
+    m_state = state;
+    m_pacer.SetRunning(true); // the meters fall to rest after a recording, then it stops
+    update();
+}
+
+QString CStatusView::StateText() const
+{
+    switch (m_state) {
+    case State::Recording: return QStringLiteral("Recording");
+    case State::Paused: return QStringLiteral("Paused");
+    case State::Stopped: break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+void CStatusView::SetAccent(const QColor& accent)
+{
+    m_accent = accent;
+    update();
+}
+
+void CStatusView::Tick()
+{
+    // Sound arrives in bursts: between them the meters hold, rather than dip and jump back.
+    const uint64_t written = m_history.Written();
+    if (m_state == State::Recording && written == m_nSeen)
+        return;
+    m_nSeen = written;
+    float peak[2];
+    bool clipped[2];
+    m_history.TakeSourcePeaks(peak, clipped);
+    m_bMixing = m_history.Mixing();
+    const bool recording = m_state == State::Recording;
+    const qint64 now = m_clock.elapsed();
+    bool resting = !recording;
+    for (int s = 0; s < 2; ++s) {
+        // Meters rise at once and fall gently; a peak mark waits, then falls as gently.
+        const float live = recording ? peak[s] : 0.0f;
+        m_level[s] = std::max(live, m_level[s] * 0.85f);
+        if (live >= m_hold[s]) {
+            m_hold[s] = live;
+            m_holdSince[s] = now;
+        } else if (now - m_holdSince[s] > kHoldMs || !recording) {
+            m_hold[s] = std::max(m_level[s], m_hold[s] * 0.85f);
+        }
+        if (recording && clipped[s])
+            m_clipUntil[s] = now + kClipMs;
+        if (m_level[s] < 0.001f && m_hold[s] < 0.001f)
+            m_level[s] = m_hold[s] = 0.0f;
+        else
+            resting = false;
+        if (now < m_clipUntil[s])
+            resting = false;
+    }
+    if (resting)
+        m_pacer.SetRunning(false);
+    // Only a meter that changes by a pixel is drawn again; the text changes at most once a second.
+    if (ShownMeter(0) != m_shown[0] || ShownMeter(1) != m_shown[1])
+        update(MeterArea());
+}
+
+CStatusView::Shown CStatusView::ShownMeter(int source) const
+{
+    const QRect bar = MeterBar(source);
+    const qint64 now = m_clock.elapsed();
+    return {int(std::lround(bar.width() * std::min(1.0f, m_level[source]))),
+            int(std::lround(bar.width() * std::min(1.0f, m_hold[source]))), now < m_clipUntil[source],
+            source == 0 || m_bMixing};
+}
+
+void CStatusView::SetElapsed(double seconds)
+{
+    const bool changed = int(seconds) != int(m_seconds);
+    m_seconds = seconds;
+    if (changed)
+        update();
+}
+
+QRect CStatusView::MeterArea() const
+{
+    if (m_szMeters != size()) { // asked thirty times a second: measured once per size
+        m_szMeters = size();
+        const QRect area = rect().adjusted(6, 4, -6, -4);
+        m_rcMeters = QRect(area.left(), area.top() + QFontMetrics(Font()).height() + 4, area.width(), 17);
+    }
+    return m_rcMeters;
+}
+
+namespace {
+
+constexpr int kLabelWidth = 26; // "IN", "SPK"
+constexpr int kLight = 7;       // the clip light's size
+
+} // namespace
+
+QRect CStatusView::MeterBar(int source) const
+{
+    const QRect meters = MeterArea();
+    return QRect(meters.left() + kLabelWidth, meters.top() + source * 10 + 1, meters.width() - kLabelWidth - kLight - 5, 6);
+}
+
+QRect CStatusView::ClipLight(int source) const
+{
+    const QRect bar = MeterBar(source);
+    return QRect(bar.right() + 5, bar.center().y() - kLight / 2, kLight, kLight);
+}
+
+QFont CStatusView::Font() const
+{
+    QFont f = font();
+    f.setPixelSize(std::max(10, std::min(14, height() / 6)));
+    f.setBold(true);
+    return f;
+}
+
+void CStatusView::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect area = rect().adjusted(6, 4, -6, -4);
+    QFont f = Font();
+    p.setFont(f);
+    const bool metersOnly = MeterArea().contains(event->rect());
+    const int line = QFontMetrics(f).height();
+
+    // Between whole seconds only the meters change: leave the text alone then.
+    if (!metersOnly) {
+        // State with its lamp, and the time.
+        const QColor lamp = m_state == State::Recording ? QColor(0xF0, 0x30, 0x30)
+                            : m_state == State::Paused  ? QColor(0xF0, 0xB0, 0x30)
+                                                        : QColor(0x80, 0x80, 0x88);
+        p.setPen(Qt::NoPen);
+        p.setBrush(lamp);
+        p.drawEllipse(QRectF(area.left(), area.top() + line / 2.0 - 4, 8, 8));
+        p.setPen(QColor(0xF0, 0xF0, 0xF4));
+        p.drawText(QRect(area.left() + 14, area.top(), area.width() - 14, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   StateText());
+        const int s = int(m_seconds);
+        p.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
+    }
+
+    // A meter per source: the input always, the speakers while they are mixed in.
+    const QRect meters = MeterArea();
+    const int meterTop = meters.top();
+    QFont small = f;
+    small.setPixelSize(std::max(8, f.pixelSize() - 4));
+    p.setFont(small);
+    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
+    for (int s = 0; s < 2; ++s) {
+        m_shown[s] = ShownMeter(s);
+        const QRectF bar = MeterBar(s);
+        const QRect light = ClipLight(s);
+        const bool on = m_shown[s].on;
+        p.setPen(on ? m_accent.lighter(130) : QColor(255, 255, 255, 60));
+        p.drawText(QRect(meters.left(), int(bar.top()) - 3, kLabelWidth - 4, int(bar.height()) + 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, kLabels[s]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, on ? 40 : 18));
+        p.drawRoundedRect(bar, 3, 3);
+        p.setBrush(m_shown[s].clip ? QColor(0xFF, 0x30, 0x28) : QColor(255, 255, 255, on ? 40 : 18));
+        p.drawEllipse(light);
+        if (!on)
+            continue;
+        // The skin's accent at the low end, warm colours near full scale.
+        QLinearGradient g(bar.topLeft(), bar.topRight());
+        g.setColorAt(0, m_accent);
+        g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
+        g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(bar.left(), bar.top(), m_shown[s].level, bar.height()), 3, 3);
+        if (m_shown[s].hold > 2) {
+            p.setBrush(QColor(0xF4, 0xF4, 0xF8));
+            p.drawRect(QRectF(bar.left() + m_shown[s].hold - 2, bar.top() - 1, 2, bar.height() + 2));
+        }
+    }
+    p.setFont(f);
+
+    if (metersOnly)
+        return;
+    f.setBold(false);
+    p.setFont(f);
+    const int textTop = meterTop + 22;
+    const QFontMetrics fm(f);
+    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
+    // A warning or an error that needs both lines takes the file name's place: the list of
+    // takes names the file as well.
+    const bool wide = !said.isEmpty() && (m_strFile.isEmpty() || fm.horizontalAdvance(said) > area.width());
+    if (!m_strFile.isEmpty() && !wide) {
+        p.setPen(QColor(0xD0, 0xD8, 0xE0));
+        p.drawText(QRect(area.left(), textTop, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(QFileInfo(m_strFile).fileName(), Qt::ElideMiddle, area.width()));
+    }
+    if (!said.isEmpty()) {
+        p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
+        if (wide)
+            p.drawText(QRect(area.left(), textTop, area.width(), 2 * line), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       said);
+        else
+            p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, said);
+    }
+}

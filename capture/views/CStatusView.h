@@ -1,0 +1,76 @@
+#pragma once
+#include "capture/views/CFramePacer.h"
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class CSampleHistory;
+
+// The capture control's own window: state, elapsed time, a level meter for the input and one
+// for the speakers (while they are mixed in), each with a peak hold and a clip light, the output
+// file's name and the last error. The meters take the skin's accent colour.
+class CStatusView : public QWidget {
+    Q_OBJECT
+public:
+    enum class State { Stopped, Recording, Paused };
+
+    CStatusView(CSampleHistory& history, QWidget* parent);
+
+    void SetState(State state);
+    const CFramePacer& Pacer() const { return m_pacer; }
+    void SetElapsed(double seconds);
+    void SetFile(const QString& path) { m_strFile = path; update(); }
+    void SetError(const QString& error) { m_strError = error; update(); }
+    // A passing word, shown while there is no error ("No sound from …").
+    void SetNotice(const QString& notice) { m_strNotice = notice; update(); }
+
+    // The skin's accent: the meters' low end and their labels.
+    void SetAccent(const QColor& accent);
+    // How long a peak mark stays before it falls, and a clip light stays lit after full scale.
+    static constexpr int kHoldMs = 1500;
+    static constexpr int kClipMs = 2000;
+    // Where each source's meter is drawn: its bar, and its clip light.
+    QRect MeterBar(int source) const;
+    QRect ClipLight(int source) const;
+
+    State GetState() const { return m_state; }
+    double Elapsed() const { return m_seconds; }
+    const QString& Error() const { return m_strError; }
+    const QString& Notice() const { return m_strNotice; }
+    QString StateText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect MeterArea() const;
+    // A meter's state in pixels, to tell whether a frame changes what it shows.
+    struct Shown {
+        int level = -1, hold = -1;
+        bool clip = false, on = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShownMeter(int source) const;
+    QFont Font() const;
+
+    void Tick();
+
+    CSampleHistory& m_history;
+    CFramePacer m_pacer{this};
+    State m_state = State::Stopped;
+    double m_seconds = 0;
+    QString m_strFile;
+    QString m_strError;
+    QString m_strNotice;
+    QColor m_accent{0x40, 0xE0, 0x70};
+    QElapsedTimer m_clock;
+    float m_level[2] = {0, 0};
+    float m_hold[2] = {0, 0};       // the peak marks
+    qint64 m_holdSince[2] = {0, 0}; // on m_clock
+    qint64 m_clipUntil[2] = {0, 0};
+    bool m_bMixing = false;
+    Shown m_shown[2];               // as last drawn
+    uint64_t m_nSeen = 0;            // the history's count of frames at the last tick
+    mutable QSize m_szMeters;
+    mutable QRect m_rcMeters;
+};

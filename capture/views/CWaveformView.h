@@ -1,0 +1,51 @@
+#pragma once
+#include "capture/views/CFramePacer.h"
+#include "platform/Colour.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+class CSampleHistory;
+
+// The live waveform: both channels' traces, drawn inside a host window or in a window of its own.
+class CWaveformView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CWaveformView(const CSampleHistory& history);
+
+    // Where to draw: inside host at rect (its client pixels), or, floating, at rect on the screen.
+    // Inside host, or floating as a tool window of owner (the recorder window).
+    void Place(QWidget* host, bool floating, const QRect& rect, const QString& caption, QWidget* owner = nullptr);
+    void SetDivisor(int divisor) { m_nDivisor = std::clamp(divisor, 0, 12); }
+    void SetChannelOffset(int channel, int percent);
+    void SetChannelColor(int channel, COLORREF colour);
+    void SetBackColor(COLORREF colour) { m_crBack = colour; }
+    // Live traces while recording; a flat line otherwise.
+    void SetLive(bool live);
+    const CFramePacer& Pacer() const { return m_pacer; }
+
+    int Divisor() const { return m_nDivisor; }
+    int ChannelOffset(int channel) const { return m_nOffset[channel & 1]; }
+    COLORREF ChannelColor(int channel) const { return m_crChannel[channel & 1]; }
+    COLORREF BackColor() const { return m_crBack; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnFrame();
+
+    const CSampleHistory& m_history;
+    CFramePacer m_pacer{this};
+    int m_nDivisor = 0;
+    int m_nOffset[2] = {0, 0};
+    COLORREF m_crChannel[2] = {RGB(0x40, 0xF0, 0x70), RGB(0xF0, 0xC0, 0x40)};
+    COLORREF m_crBack = RGB(0x06, 0x10, 0x22);
+    bool m_bLive = false;
+    std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
+    uint64_t m_nShown = 0;          // the history's play head when last drawn
+    QImage m_frame; // drawn into, then shown in one piece
+};

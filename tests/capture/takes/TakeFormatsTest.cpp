@@ -1,0 +1,164 @@
+#include "FfmpegDecode.h"
+#include "Mp3Decode.h"
+#include "TestTones.h"
+#include "capture/takes/CTakeJournal.h"
+#include "capture/takes/CTakeRecovery.h"
+#include "capture/takes/ITakeWriter.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* CodecOf(TakeFormat format)
+{
+    switch (format) {
+    case TakeFormat::Mp3: return "mp3";
+    case TakeFormat::Opus: return "opus";
+    case TakeFormat::Flac: return "flac";
+    case TakeFormat::Vorbis: return "vorbis";
+    case TakeFormat::Wav: return "pcm_s16le";
+    }
+    return "";
+}
+
+TEST(TakeFormats, NamesExtensionsAndBitrates)
+{
+    EXPECT_EQ(TakeFormats::FromKey("FLAC"), TakeFormat::Flac);
+    EXPECT_EQ(TakeFormats::FromKey("ogg"), TakeFormat::Vorbis);
+    EXPECT_EQ(TakeFormats::FromKey("aac"), std::nullopt);
+    EXPECT_EQ(TakeFormats::FromPath("/a/b c.opus"), TakeFormat::Opus);
+    EXPECT_EQ(TakeFormats::FromPath("take.WAV"), TakeFormat::Wav);
+    EXPECT_EQ(TakeFormats::FromPath("take"), std::nullopt);
+    EXPECT_EQ(TakeFormats::FromName("Ogg Vorbis"), TakeFormat::Vorbis);
+    EXPECT_EQ(TakeFormats::FromName("item1"), std::nullopt);
+    EXPECT_EQ(TakeFormats::SaveFilter(TakeFormat::Mp3), "MP3 File(*.mp3)|*.mp3||");
+    // What each codec can make: the wish is moved to the nearest.
+    EXPECT_EQ(TakeFormats::EncodedBitrate(TakeFormat::Opus, 8), 12);
+    EXPECT_EQ(TakeFormats::EncodedBitrate(TakeFormat::Opus, 96), 96);
+    EXPECT_EQ(TakeFormats::EncodedBitrate(TakeFormat::Vorbis, 32), 64);
+    EXPECT_EQ(TakeFormats::EncodedBitrate(TakeFormat::Vorbis, 320), 320);
+    EXPECT_EQ(TakeFormats::EncodedBitrate(TakeFormat::Flac, 128), 0);
+    EXPECT_FALSE(TakeFormats::UsesBitrate(TakeFormat::Wav));
+    for (const TakeFormat f : TakeFormats::kAll)
+        EXPECT_EQ(TakeFormats::FromOutputFormatValue(TakeFormats::OutputFormatValue(f)), f);
+    EXPECT_EQ(TakeFormats::OutputFormatValue(TakeFormat::Mp3), 2);
+    EXPECT_EQ(TakeFormats::FromOutputFormatValue(1), std::nullopt);
+}
+
+// Each format, read by ffmpeg: its length, each channel's own tone, its title and its codec.
+TEST(TakeFormats, EveryFormatKeepsItsLengthChannelsAndTitle)
+{
+    QTemporaryDir dir;
+    const auto audio = StereoTones(44100 * 2);
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const QString path = dir.filePath(QStringLiteral("Take \u00E9 %1.%2").arg(int(format)).arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 128, &error)) << error.toStdString();
+        for (size_t at = 0; at < 44100 * 2; at += 4410)
+            ASSERT_TRUE(writer->Write(audio.data() + at * 2, 4410, &error)) << error.toStdString();
+        ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
+
+        const DecodedAudio decoded = DecodeWithFfmpeg(path);
+        const std::string name = TakeFormats::Name(format).toStdString();
+        ASSERT_TRUE(decoded.ok) << name;
+        EXPECT_EQ(decoded.codec, CodecOf(format)) << name;
+        EXPECT_NEAR(decoded.Seconds(), 2.0, 0.01) << name;
+        EXPECT_NEAR(decoded.headerSeconds, 2.0, 0.05) << name;
+        EXPECT_EQ(decoded.title, QFileInfo(path).completeBaseName()) << name;
+        EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440), 5 * ToneLevel(decoded.left, decoded.rate, 1000)) << name;
+        EXPECT_GT(ToneLevel(decoded.right, decoded.rate, 1000), 5 * ToneLevel(decoded.right, decoded.rate, 440)) << name;
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+    }
+}
+
+// Killed while writing: the next recovery gives each format a file that plays to within half a
+// second of the kill, and WAV and FLAC a header stating its true length.
+TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    QTemporaryDir dir;
+    const auto audio = StereoTones(4410);
+    constexpr double kSeconds = 1.5;
+    for (const TakeFormat format : {TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Vorbis, TakeFormat::Wav}) {
+        const QString path = dir.filePath(QStringLiteral("killed.%1").arg(TakeFormats::Key(format)));
+        const std::string name = TakeFormats::Name(format).toStdString();
+        // A process of its own writes the take at the pace of sound and is killed: nothing of it
+        // finishes the file.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto writer = CreateTakeWriter(format);
+            QString error;
+            if (!writer->Open(path, 96, &error))
+                ::_exit(1);
+            for (int i = 0; i < int(kSeconds * 10); ++i) {
+                writer->Write(audio.data(), 4410, &error);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << name;
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        ASSERT_EQ(outcomes.size(), 1u) << name;
+        EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << name << outcomes[0].message.toStdString();
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+        const DecodedAudio decoded = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(decoded.ok) << name;
+        std::printf("%s: a kill lost %.3f s\n", name.c_str(), kSeconds - decoded.Seconds());
+        EXPECT_GE(decoded.Seconds(), kSeconds - 0.5) << name;
+        EXPECT_LE(decoded.Seconds(), kSeconds + 0.05) << name;
+        EXPECT_NEAR(outcomes[0].seconds, decoded.Seconds(), 0.1) << name;
+        if (format == TakeFormat::Wav || format == TakeFormat::Flac) {
+            EXPECT_NEAR(decoded.headerSeconds, decoded.Seconds(), 0.01) << name;
+        }
+        EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440), 0.1) << name;
+    }
+}
+
+// A disk that fills up mid-take: every format's file is finished with what fitted, plays, and
+// (WAV, FLAC) states in its header the length it holds.
+TEST(TakeFormats, AFullDiskFinishesTheFileInEveryFormat)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a small file system of the test's own needs root to mount";
+    const auto audio = StereoTones(4410);
+    for (const TakeFormat format : {TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Vorbis, TakeFormat::Wav}) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        QTemporaryDir mount;
+        ASSERT_EQ(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=160k", "tmpfs", mount.path()}), 0);
+        const QString path = mount.filePath(QStringLiteral("full.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 320, &error)) << name << error.toStdString();
+        bool failed = false;
+        for (int i = 0; i < 6000 && !failed; ++i) // at most ten minutes of sound
+            failed = !writer->Write(audio.data(), 4410, &error);
+        EXPECT_TRUE(failed) << name;
+        EXPECT_TRUE(writer->DiskFull()) << name;
+        EXPECT_TRUE(error.contains("No space left on device")) << name << error.toStdString();
+        writer->Finish(&error);
+        const DecodedAudio decoded = DecodeWithFfmpeg(path);
+        QProcess::execute("umount", {mount.path()});
+        ASSERT_TRUE(decoded.ok) << name;
+        EXPECT_GT(decoded.Seconds(), 0.5) << name;
+        if (format == TakeFormat::Wav || format == TakeFormat::Flac) {
+            EXPECT_NEAR(decoded.headerSeconds, decoded.Seconds(), 0.01) << name;
+        }
+    }
+}
+
+} // namespace
