@@ -39,7 +39,10 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     setWindowTitle(AppName());
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
+    {
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
+        connect(pulse, &CPulseCaptureControl::nothingRecorded, this, &CRecorderDlg::RemoveTake);
+    }
 }
 
 CRecorderDlg::Take CRecorderDlg::TakeState() const
@@ -273,6 +276,16 @@ void CRecorderDlg::AddTake(const QString& path)
 {
     m_strTakes << path;
     ListTake(path);
+}
+
+void CRecorderDlg::RemoveTake(const QString& path)
+{
+    const qsizetype row = m_strTakes.lastIndexOf(path);
+    if (row < 0)
+        return;
+    m_strTakes.removeAt(row);
+    if (!m_arrLists.empty() && row < m_arrLists[0]->topLevelItemCount())
+        std::unique_ptr<QTreeWidgetItem>(m_arrLists[0]->takeTopLevelItem(int(row)));
 }
 
 void CRecorderDlg::ListTake(const QString& path)

@@ -31,6 +31,8 @@ public:
     void ApplyMp3Bitrate();
     // Lists a recording of this run in the window's first list.
     void AddTake(const QString& path);
+    // Takes the last row of path off the list: its take got no sound and left no file.
+    void RemoveTake(const QString& path);
     void OnSkinSwitched() override;
 
     // What the capture control says of the take, when it can tell; stopped otherwise.

@@ -266,8 +266,13 @@ bool CPulseCaptureControl::Start()
         // Recording or paused: a file chosen since this recording began takes over from here.
         if (m_bFreshFile) {
             auto writer = OpenWriter();
-            if (!m_session->SwitchFile(std::move(writer), &error))
-                ShowError(error);
+            const QString previous = m_session->FilePath();
+            if (!m_session->SwitchFile(std::move(writer), &error)) {
+                if (m_session->NothingRecorded())
+                    SayNothingRecorded(error, previous);
+                else
+                    ShowError(error);
+            }
             m_bFreshFile = false;
             if (m_status)
                 m_status->SetFile(m_strOutputFile);
@@ -380,7 +385,9 @@ bool CPulseCaptureControl::EndSession(QString* error)
 {
     if (!m_session)
         return true;
-    const bool ok = m_session->Stop(error);
+    const QString path = m_session->FilePath();
+    bool ok = m_session->Stop(error);
+    const bool nothing = m_session->NothingRecorded();
     if (m_status)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
@@ -397,6 +404,10 @@ bool CPulseCaptureControl::EndSession(QString* error)
     }
     RestorePort();
     UpdateStatus();
+    if (nothing) {
+        SayNothingRecorded(*error, path);
+        ok = true;
+    }
     return ok;
 }
 
@@ -458,6 +469,14 @@ void CPulseCaptureControl::ShowError(const QString& message)
                                 m_window ? m_window->window() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open(); // the recorder goes on working while the message is up
+}
+
+void CPulseCaptureControl::SayNothingRecorded(const QString& message, const QString& path)
+{
+    m_strLastError = message;
+    if (m_status)
+        m_status->SetError(message);
+    emit nothingRecorded(path);
 }
 
 void CPulseCaptureControl::UpdateStatus()

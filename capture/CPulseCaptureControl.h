@@ -64,6 +64,8 @@ signals:
     void silenceChanged(bool silent, const QString& device);
     // The disk of the file being recorded has room for less than a minute more (once a take).
     void lowSpace(const QString& message);
+    // A take ended before any sound reached its file: the file is gone, and LastError says so.
+    void nothingRecorded(const QString& path);
 
 private:
     std::vector<CPulseConnection::Device> Speakers();
@@ -86,6 +88,8 @@ private:
     void CheckSpace();
     void ShowNotice();
     void ShowError(const QString& message);
+    // Says in the status that path got no sound (and so is no file), without a message box.
+    void SayNothingRecorded(const QString& message, const QString& path);
     void RestorePort();
     void UpdateStatus();
     // Tells the recording whether a view shows its sound now.

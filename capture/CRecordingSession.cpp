@@ -236,9 +236,7 @@ bool CRecordingSession::SwitchFile(std::unique_ptr<ITakeWriter> writer, QString*
 {
     CPulseConnection::Lock lock(m_connection);
     EncodePending();
-    bool ok = true;
-    if (m_writer)
-        ok = m_writer->Finish(error);
+    const bool ok = FinishWriter(error);
     m_writer = std::move(writer);
     m_nFrames = 0;
     return ok;
@@ -252,12 +250,18 @@ bool CRecordingSession::Stop(QString* error)
     if (std::exchange(m_bPaced, false) && m_connection.Loop())
         m_connection.Loop()->SetPace(0);
     EncodePending();
-    bool ok = true;
-    if (m_writer) {
-        ok = m_writer->Finish(error);
-        m_writer.reset();
-    }
+    const bool ok = FinishWriter(error);
+    m_writer.reset();
     return ok;
+}
+
+bool CRecordingSession::FinishWriter(QString* error)
+{
+    m_bNothingRecorded = false;
+    if (!m_writer)
+        return true;
+    m_bNothingRecorded = m_writer->IsOpen() && m_writer->FramesWritten() == 0;
+    return m_writer->Finish(error);
 }
 
 QString CRecordingSession::FilePath() const

@@ -30,8 +30,11 @@ public:
     size_t InputFragmentFrames() const;
     // Finishes the current file and goes on into the new one.
     bool SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error);
-    // Ends the streams and finishes the file; false with error set when the file could not be finished.
+    // Ends the streams and finishes the file; false with error set when the file could not be
+    // finished, or when it got no sound (then it is gone: NothingRecorded()).
     bool Stop(QString* error);
+    // The last file finished (by Stop or SwitchFile) got no sound, and was removed.
+    bool NothingRecorded() const { return m_bNothingRecorded; }
 
     double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
     // Takes at most this many frames into the file, then nothing more; 0: no limit.
@@ -75,6 +78,8 @@ private:
     void OnInput(const int16_t* frames, size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
+    // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
+    bool FinishWriter(QString* error);
     void OnMonitor(const int16_t* frames, size_t count);
     // Follows how long the input has been silent, and says when that starts and ends.
     void WatchSilence(int peak, size_t count);
@@ -95,6 +100,7 @@ private:
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
+    bool m_bNothingRecorded = false;
     bool m_bViewsShown = false;
     bool m_bPaced = false; // the connection's loop is paced by the input
     std::atomic<bool> m_bDiskFull{false};

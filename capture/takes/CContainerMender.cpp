@@ -1,5 +1,6 @@
 #include "capture/takes/CContainerMender.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -150,7 +151,7 @@ uint8_t Crc8(const uint8_t* p, size_t n)
     return crc;
 }
 
-uint16_t Crc16(const uint8_t* p, size_t n)
+uint16_t Crc16(const uint8_t* p, size_t n, uint16_t crc = 0)
 {
     static const auto table = [] {
         std::array<uint16_t, 256> t{};
@@ -162,7 +163,6 @@ uint16_t Crc16(const uint8_t* p, size_t n)
         }
         return t;
     }();
-    uint16_t crc = 0;
     for (size_t i = 0; i < n; ++i)
         crc = uint16_t((crc << 8) ^ table[((crc >> 8) ^ p[i]) & 0xFF]);
     return crc;
@@ -218,6 +218,22 @@ unsigned FlacFrameSamples(const uint8_t* p, size_t avail)
 
 } // namespace
 
+namespace {
+
+// A bound on one frame's bytes, from STREAMINFO: a verbatim frame of the largest block, with room
+// for its header and padding. A frame whose CRC has not held by then is damaged.
+size_t FlacMaxFrameBytes(const uint8_t* info)
+{
+    unsigned maxBlock = unsigned(info[2]) << 8 | info[3];
+    if (maxBlock == 0)
+        maxBlock = 65535;
+    const unsigned channels = ((info[12] >> 1) & 7) + 1;
+    const unsigned bits = ((unsigned(info[12]) & 1) << 4 | info[13] >> 4) + 1;
+    return size_t(maxBlock) * channels * ((bits + 8) / 8 + 1) + 1024;
+}
+
+} // namespace
+
 bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
 {
     *seconds = 0;
@@ -244,29 +260,47 @@ bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
         if (last)
             break;
     }
-    // Frames, each up to the next header: whole when its CRC-16 holds. A header look-alike
-    // inside a frame's data fails the CRC, and the search goes on past it.
+    // Frames: from each header the CRC-16 runs on, once, until it holds where the next header
+    // starts or where the file ends. A header look-alike inside a frame's data does not stop it.
+    // A frame whose CRC never holds is damaged: the search goes on from just past its header,
+    // and the frames after the damage count and stay. Only what follows the last whole frame is
+    // cut.
+    const size_t maxFrame = FlacMaxFrameBytes(f.data() + info);
     uint64_t total = 0;
     size_t end = std::min(at, f.size());
-    size_t start = at;
-    unsigned samples = start < f.size() ? FlacFrameSamples(f.data() + start, f.size() - start) : 0;
-    size_t next = start + 2;
-    while (samples > 0) {
-        while (next + 2 <= f.size() && !FlacFrameSamples(f.data() + next, f.size() - next))
-            ++next;
-        const size_t stop = std::min(next, f.size());
-        if (stop - start >= 2 && Crc16(f.data() + start, stop - start) == 0) {
-            total += samples;
-            end = stop;
-            if (stop >= f.size())
+    for (size_t pos = at; pos + 2 <= f.size();) {
+        const unsigned samples = FlacFrameSamples(f.data() + pos, f.size() - pos);
+        if (samples == 0) {
+            const void* sync = std::memchr(f.data() + pos + 1, 0xFF, f.size() - pos - 1);
+            pos = sync ? size_t(static_cast<const uint8_t*>(sync) - f.data()) : f.size();
+            continue;
+        }
+        const size_t limit = std::min(f.size(), pos + maxFrame);
+        uint16_t crc = Crc16(f.data() + pos, 2);
+        size_t q = pos + 2;
+        bool whole = false;
+        while (q < limit) {
+            const void* sync = std::memchr(f.data() + q, 0xFF, limit - q);
+            const size_t next = sync ? size_t(static_cast<const uint8_t*>(sync) - f.data()) : limit;
+            crc = Crc16(f.data() + q, next - q, crc);
+            q = next;
+            if (q == limit)
                 break;
-            start = stop;
-            samples = FlacFrameSamples(f.data() + start, f.size() - start);
-            next = start + 2;
-        } else if (next >= f.size()) {
-            break; // the last frame is torn
+            if (crc == 0 && FlacFrameSamples(f.data() + q, f.size() - q)) {
+                whole = true;
+                break;
+            }
+            crc = Crc16(f.data() + q, 1, crc);
+            ++q;
+        }
+        if (!whole && q == f.size() && crc == 0)
+            whole = true; // the last frame, ending with the file
+        if (whole) {
+            total += samples;
+            end = q;
+            pos = q;
         } else {
-            ++next; // a look-alike: search on
+            ++pos;
         }
     }
     if (!CutAt(fd, end, f.size(), error))
@@ -285,7 +319,7 @@ bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
 
 namespace {
 
-uint32_t OggCrc(const uint8_t* p, size_t n)
+uint32_t OggCrc(const uint8_t* p, size_t n, uint32_t crc = 0)
 {
     static const auto table = [] {
         std::array<uint32_t, 256> t{};
@@ -297,10 +331,31 @@ uint32_t OggCrc(const uint8_t* p, size_t n)
         }
         return t;
     }();
-    uint32_t crc = 0;
     for (size_t i = 0; i < n; ++i)
         crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFF];
     return crc;
+}
+
+// The bytes of the Ogg page at p when it is whole and its CRC holds; 0 otherwise.
+size_t OggPageBytes(const uint8_t* p, size_t avail)
+{
+    if (avail < 27 || std::memcmp(p, "OggS", 4) != 0 || p[4] != 0)
+        return 0;
+    const size_t segments = p[26];
+    if (27 + segments > avail)
+        return 0;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i)
+        body += p[27 + i];
+    const size_t size = 27 + segments + body;
+    if (size > avail)
+        return 0;
+    // The CRC is taken with its own field as zeros.
+    static const uint8_t kZeros[4] = {};
+    uint32_t crc = OggCrc(p, 22);
+    crc = OggCrc(kZeros, 4, crc);
+    crc = OggCrc(p + 26, size - 26, crc);
+    return crc == LE32(p + 22) ? size : 0;
 }
 
 } // namespace
@@ -311,47 +366,51 @@ bool CContainerMender::MendOgg(int fd, double* seconds, QString* error)
     Mapping f;
     if (!f.Map(fd, error))
         return false;
-    size_t at = 0;
-    int64_t granule = -1;
+    const size_t first = f.size() > 0 ? OggPageBytes(f.data(), f.size()) : 0;
+    if (first == 0) {
+        *error = QStringLiteral("It is not an Ogg file.");
+        return false;
+    }
     double rate = 0;
     int64_t preSkip = 0;
-    std::vector<uint8_t> page;
-    while (at + 27 <= f.size() && std::memcmp(f.data() + at, "OggS", 4) == 0) {
-        const size_t segments = f[at + 26];
-        if (at + 27 + segments > f.size())
-            break;
-        size_t body = 0;
-        for (size_t i = 0; i < segments; ++i)
-            body += f[at + 27 + i];
-        const size_t size = 27 + segments + body;
-        if (at + size > f.size())
-            break;
-        page.assign(f.data() + at, f.data() + at + size);
-        const uint32_t stated = LE32(page.data() + 22);
-        std::memset(page.data() + 22, 0, 4);
-        if (OggCrc(page.data(), page.size()) != stated)
-            break;
-        const uint8_t* data = f.data() + at + 27 + segments;
-        if (at == 0 && body >= 19 && std::memcmp(data, "OpusHead", 8) == 0) {
-            rate = 48000;
-            preSkip = data[10] | data[11] << 8;
-        } else if (at == 0 && body >= 16 && std::memcmp(data, "\x01vorbis", 7) == 0) {
-            rate = LE32(data + 12);
+    const uint8_t* head = f.data() + 27 + f[26];
+    const size_t headBytes = first - 27 - f[26];
+    if (headBytes >= 19 && std::memcmp(head, "OpusHead", 8) == 0) {
+        rate = 48000;
+        preSkip = head[10] | head[11] << 8;
+    } else if (headBytes >= 16 && std::memcmp(head, "\x01vorbis", 7) == 0) {
+        rate = LE32(head + 12);
+    }
+    // Page after page; past a damaged one, the next page whose CRC holds, and on from there.
+    // Only what follows the last whole page is cut.
+    // What plays: the samples from page to page; the first page after damage ends packets that
+    // began in it, so its own samples are not known and not counted.
+    int64_t played = 0, previous = 0;
+    bool gap = false;
+    size_t end = 0;
+    for (size_t at = 0; at < f.size();) {
+        const size_t size = OggPageBytes(f.data() + at, f.size() - at);
+        if (size == 0) {
+            gap = true;
+            const void* next = ::memmem(f.data() + at + 1, f.size() - at - 1, "OggS", 4);
+            at = next ? size_t(static_cast<const uint8_t*>(next) - f.data()) : f.size();
+            continue;
         }
         int64_t g = 0;
         for (int i = 7; i >= 0; --i)
             g = (g << 8) | f[at + 6 + size_t(i)];
-        if (g >= 0)
-            granule = g;
+        if (g >= 0) { // −1: no packet ends on this page
+            if (!gap)
+                played += std::max<int64_t>(0, g - previous);
+            previous = g;
+            gap = false;
+        }
         at += size;
+        end = at;
     }
-    if (at == 0) {
-        *error = QStringLiteral("It is not an Ogg file.");
+    if (!CutAt(fd, end, f.size(), error) || !Sync(fd, error))
         return false;
-    }
-    if (!CutAt(fd, at, f.size(), error) || !Sync(fd, error))
-        return false;
-    *seconds = rate > 0 && granule > preSkip ? double(granule - preSkip) / rate : 0;
+    *seconds = rate > 0 && played > preSkip ? double(played - preSkip) / rate : 0;
     return true;
 }
 

@@ -119,22 +119,33 @@ std::optional<CMp3Mender::Frames> CMp3Mender::Scan(int fd, int64_t headerOffset,
     // kept, however long the take.
     std::vector<int64_t> marks;
     int64_t step = 1;
+    // Past damage, a frame counts only when the next one follows it where it ends: a header
+    // look-alike in the damage is passed over. Damaged bytes between whole frames stay, as
+    // players skip them; only what follows the last whole frame is cut.
+    bool lost = false;
     for (int64_t pos = start;;) {
         const uint8_t* h = reader.At(pos, 4);
         if (!h)
             break;
         int rate = 0, samples = 0;
         const int size = FrameBytes(h, &rate, &samples);
-        if (size < 4 || (stream != 0 && StreamBits(h) != stream))
-            break;
-        const uint8_t* frame = reader.At(pos, size_t(size));
-        if (!frame)
-            break; // torn: the file ends inside it
+        const uint32_t bits = size >= 4 ? StreamBits(h) : 0;
+        bool whole = size >= 4 && (stream == 0 || bits == stream) && reader.At(pos, size_t(size));
+        if (whole && lost) {
+            const uint8_t* after = reader.At(pos + size, 4);
+            whole = after && FrameBytes(after) >= 4 && StreamBits(after) == bits;
+        }
+        if (!whole) {
+            lost = true;
+            ++pos;
+            continue;
+        }
         if (stream == 0) {
-            stream = StreamBits(h);
+            stream = bits;
             frames.sampleRate = rate;
             frames.samplesPerFrame = samples;
         }
+        lost = false;
         if (frames.count % step == 0) {
             marks.push_back(pos + size - start);
             if (marks.size() == 2048) {
@@ -144,12 +155,22 @@ std::optional<CMp3Mender::Frames> CMp3Mender::Scan(int fd, int64_t headerOffset,
                 step *= 2;
             }
         }
+        // The music CRC covers every byte from the header frame to the end, damage and all.
+        for (int64_t at = frames.end; at < pos;) {
+            const size_t n = size_t(std::min<int64_t>(pos - at, 4096));
+            const uint8_t* gap = reader.At(at, n);
+            if (!gap)
+                break;
+            frames.crc = Crc16(gap, n, frames.crc);
+            at += int64_t(n);
+        }
+        const uint8_t* frame = reader.At(pos, size_t(size));
         frames.crc = Crc16(frame, size_t(size), frames.crc);
         ++frames.count;
         pos += size;
-        frames.bytes += size;
         frames.end = pos;
     }
+    frames.bytes = frames.end - start;
     if (frames.count == 0 && headerBytes == 0)
         return std::nullopt;
     // The seek table: for each percent of the frames, where that frame ends, in 256ths of the bytes.

@@ -204,6 +204,12 @@ bool CMp3Writer::Finish(QString* error)
         Close();
         return true;
     }
+    if (m_nFrames == 0) {
+        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
+        m_file.Discard();
+        Close();
+        return false;
+    }
     m_buffer.resize(7200);
     const int n = lame_encode_flush(m_lame, m_buffer.data(), int(m_buffer.size()));
     if (n > 0)

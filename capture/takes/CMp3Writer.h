@@ -38,7 +38,7 @@ public:
 
     int OutSampleRate() const;
     int Channels() const;
-    int64_t FramesWritten() const { return m_nFrames; }
+    int64_t FramesWritten() const override { return m_nFrames; }
     const QString& Path() const override { return m_file.Path(); }
 
     // The longest encoded audio waits in memory before it is written.

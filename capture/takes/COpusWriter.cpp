@@ -24,6 +24,7 @@ bool COpusWriter::Open(const QString& path, int kbps, QString* error)
 {
     Close();
     m_strWriteError.clear();
+    m_nFrames = 0;
     if (!m_file.Open(path, error))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
@@ -66,6 +67,8 @@ bool COpusWriter::Write(const int16_t* frames, size_t count, QString* error)
     if (!m_enc)
         return false;
     const int err = ope_encoder_write(m_enc, frames, int(count));
+    if (err == OPE_OK)
+        m_nFrames += int64_t(count);
     if (err == OPE_OK && m_strWriteError.isEmpty())
         return true;
     *error = !m_strWriteError.isEmpty() ? m_strWriteError
@@ -77,6 +80,15 @@ bool COpusWriter::Finish(QString* error)
 {
     if (!m_enc)
         return true;
+    // libopusenc reads memory it never set when drained without samples: such a take is dropped
+    // before it gets there.
+    if (m_nFrames == 0) {
+        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
+        ope_encoder_destroy(m_enc);
+        m_enc = nullptr;
+        m_file.Discard();
+        return false;
+    }
     const int err = ope_encoder_drain(m_enc);
     ope_encoder_destroy(m_enc);
     m_enc = nullptr;

@@ -21,6 +21,7 @@ public:
     bool Write(const int16_t* frames, size_t count, QString* error) override;
     bool Finish(QString* error) override;
     bool IsOpen() const override { return m_enc != nullptr; }
+    int64_t FramesWritten() const override { return m_nFrames; }
     bool DiskFull() const override { return m_file.DiskFull(); }
     const QString& Path() const override { return m_file.Path(); }
 
@@ -33,5 +34,6 @@ private:
 
     CTakeFile m_file;
     OggOpusEnc* m_enc = nullptr;
+    int64_t m_nFrames = 0;
     QString m_strWriteError;
 };

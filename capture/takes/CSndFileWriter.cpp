@@ -80,6 +80,7 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
 {
     Close();
     m_strWriteError.clear();
+    m_nFrames = 0;
     if (!m_file.Open(path, error))
         return false;
     SF_INFO info{};
@@ -112,8 +113,10 @@ bool CSndFileWriter::Write(const int16_t* frames, size_t count, QString* error)
 {
     if (!m_snd)
         return false;
-    if (sf_writef_short(m_snd, frames, sf_count_t(count)) == sf_count_t(count))
+    if (sf_writef_short(m_snd, frames, sf_count_t(count)) == sf_count_t(count)) {
+        m_nFrames += int64_t(count);
         return true;
+    }
     *error = !m_strWriteError.isEmpty() ? m_strWriteError
                                          : QStringLiteral("Cannot write '%1': %2").arg(m_file.Path(), QString::fromUtf8(sf_strerror(m_snd)));
     return false;
@@ -123,6 +126,13 @@ bool CSndFileWriter::Finish(QString* error)
 {
     if (!m_snd)
         return true;
+    if (m_nFrames == 0) {
+        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
+        sf_close(m_snd);
+        m_snd = nullptr;
+        m_file.Discard();
+        return false;
+    }
     // Closing writes what the codec still holds and the header's final sizes.
     const bool codecClosed = sf_close(m_snd) == 0;
     m_snd = nullptr;

@@ -19,6 +19,7 @@ public:
     bool Write(const int16_t* frames, size_t count, QString* error) override;
     bool Finish(QString* error) override;
     bool IsOpen() const override { return m_snd != nullptr; }
+    int64_t FramesWritten() const override { return m_nFrames; }
     bool DiskFull() const override { return m_file.DiskFull(); }
     const QString& Path() const override { return m_file.Path(); }
 
@@ -36,5 +37,6 @@ private:
     TakeFormat m_format;
     CTakeFile m_file;
     SNDFILE* m_snd = nullptr;
+    int64_t m_nFrames = 0;
     QString m_strWriteError; // the first failed write, in our words
 };

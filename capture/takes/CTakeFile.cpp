@@ -71,6 +71,11 @@ QString CTakeFile::BeingRecordedMessage(const QString& path)
     return QStringLiteral("'%1' is being recorded now. Choose another file.").arg(path);
 }
 
+QString CTakeFile::NothingRecordedMessage(const QString& path)
+{
+    return QStringLiteral("Nothing was recorded into %1").arg(path);
+}
+
 bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -121,9 +126,34 @@ void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QStri
 
 bool CTakeFile::End(bool whole, const std::function<bool(int fd)>& mend, QString* error)
 {
-    if (whole || (m_bSeekable && mend(m_fd)))
+    if (whole) {
+        // On the disk before its note goes: a power cut just after a stop must not leave a take
+        // that never reached the disk whole and has no note to mend it by.
+        if (m_bSeekable && ::fdatasync(m_fd) != 0 && errno != EINVAL) {
+            const int why = errno;
+            Close(nullptr);
+            if (error)
+                *error = WriteError(why);
+            return false;
+        }
         Finished();
+    } else if (m_bSeekable && mend(m_fd)) {
+        Finished(); // the menders sync what they mend
+    }
     return Close(error);
+}
+
+void CTakeFile::Discard()
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray name = QFile::encodeName(m_strPath);
+    struct stat st;
+    if (m_bSeekable && ::stat(name.constData(), &st) == 0 && uint64_t(st.st_dev) == m_nDevice
+        && uint64_t(st.st_ino) == m_nInode)
+        ::unlink(name.constData());
+    Finished();
+    Close(nullptr);
 }
 
 bool CTakeFile::Close(QString* error)

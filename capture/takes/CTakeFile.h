@@ -23,6 +23,7 @@ public:
     // Whether a writer holds the file now.
     static bool IsBeingRecorded(const QString& path);
     static QString BeingRecordedMessage(const QString& path);
+    static QString NothingRecordedMessage(const QString& path);
 
     // All of it or, after a failed write, the file cut back to what it held before.
     bool WriteAll(const void* data, size_t size, QString* error);
@@ -36,6 +37,9 @@ public:
     bool End(bool whole, const std::function<bool(int fd)>& mend, QString* error);
     // false with error set (when given) when the close failed.
     bool Close(QString* error);
+    // Closes and removes the file (still ours: the same file at its path) and its note: a take
+    // that got no sound.
+    void Discard();
 
     int Fd() const { return m_fd; }
     bool IsOpen() const { return m_fd >= 0; }

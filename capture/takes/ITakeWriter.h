@@ -17,8 +17,12 @@ public:
     // being recorded already (then it is left as it is).
     virtual bool Open(const QString& path, int kbps, QString* error) = 0;
     virtual bool Write(const int16_t* frames, size_t count, QString* error) = 0;
-    // Flushes, finishes the file's header and closes; the file stays whatever happens.
+    // Flushes, finishes the file's header and closes; the file stays whatever happens. A take
+    // that got no sound is no file that a player opens: it is removed, with its note, and Finish
+    // says so (false, error: CTakeFile::NothingRecordedMessage).
     virtual bool Finish(QString* error) = 0;
+    // The frames written so far.
+    virtual int64_t FramesWritten() const = 0;
     virtual bool IsOpen() const = 0;
     // The last write failed because the file system is full.
     virtual bool DiskFull() const = 0;

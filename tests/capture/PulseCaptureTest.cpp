@@ -239,6 +239,39 @@ TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
     EXPECT_FALSE(m_control->IsRecording());
 }
 
+// Stopped before the first sound (a double press of a toggle shortcut), in every format and
+// through a pause: no file that no player opens, no crash, and the status says so.
+TEST_F(PulseCaptureTest, ATakeStoppedBeforeItsFirstSoundLeavesNoFileAndSaysSo)
+{
+    QSignalSpy nothing(m_control, &CPulseCaptureControl::nothingRecorded);
+    int n = 0;
+    for (const TakeFormat format : TakeFormats::kAll) {
+        for (const bool pause : {false, true}) {
+            const QString path = File(qPrintable(QStringLiteral("empty%1.%2").arg(++n).arg(TakeFormats::Key(format))));
+            const std::string name = path.toStdString();
+            m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(format));
+            m_capture.SetOutputFile(path);
+            ASSERT_EQ(m_capture.Start(), 1) << name;
+            if (pause)
+                m_capture.Pause();
+            m_capture.Stop();
+            EXPECT_FALSE(QFile::exists(path)) << name;
+            EXPECT_EQ(m_control->LastError(), "Nothing was recorded into " + path) << name;
+            ASSERT_EQ(nothing.size(), 1) << name;
+            EXPECT_EQ(nothing.takeFirst().at(0).toString(), path) << name;
+        }
+    }
+    EXPECT_TRUE(CTakeJournal::List().empty());
+
+    // A take that got sound is kept as ever, and says nothing of the kind.
+    m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(TakeFormat::Mp3));
+    Record(File("sound.mp3"), 1000);
+    m_capture.Stop();
+    EXPECT_TRUE(DecodeMp3(File("sound.mp3")).ok);
+    EXPECT_EQ(m_control->LastError(), "");
+    EXPECT_TRUE(nothing.isEmpty());
+}
+
 TEST_F(PulseCaptureTest, StartRejectsWhatItCannotDo)
 {
     m_capture.SetOutputFile("/nonexistent-folder/take.mp3");

@@ -83,6 +83,33 @@ TEST(TakeFormats, EveryFormatKeepsItsLengthChannelsAndTitle)
     }
 }
 
+// A writer finished before any sound reached it leaves no file (a header alone opens in no
+// player) and no note, and says why; one frame of sound is a take.
+TEST(TakeFormats, NoSoundIsNoFileAndOneFrameIsATake)
+{
+    QTemporaryDir dir;
+    const auto audio = StereoTones(1);
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        const QString empty = dir.filePath(QStringLiteral("empty.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(empty, 128, &error)) << name;
+        EXPECT_FALSE(writer->Finish(&error)) << name;
+        EXPECT_EQ(error, "Nothing was recorded into " + empty) << name;
+        EXPECT_FALSE(QFile::exists(empty)) << name;
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+
+        const QString one = dir.filePath(QStringLiteral("one.%1").arg(TakeFormats::Key(format)));
+        writer = CreateTakeWriter(format);
+        ASSERT_TRUE(writer->Open(one, 128, &error)) << name;
+        ASSERT_TRUE(writer->Write(audio.data(), 1, &error)) << name;
+        EXPECT_EQ(writer->FramesWritten(), 1) << name;
+        ASSERT_TRUE(writer->Finish(&error)) << name << error.toStdString();
+        EXPECT_TRUE(DecodeWithFfmpeg(one).ok) << name;
+    }
+}
+
 // Killed while writing: the next recovery gives each format a file that plays to within half a
 // second of the kill, and WAV and FLAC a header stating its true length.
 TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
@@ -127,6 +154,50 @@ TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
         }
         EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440), 0.1) << name;
     }
+}
+
+// A take left unfinished with 4 KiB of it damaged a third of the way in: recovery keeps every
+// whole frame after the damage (a player skips what is damaged), cuts nothing that is whole, and
+// says the length that plays.
+TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    QTemporaryDir dir;
+    constexpr size_t kSeconds = 10;
+    const auto audio = StereoTones(44100 * kSeconds);
+    for (const TakeFormat format : {TakeFormat::Mp3, TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Wav}) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        const QString path = dir.filePath(QStringLiteral("damaged.%1").arg(TakeFormats::Key(format)));
+        {
+            auto writer = CreateTakeWriter(format);
+            QString error;
+            ASSERT_TRUE(writer->Open(path, 128, &error)) << name;
+            for (size_t at = 0; at < audio.size() / 2; at += 4410)
+                ASSERT_TRUE(writer->Write(audio.data() + at * 2, 4410, &error)) << name;
+        } // gone without Finish: its note stays, as after a kill
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name;
+        const qint64 size = file.size();
+        ASSERT_TRUE(file.seek(size * 3 / 10));
+        ASSERT_EQ(file.write(QByteArray(4096, '\0')), 4096);
+        file.close();
+
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        ASSERT_EQ(outcomes.size(), 1u) << name;
+        EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << name << outcomes[0].message.toStdString();
+        EXPECT_GE(QFileInfo(path).size(), size - 8192) << name;
+        const DecodedAudio decoded = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(decoded.ok) << name;
+        std::printf("%s: %.3f s of %zu s decode after the damage; recovery says %.3f s\n", name.c_str(),
+                    decoded.Seconds(), kSeconds, outcomes[0].seconds);
+        EXPECT_GE(decoded.Seconds(), kSeconds - 1.0) << name;
+        EXPECT_NEAR(outcomes[0].seconds, decoded.Seconds(), 0.3) << name;
+        // The last second is there, tone and all.
+        const size_t second = size_t(decoded.rate);
+        ASSERT_GT(decoded.left.size(), second) << name;
+        EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440, decoded.left.size() - second, second), 0.1) << name;
+    }
+    EXPECT_TRUE(CTakeJournal::List().empty());
 }
 
 // A disk that fills up mid-take: every format's file is finished with what fitted, plays, and
