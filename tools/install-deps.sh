@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libpulse-dev libmp3lame-dev libsndfile1-dev libopusenc-dev libzip-dev zip
+  libpulse-dev libmp3lame-dev libsndfile1-dev libopusenc-dev libvorbis-dev libogg-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev ffmpeg
   pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick fonts-dejavu-core
   weston qt6-wayland pipewire pipewire-pulse wireplumber dbus

@@ -3,9 +3,7 @@
 #include "capture/takes/CContainerMender.h"
 #include "capture/takes/TakeTags.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +12,6 @@ int SndFormat(TakeFormat format)
 {
     switch (format) {
     case TakeFormat::Flac: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    case TakeFormat::Vorbis: return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
     case TakeFormat::Wav: return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     default: return 0;
     }
@@ -23,18 +20,6 @@ int SndFormat(TakeFormat format)
 } // namespace
 
 CSndFileWriter::~CSndFileWriter() { Close(); }
-
-double CSndFileWriter::VorbisCompression(int kbps)
-{
-    // libvorbis's nominal rates for quality 0, 1, … 10 at 44.1 kHz stereo.
-    static constexpr int kRates[] = {64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 500};
-    const int rate = std::clamp(kbps, kRates[0], kRates[10]);
-    int q = 0;
-    while (q < 9 && kRates[q + 1] <= rate)
-        ++q;
-    const double quality = (q + double(rate - kRates[q]) / (kRates[q + 1] - kRates[q])) / 10.0;
-    return 1.0 - std::min(1.0, quality);
-}
 
 sf_count_t CSndFileWriter::Length(void* self)
 {
@@ -95,10 +80,6 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
                                              : QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
         m_file.Close(nullptr);
         return false;
-    }
-    if (m_format == TakeFormat::Vorbis) {
-        double level = VorbisCompression(TakeFormats::EncodedBitrate(m_format, kbps));
-        sf_command(m_snd, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     }
     const QDateTime now = QDateTime::currentDateTime();
     const TakeTags tags = TakeTags::For(path, now);

@@ -4,10 +4,9 @@
 
 #include <sndfile.h>
 
-// Writes FLAC (16-bit), Ogg Vorbis or WAV (16-bit PCM) through libsndfile, into a take file of
-// ours: libsndfile reads and writes through the file's locked descriptor. Vorbis takes the
-// bitrate as its target (quality 0 to 10 is about 64 to 500 kbit/s at 44.1 kHz stereo); FLAC
-// and WAV ignore it. Tags go in as Vorbis comments (FLAC, Vorbis) or a LIST-INFO chunk (WAV).
+// Writes FLAC (16-bit) or WAV (16-bit PCM) through libsndfile, into a take file of ours:
+// libsndfile reads and writes through the file's locked descriptor. Both ignore the bitrate.
+// Tags go in as Vorbis comments (FLAC) or a LIST-INFO chunk (WAV).
 class CSndFileWriter : public ITakeWriter {
 public:
     explicit CSndFileWriter(TakeFormat format) : m_format(format) {}
@@ -22,9 +21,6 @@ public:
     int64_t FramesWritten() const override { return m_nFrames; }
     bool DiskFull() const override { return m_file.DiskFull(); }
     const QString& Path() const override { return m_file.Path(); }
-
-    // libsndfile's compression level (0 best … 1 smallest) for a Vorbis target of kbps.
-    static double VorbisCompression(int kbps);
 
 private:
     static sf_count_t Length(void* self);

@@ -10,7 +10,8 @@ const QColor kBack(40, 80, 120), kListBack(10, 20, 30), kListText(200, 210, 220)
     kSelText(0, 0, 0), kBorder(0, 255, 0);
 
 // A window with one list 200 pixels high (its bar: arrows 14 × 16, thumb 14 × 20) and two combo
-// boxes, from real skin images.
+// boxes, from real skin images. The first box drops a list 100 pixels high: room for two rows and
+// a spot below them in whatever font the machine gives the rows.
 class Lists : public ::testing::Test {
 protected:
     Lists()
@@ -27,7 +28,7 @@ protected:
         const QByteArray scroll = "track.bmp,up.bmp,upa.bmp,down.bmp,downa.bmp,thumb.bmp,thumba.bmp";
         const QByteArray colours = "0x0A141E,0xC8D2DC,0xFAC800,0x000000";
         m_skin.Ini("[Screen]\nMain=back.bmp\n[LISTBOXINFO]\n1=LIST_TAKES,10,150,214,350," + colours + "," + scroll +
-                   "\n[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0x00FF00," + colours + "," + scroll +
+                   "\n[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,140,drop.bmp,0xFFFFFF,0,0x00FF00," + colours + "," + scroll +
                    "\n2=COMBO_OTHER,200,20,350,40,drop.bmp,0xFFFFFF,0,0x00FF00," + colours + "," + scroll + "\n");
         m_win.Load(m_skin);
         QCursor::setPos(-100, -100);

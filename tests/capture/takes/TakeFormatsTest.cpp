@@ -110,6 +110,47 @@ TEST(TakeFormats, NoSoundIsNoFileAndOneFrameIsATake)
     }
 }
 
+// Ogg takes put a page out at least every quarter second even of silence, so a kill loses
+// little: the granule advances by no more than that from page to page.
+TEST(TakeFormats, OggPagesComeAtLeastFourTimesASecond)
+{
+    QTemporaryDir dir;
+    const std::vector<int16_t> silence(4410 * 2, 0);
+    for (const TakeFormat format : {TakeFormat::Vorbis, TakeFormat::Opus}) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        const QString path = dir.filePath(QStringLiteral("silent.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 96, &error)) << name;
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(writer->Write(silence.data(), 4410, &error)) << name;
+        ASSERT_TRUE(writer->Finish(&error)) << name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray ogg = file.readAll();
+        const auto byte = [&](qsizetype i) { return uint8_t(ogg[i]); };
+        const double rate = format == TakeFormat::Opus ? 48000 : 44100;
+        int64_t previous = 0, widest = 0;
+        int pages = 0;
+        for (qsizetype at = 0; at + 27 <= ogg.size() && ogg.mid(at, 4) == "OggS"; ++pages) {
+            int64_t granule = 0;
+            for (int i = 7; i >= 0; --i)
+                granule = granule << 8 | byte(at + 6 + i);
+            if (granule > 0) {
+                widest = std::max(widest, granule - previous);
+                previous = granule;
+            }
+            qsizetype size = 27 + byte(at + 26);
+            for (int i = 0; i < byte(at + 26); ++i)
+                size += byte(at + 27 + i);
+            at += size;
+        }
+        EXPECT_GT(pages, 12) << name;
+        EXPECT_LE(double(widest) / rate, 0.25 + 0.03) << name; // a page ends on a whole packet
+        EXPECT_NEAR(double(previous) / rate, 3.0, 0.1) << name;
+    }
+}
+
 // Killed while writing: the next recovery gives each format a file that plays to within half a
 // second of the kill, and WAV and FLAC a header stating its true length.
 TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
@@ -156,7 +197,7 @@ TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
     }
 }
 
-// A take left unfinished with 4 KiB of it damaged a third of the way in: recovery keeps every
+// A take left unfinished with 4 KiB of it damaged 30 % of the way in: recovery keeps every
 // whole frame after the damage (a player skips what is damaged), cuts nothing that is whole, and
 // says the length that plays.
 TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
@@ -165,7 +206,7 @@ TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
     QTemporaryDir dir;
     constexpr size_t kSeconds = 10;
     const auto audio = StereoTones(44100 * kSeconds);
-    for (const TakeFormat format : {TakeFormat::Mp3, TakeFormat::Opus, TakeFormat::Flac, TakeFormat::Wav}) {
+    for (const TakeFormat format : TakeFormats::kAll) {
         const std::string name = TakeFormats::Name(format).toStdString();
         const QString path = dir.filePath(QStringLiteral("damaged.%1").arg(TakeFormats::Key(format)));
         {
@@ -190,7 +231,9 @@ TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
         ASSERT_TRUE(decoded.ok) << name;
         std::printf("%s: %.3f s of %zu s decode after the damage; recovery says %.3f s\n", name.c_str(),
                     decoded.Seconds(), kSeconds, outcomes[0].seconds);
-        EXPECT_GE(decoded.Seconds(), kSeconds - 1.0) << name;
+        // What the damaged bytes held, and the frame or page torn on either side of them.
+        const double damaged = 4096.0 / double(size) * kSeconds;
+        EXPECT_GE(decoded.Seconds(), kSeconds - damaged - 0.8) << name;
         EXPECT_NEAR(outcomes[0].seconds, decoded.Seconds(), 0.3) << name;
         // The last second is there, tone and all.
         const size_t second = size_t(decoded.rate);
