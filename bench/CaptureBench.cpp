@@ -5,6 +5,7 @@
 //                           every live figure
 //   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
 //   bench_capture formats   CPU seconds per second of audio for each format at its default setting
+//   bench_capture damaged   mending a ten-minute take of each format with 4 KiB damaged 30 % in
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPulseConnection.h"
@@ -194,6 +195,44 @@ int Recover()
     return 0;
 }
 
+// Ten minutes of each format left unfinished with 4 KiB zeroed 30 % of the way in, as a bad
+// sector leaves it: how long recovery takes, and what of the take plays after it.
+int Damaged()
+{
+    QTemporaryDir dir, state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    constexpr int kMinutes = 10;
+    const size_t block = 4410;
+    std::vector<int16_t> tone(block * 2);
+    for (size_t i = 0; i < block; ++i) {
+        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const QString path = dir.filePath(QStringLiteral("damaged.") + TakeFormats::Key(format));
+        {
+            auto writer = CreateTakeWriter(format);
+            QString error;
+            if (!writer->Open(path, 128, &error))
+                return 1;
+            for (int b = 0; b < kMinutes * 600; ++b)
+                writer->Write(tone.data(), block, &error);
+        } // left unfinished
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() * 3 / 10) || file.write(QByteArray(4096, 0)) != 4096)
+            return 1;
+        const double mb = double(file.size()) / 1e6;
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        std::printf("%-10s %d min (%.1f MB), 4 KiB damaged: recovered in %.0f ms; %s\n", qPrintable(TakeFormats::Name(format)),
+                    kMinutes, mb, ms, outcomes.empty() ? "nothing recovered" : qPrintable(outcomes.front().message));
+    }
+    return 0;
+}
+
 // Two minutes of sound like a recording's (two tones, a slow sweep and some noise) through each
 // format's writer, in the 100 ms runs a recording gives it; CPU time of this thread, three rounds.
 int Formats()
@@ -255,6 +294,8 @@ int main(int argc, char** argv)
         return Recover();
     if (what == "formats")
         return Formats();
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats\n");
+    if (what == "damaged")
+        return Damaged();
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged\n");
     return 2;
 }
