@@ -123,6 +123,8 @@ std::optional<CMp3Mender::Frames> CMp3Mender::Scan(int fd, int64_t headerOffset,
     // look-alike in the damage is passed over. Damaged bytes between whole frames stay, as
     // players skip them; only what follows the last whole frame is cut.
     bool lost = false;
+    struct stat st;
+    const int64_t fileSize = ::fstat(fd, &st) == 0 ? int64_t(st.st_size) : 0;
     for (int64_t pos = start;;) {
         const uint8_t* h = reader.At(pos, 4);
         if (!h)
@@ -132,8 +134,9 @@ std::optional<CMp3Mender::Frames> CMp3Mender::Scan(int fd, int64_t headerOffset,
         const uint32_t bits = size >= 4 ? StreamBits(h) : 0;
         bool whole = size >= 4 && (stream == 0 || bits == stream) && reader.At(pos, size_t(size));
         if (whole && lost) {
+            // Or the file ends where it ends: what a first mend cut must count the same again.
             const uint8_t* after = reader.At(pos + size, 4);
-            whole = after && FrameBytes(after) >= 4 && StreamBits(after) == bits;
+            whole = after ? FrameBytes(after) >= 4 && StreamBits(after) == bits : pos + size == fileSize;
         }
         if (!whole) {
             lost = true;
