@@ -205,8 +205,7 @@ bool CMp3Writer::Finish(QString* error)
         return true;
     }
     if (m_nFrames == 0) {
-        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
-        m_file.Discard();
+        m_file.DiscardEmpty(error);
         Close();
         return false;
     }

@@ -1,6 +1,5 @@
 #include "capture/takes/COpusWriter.h"
 
-#include "capture/takes/CContainerMender.h"
 #include "capture/takes/TakeTags.h"
 
 #include <opus/opusenc.h>
@@ -83,11 +82,9 @@ bool COpusWriter::Finish(QString* error)
     // libopusenc reads memory it never set when drained without samples: such a take is dropped
     // before it gets there.
     if (m_nFrames == 0) {
-        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
         ope_encoder_destroy(m_enc);
         m_enc = nullptr;
-        m_file.Discard();
-        return false;
+        return m_file.DiscardEmpty(error);
     }
     const int err = ope_encoder_drain(m_enc);
     ope_encoder_destroy(m_enc);
@@ -96,13 +93,7 @@ bool COpusWriter::Finish(QString* error)
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
                                              : QStringLiteral("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
-    // An Ogg stream needs no header written back: what is there plays once cut after its last
-    // whole page.
-    const bool closed = m_file.End(ok && !m_file.DiskFull(), [](int fd) {
-        double seconds = 0;
-        QString ignored;
-        return CContainerMender::MendOgg(fd, &seconds, &ignored);
-    }, ok ? error : nullptr);
+    const bool closed = m_file.EndOgg(ok && !m_file.DiskFull(), ok ? error : nullptr);
     return ok && closed;
 }
 

@@ -108,11 +108,9 @@ bool CSndFileWriter::Finish(QString* error)
     if (!m_snd)
         return true;
     if (m_nFrames == 0) {
-        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
         sf_close(m_snd);
         m_snd = nullptr;
-        m_file.Discard();
-        return false;
+        return m_file.DiscardEmpty(error);
     }
     // Closing writes what the codec still holds and the header's final sizes.
     const bool codecClosed = sf_close(m_snd) == 0;

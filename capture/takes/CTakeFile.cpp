@@ -1,5 +1,6 @@
 #include "capture/takes/CTakeFile.h"
 
+#include "capture/takes/CContainerMender.h"
 #include "capture/takes/CTakeJournal.h"
 
 #include <QFile>
@@ -154,6 +155,22 @@ void CTakeFile::Discard()
         ::unlink(name.constData());
     Finished();
     Close(nullptr);
+}
+
+bool CTakeFile::DiscardEmpty(QString* error)
+{
+    *error = NothingRecordedMessage(m_strPath);
+    Discard();
+    return false;
+}
+
+bool CTakeFile::EndOgg(bool whole, QString* error)
+{
+    return End(whole, [](int fd) {
+        double seconds = 0;
+        QString ignored;
+        return CContainerMender::MendOgg(fd, &seconds, &ignored);
+    }, error);
 }
 
 bool CTakeFile::Close(QString* error)

@@ -40,6 +40,11 @@ public:
     // Closes and removes the file (still ours: the same file at its path) and its note: a take
     // that got no sound.
     void Discard();
+    // Discard() for a writer's Finish: false, with error saying that nothing was recorded.
+    bool DiscardEmpty(QString* error);
+    // End() of an Ogg stream, which needs no header written back: what is there plays once cut
+    // after its last whole page.
+    bool EndOgg(bool whole, QString* error);
 
     int Fd() const { return m_fd; }
     bool IsOpen() const { return m_fd >= 0; }

@@ -1,6 +1,5 @@
 #include "capture/takes/CVorbisWriter.h"
 
-#include "capture/takes/CContainerMender.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/takes/TakeTags.h"
 
@@ -151,22 +150,14 @@ bool CVorbisWriter::Finish(QString* error)
     if (!m_codec)
         return true;
     if (m_nFrames == 0) {
-        *error = CTakeFile::NothingRecordedMessage(m_file.Path());
         m_codec.reset();
-        m_file.Discard();
-        return false;
+        return m_file.DiscardEmpty(error);
     }
     // The end of the sound: the encoder gives out what it holds and marks the last page.
     vorbis_analysis_wrote(&m_codec->dsp, 0);
     const bool ok = Encode(error);
     m_codec.reset();
-    // An Ogg stream needs no header written back: what is there plays once cut after its last
-    // whole page.
-    const bool closed = m_file.End(ok && !m_file.DiskFull(), [](int fd) {
-        double seconds = 0;
-        QString ignored;
-        return CContainerMender::MendOgg(fd, &seconds, &ignored);
-    }, ok ? error : nullptr);
+    const bool closed = m_file.EndOgg(ok && !m_file.DiskFull(), ok ? error : nullptr);
     return ok && closed;
 }
 
