@@ -2,6 +2,7 @@
 
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/CaptureControlFactory.h"
 #include "capture/DispatchGuard.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <utility>
 
 #include <QComboBox>
 
@@ -74,7 +76,12 @@ void CRecorderDlg::StopCommand()
     GuardDispatch(Ui(), this, [&] { m_capture.Stop(); });
 }
 
-CRecorderDlg::~CRecorderDlg() = default;
+CRecorderDlg::~CRecorderDlg()
+{
+    // A take being mended is finished first: cut off half way, it would be mended again anyway.
+    if (m_recovery)
+        m_recovery->wait();
+}
 
 bool CRecorderDlg::OnInitDialog()
 {
@@ -132,8 +139,23 @@ void CRecorderDlg::ApplySkinAccent()
 
 void CRecorderDlg::RecoverTakes()
 {
-    QStringList recovered;
-    for (const CTakeRecovery::Outcome& outcome : CTakeRecovery::RecoverAll()) {
+    if (CTakeJournal::List().empty())
+        return;
+    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
+        pulse->SetInfo(tr("Mending unfinished takes…"));
+    m_recovery.reset(QThread::create([this] { m_recovered = CTakeRecovery::RecoverAll(); }));
+    connect(m_recovery.get(), &QThread::finished, this, &CRecorderDlg::ShowRecovered);
+    m_recovery->start();
+}
+
+void CRecorderDlg::ShowRecovered()
+{
+    QStringList recovered, failed, later;
+    for (const CTakeRecovery::Outcome& outcome : std::exchange(m_recovered, {})) {
+        if (outcome.kind == CTakeRecovery::Outcome::Kind::Failed)
+            failed << outcome.message;
+        if (outcome.kind == CTakeRecovery::Outcome::Kind::Later)
+            later << outcome.message;
         if (outcome.kind != CTakeRecovery::Outcome::Kind::Recovered) {
             qWarning("%s", qPrintable(outcome.message));
             continue;
@@ -143,12 +165,19 @@ void CRecorderDlg::RecoverTakes()
                                                  TakeFiles::MinutesSeconds(outcome.seconds));
     }
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-    if (recovered.isEmpty() || !pulse)
+    if (!pulse)
         return;
-    pulse->SetInfo(recovered.size() == 1 ? QStringLiteral("Recovered %1, left unfinished").arg(recovered.front())
-                                         : QStringLiteral("Recovered %1 takes left unfinished: %2")
-                                               .arg(recovered.size())
-                                               .arg(recovered.join(QStringLiteral(", "))));
+    // What could not be mended matters most: it is still unfinished, and said first.
+    if (!failed.isEmpty())
+        pulse->SetInfo(failed.size() == 1 ? failed.front()
+                                          : tr("%1 unfinished takes cannot be recovered. %2").arg(failed.size()).arg(failed.front()));
+    else if (!recovered.isEmpty())
+        pulse->SetInfo(recovered.size() == 1 ? QStringLiteral("Recovered %1, left unfinished").arg(recovered.front())
+                                             : QStringLiteral("Recovered %1 takes left unfinished: %2")
+                                                   .arg(recovered.size())
+                                                   .arg(recovered.join(QStringLiteral(", "))));
+    else
+        pulse->SetInfo(later.isEmpty() ? QString() : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

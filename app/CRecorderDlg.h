@@ -1,11 +1,13 @@
 #pragma once
 #include "capture/CVelorin.h"
+#include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
 #include "dialogs/CDeviceSettingsDlg.h"
 #include "dialogs/CMp3FormatDlg.h"
 #include "skinwnd/CSkinDialog.h"
 
 #include <QIcon>
+#include <QThread>
 #include <array>
 
 // The recorder window: turns element names into recorder commands and configures the capture
@@ -69,8 +71,14 @@ private:
     void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();
-    // Finishes the takes a crash or a kill left unfinished, lists them and says so.
+    // Finishes the takes a crash or a kill left unfinished, on a thread of its own (a long take
+    // takes a while), and says in the status that it does.
     void RecoverTakes();
+    // Lists what was recovered and says what was, or what could not be.
+    void ShowRecovered();
+
+    std::unique_ptr<QThread> m_recovery;
+    std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
 };
 
 // The kbit/s of a bitrate dialog position, or 0 for a position that names none.

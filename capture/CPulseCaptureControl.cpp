@@ -266,6 +266,7 @@ bool CPulseCaptureControl::Start()
         // Recording or paused: a file chosen since this recording began takes over from here.
         if (m_bFreshFile) {
             auto writer = OpenWriter();
+            const QString unprotected = writer->NoteError();
             const QString previous = m_session->FilePath();
             if (!m_session->SwitchFile(std::move(writer), &error)) {
                 if (m_session->NothingRecorded())
@@ -279,7 +280,7 @@ bool CPulseCaptureControl::Start()
             // The new file may lie on another disk.
             m_strSpace.clear();
             CheckSpace();
-            ShowNotice();
+            SayUnprotected(unprotected);
         }
         if (m_bPaused) {
             m_session->SetPaused(false);
@@ -314,6 +315,7 @@ bool CPulseCaptureControl::Start()
     }
 
     auto writer = OpenWriter();
+    const QString unprotected = writer->NoteError();
 
     // Switch the chosen input port on; the one that was active comes back at Stop.
     const auto ports = OrderPorts(source);
@@ -346,7 +348,7 @@ bool CPulseCaptureControl::Start()
     m_strSilence.clear();
     m_strSpace.clear();
     m_strInfo.clear();
-    ShowNotice();
+    SayUnprotected(unprotected);
     CheckSpace();
     m_spaceTimer.start();
     Wave().SetLive(true);
@@ -469,6 +471,15 @@ void CPulseCaptureControl::ShowError(const QString& message)
                                 m_window ? m_window->window() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open(); // the recorder goes on working while the message is up
+}
+
+void CPulseCaptureControl::SayUnprotected(const QString& message)
+{
+    if (!message.isEmpty()) {
+        m_strInfo = message;
+        emit unprotected(message);
+    }
+    ShowNotice();
 }
 
 void CPulseCaptureControl::SayNothingRecorded(const QString& message, const QString& path)

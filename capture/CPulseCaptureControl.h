@@ -66,6 +66,8 @@ signals:
     void lowSpace(const QString& message);
     // A take ended before any sound reached its file: the file is gone, and LastError says so.
     void nothingRecorded(const QString& path);
+    // The take being recorded has no note in the journal: a crash would leave it unmended.
+    void unprotected(const QString& message);
 
 private:
     std::vector<CPulseConnection::Device> Speakers();
@@ -88,6 +90,9 @@ private:
     void CheckSpace();
     void ShowNotice();
     void ShowError(const QString& message);
+    // Shows in the status, and signals, why the take is not protected against a crash (when it
+    // is not); shows the notice either way.
+    void SayUnprotected(const QString& message);
     // Says in the status that path got no sound (and so is no file), without a message box.
     void SayNothingRecorded(const QString& message, const QString& path);
     void RestorePort();

@@ -146,6 +146,9 @@ int main(int argc, char* argv[])
         QObject::connect(pulse, &CPulseCaptureControl::lowSpace, &app, [](const QString& message) {
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
         });
+        QObject::connect(pulse, &CPulseCaptureControl::unprotected, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
         // Nobody may find out from the file's size that the input was silent.
         QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
             if (silent)

@@ -22,6 +22,7 @@ public:
     bool Finish(QString* error) override;
     bool IsOpen() const override { return m_enc != nullptr; }
     int64_t FramesWritten() const override { return m_nFrames; }
+    const QString& NoteError() const override { return m_file.NoteError(); }
     bool DiskFull() const override { return m_file.DiskFull(); }
     const QString& Path() const override { return m_file.Path(); }
 

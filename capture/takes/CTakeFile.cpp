@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,7 @@ bool CTakeFile::Open(const QString& path, QString* error)
     m_nWritten = 0;
     m_bDiskFull = false;
     m_strNote.clear();
+    m_strNoteError.clear();
     // Read as well, to mend the header from what is in the file after a full disk; a file that
     // may only be written is still recorded into.
     const QByteArray name = QFile::encodeName(path);
@@ -111,16 +113,20 @@ void CTakeFile::Note(const QString& format, int kbps, const QDateTime& start, in
     entry.kbps = kbps;
     entry.start = start;
     entry.pid = ::getpid();
+    entry.host = QSysInfo::machineHostName();
     entry.device = m_nDevice;
     entry.inode = m_nInode;
     entry.headerOffset = headerOffset;
     entry.headerBytes = headerBytes;
+    // Whatever an older note says of this file, the file is this take's now.
+    CTakeJournal::Forget(entry.path);
     QString why;
     // Without its note the take is still recorded; only a crash could not be mended.
     if (CTakeJournal::Add(entry, &why))
         m_strNote = entry.note;
     else
-        qWarning("%s", qPrintable(why));
+        m_strNoteError = QStringLiteral("This take is not protected against a crash: cannot write its note in %1 (%2)")
+                             .arg(CTakeJournal::Folder(), why);
 }
 
 void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QString())); }

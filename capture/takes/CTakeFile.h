@@ -27,7 +27,8 @@ public:
 
     // All of it or, after a failed write, the file cut back to what it held before.
     bool WriteAll(const void* data, size_t size, QString* error);
-    // Notes the take in the journal (a pipe or a device gets no note).
+    // Notes the take in the journal (a pipe or a device gets no note), in place of any older
+    // note of a take in the same file. When the note cannot be written, NoteError() says so.
     void Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes);
     // The file is whole: its note goes.
     void Finished();
@@ -54,6 +55,8 @@ public:
     off_t Written() const { return m_nWritten; }
     const QString& Path() const { return m_strPath; }
     QString WriteError(int error) const;
+    // Why the take is not protected against a crash; empty while its note is kept.
+    const QString& NoteError() const { return m_strNoteError; }
 
 private:
     int m_fd = -1;
@@ -63,4 +66,5 @@ private:
     off_t m_nWritten = 0;
     uint64_t m_nDevice = 0, m_nInode = 0;
     QString m_strNote;
+    QString m_strNoteError;
 };

@@ -23,11 +23,11 @@ QString CTakeJournal::Folder()
     return state + QStringLiteral("/skinrec");
 }
 
-bool CTakeJournal::Add(Entry& entry, QString* error)
+bool CTakeJournal::Add(Entry& entry, QString* why)
 {
     const QString folder = Folder();
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("Cannot make the folder '%1' for the note of the take.").arg(folder);
+        *why = QStringLiteral("the folder cannot be made");
         return false;
     }
     const QJsonObject json{
@@ -36,6 +36,7 @@ bool CTakeJournal::Add(Entry& entry, QString* error)
         {QStringLiteral("kbps"), entry.kbps},
         {QStringLiteral("start"), entry.start.toString(Qt::ISODate)},
         {QStringLiteral("pid"), qint64(entry.pid)},
+        {QStringLiteral("host"), entry.host},
         {QStringLiteral("device"), QString::number(entry.device)},
         {QStringLiteral("inode"), QString::number(entry.inode)},
         {QStringLiteral("headerOffset"), qint64(entry.headerOffset)},
@@ -43,13 +44,29 @@ bool CTakeJournal::Add(Entry& entry, QString* error)
     };
     entry.note = folder + QStringLiteral("/take-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
                  + QStringLiteral(".json");
+    const QByteArray text = QJsonDocument(json).toJson();
     QSaveFile file(entry.note);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
-        *error = QStringLiteral("Cannot write the note of the take to '%1': %2").arg(entry.note, file.errorString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        *why = file.errorString();
+        entry.note.clear();
+        return false;
+    }
+    // A full disk can leave a note empty that was said to be written: only one read back counts.
+    QFile back(entry.note);
+    if (!back.open(QIODevice::ReadOnly) || back.read(text.size() + 1) != text) {
+        *why = QStringLiteral("it could not be written whole");
+        QFile::remove(entry.note);
         entry.note.clear();
         return false;
     }
     return true;
+}
+
+void CTakeJournal::Forget(const QString& path)
+{
+    for (const Entry& entry : List())
+        if (entry.path == path)
+            Remove(entry.note);
 }
 
 void CTakeJournal::Remove(const QString& note)
@@ -77,6 +94,7 @@ std::vector<CTakeJournal::Entry> CTakeJournal::List()
             entry.kbps = json.value(QStringLiteral("kbps")).toInt();
             entry.start = QDateTime::fromString(json.value(QStringLiteral("start")).toString(), Qt::ISODate);
             entry.pid = json.value(QStringLiteral("pid")).toInteger();
+            entry.host = json.value(QStringLiteral("host")).toString();
             entry.device = json.value(QStringLiteral("device")).toString().toULongLong();
             entry.inode = json.value(QStringLiteral("inode")).toString().toULongLong();
             entry.headerOffset = json.value(QStringLiteral("headerOffset")).toInteger();

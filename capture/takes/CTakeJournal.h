@@ -15,6 +15,7 @@ public:
         int kbps = 0;
         QDateTime start;
         int64_t pid = 0;
+        QString host;                // the machine that wrote it (a shared home serves several)
         uint64_t device = 0, inode = 0; // which file it was: a file put in its place later is not the take
         int64_t headerOffset = 0;    // where the length header frame starts
         int64_t headerBytes = 0;     // its size; 0 when the take has none
@@ -22,8 +23,11 @@ public:
     };
 
     static QString Folder();
-    // Writes a note for the take; fills entry.note. False with error set when it cannot.
-    static bool Add(Entry& entry, QString* error);
+    // Writes a note for the take and reads it back; fills entry.note. False with why set (a
+    // reason, not a sentence) when it cannot: nothing is left of the note then.
+    static bool Add(Entry& entry, QString* why);
+    // Removes the notes of takes once written to path: a take that opens it now replaces them.
+    static void Forget(const QString& path);
     static void Remove(const QString& note);
     // Every note there is; notes that cannot be read come back with an empty path.
     static std::vector<Entry> List();

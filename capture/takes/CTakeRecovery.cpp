@@ -7,6 +7,8 @@
 #include "platform/TakeFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -53,19 +55,28 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     const bool mp3 = entry.format == QLatin1String("mp3");
     if (!mp3 && !TakeFormats::FromKey(entry.format))
         return Skipped(entry.path, QStringLiteral("this version cannot mend a '%1' take.").arg(entry.format));
+    // A home shared between machines: another machine's take is its own to mend.
+    if (!entry.host.isEmpty() && entry.host != QSysInfo::machineHostName())
+        return std::nullopt;
     Fd take;
     take.fd = ::open(QFile::encodeName(entry.path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (take.fd < 0) {
-        if (errno == ENOENT)
+        const int why = errno;
+        // Deleted from a folder that is there; a folder that is not (a disk not mounted now)
+        // may come back with the take in it.
+        if (why == ENOENT && QFileInfo(QFileInfo(entry.path).absolutePath()).isDir())
             return Skipped(entry.path, QStringLiteral("it is gone."));
-        return Skipped(entry.path, QString::fromLocal8Bit(strerror(errno)));
+        return Outcome{Outcome::Kind::Later, entry.path, 0,
+                       QStringLiteral("Left '%1' for later: it cannot be reached now (%2).")
+                           .arg(entry.path, QString::fromLocal8Bit(strerror(why)))};
     }
-    struct stat st;
-    if (::fstat(take.fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_dev) != entry.device
-        || uint64_t(st.st_ino) != entry.inode)
-        return Skipped(entry.path, QStringLiteral("it is another file now."));
+    // The lock first: a take being written, here or on another machine, is never judged.
     if (::flock(take.fd, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt; // recording now
+    // The same file by its inode; a disk that comes back may do so as another device.
+    struct stat st;
+    if (::fstat(take.fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_ino) != entry.inode)
+        return Skipped(entry.path, QStringLiteral("it is another file now."));
     if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
         return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
     double seconds = 0;
@@ -92,8 +103,8 @@ std::vector<CTakeRecovery::Outcome> CTakeRecovery::RecoverAll()
         std::optional<Outcome> outcome = Recover(entry);
         if (!outcome)
             continue;
-        // A take that could not be written to stays noted, to be tried again.
-        if (outcome->kind != Outcome::Kind::Failed)
+        // A take that could not be mended or reached stays noted, to be tried again.
+        if (outcome->kind == Outcome::Kind::Recovered || outcome->kind == Outcome::Kind::Skipped)
             CTakeJournal::Remove(entry.note);
         outcomes.push_back(std::move(*outcome));
     }

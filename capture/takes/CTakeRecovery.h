@@ -7,14 +7,17 @@
 class CTakeRecovery {
 public:
     struct Outcome {
-        enum class Kind { Recovered, Skipped, Failed };
+        // Skipped: its note goes. Failed and Later: its note stays for another try.
+        enum class Kind { Recovered, Skipped, Failed, Later };
         Kind kind = Kind::Skipped;
         QString path;
         double seconds = 0;
         QString message; // the line to show or print
     };
 
-    // Takes still being written (by this or another process) are left alone and not reported.
+    // Takes still being written (by this or another process), and takes another machine wrote,
+    // are left alone and not reported. A take whose folder cannot be reached now (a disk that is
+    // not mounted) is left for later.
     static std::vector<Outcome> RecoverAll();
     static QString RecoveredMessage(const QString& path, double seconds);
 };

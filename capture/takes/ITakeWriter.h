@@ -23,6 +23,9 @@ public:
     virtual bool Finish(QString* error) = 0;
     // The frames written so far.
     virtual int64_t FramesWritten() const = 0;
+    // Why the take is not protected against a crash (its note could not be written); empty
+    // while it is.
+    virtual const QString& NoteError() const = 0;
     virtual bool IsOpen() const = 0;
     // The last write failed because the file system is full.
     virtual bool DiskFull() const = 0;

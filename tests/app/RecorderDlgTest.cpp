@@ -1,6 +1,7 @@
 #include "CRecordingControl.h"
 #include "QtPrinters.h"
 #include "ScopedHome.h"
+#include "WaitUntil.h"
 #include "ZipBuilder.h"
 #include "skin/SkinFolder.h"
 
@@ -408,8 +409,9 @@ TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
     EXPECT_TRUE(log->Log().contains("SetWaveFormRect(10, 20, 0, 300)"));
 }
 
-// A take that a killed recorder left is mended at start-up, listed and said in the status; a
-// take that another recorder is writing is not touched.
+// A take that a killed recorder left is mended at start-up, off the window's thread while the
+// status says so, then listed and said in the status; a take that another recorder is writing is
+// not touched; a take that cannot be mended is said in the status.
 TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
@@ -447,13 +449,15 @@ TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
     dlg.OnInitDialog();
     QDir::setCurrent(cwd);
     qunsetenv("PULSE_SERVER");
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
+    ASSERT_TRUE(pulse && pulse->StatusView());
+    EXPECT_EQ(pulse->StatusView()->Notice(), "Mending unfinished takes…");
+    ASSERT_TRUE(WaitUntil([&] { return !dlg.m_strTakes.isEmpty(); }, 10000));
 
     EXPECT_EQ(dlg.m_strTakes, QStringList{killed});
     ASSERT_EQ(dlg.m_arrLists.size(), 1u);
     ASSERT_EQ(dlg.m_arrLists[0]->topLevelItemCount(), 1);
     EXPECT_EQ(dlg.m_arrLists[0]->topLevelItem(0)->toolTip(1), killed);
-    auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
-    ASSERT_TRUE(pulse && pulse->StatusView());
     EXPECT_EQ(pulse->StatusView()->Notice(), "Recovered killed.mp3 (0:00), left unfinished");
     const DecodedMp3 mp3 = DecodeMp3(killed);
     ASSERT_TRUE(mp3.ok && mp3.hasLameTag);
@@ -463,6 +467,32 @@ TEST(RecorderStartUp, UnfinishedTakesAreRecoveredAndListed)
     EXPECT_EQ(QFile(running).size(), runningBytes.size());
     EXPECT_EQ(runningFile.readAll(), runningBytes);
     ASSERT_TRUE(other.Finish(&error));
+
+    // A take whose length header is gone cannot be mended: the next start says so, and its note
+    // stays for another try.
+    const QString broken = folder.filePath("broken.mp3");
+    {
+        auto writer = std::make_unique<CMp3Writer>();
+        ASSERT_TRUE(writer->Open(broken, 128, &error));
+        ASSERT_TRUE(writer->Write(sound.data(), 44100, &error));
+    }
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::ReadWrite));
+    const QByteArray id3 = brokenFile.read(10);
+    brokenFile.seek(10 + ((id3[6] & 0x7F) << 21 | (id3[7] & 0x7F) << 14 | (id3[8] & 0x7F) << 7 | (id3[9] & 0x7F)));
+    brokenFile.write(QByteArray(4, '\0'));
+    brokenFile.close();
+    CRecorderDlg again(ui);
+    QDir::setCurrent(folder.path());
+    qputenv("PULSE_SERVER", "unix:/nonexistent/skinrec-test-no-server");
+    again.OnInitDialog();
+    QDir::setCurrent(cwd);
+    qunsetenv("PULSE_SERVER");
+    auto* status = dynamic_cast<CPulseCaptureControl*>(again.m_capture.Control())->StatusView();
+    ASSERT_TRUE(WaitUntil([&] { return status->Notice().startsWith("Cannot recover"); }, 10000)) << status->Notice().toStdString();
+    EXPECT_EQ(status->Notice(), "Cannot recover '" + broken + "': It does not start with an MP3 take's length header.");
+    EXPECT_EQ(CTakeJournal::List().size(), 1u);
+    EXPECT_TRUE(again.m_strTakes.isEmpty());
 }
 
 // Choosing FLAC in the format box: the save dialog offers FLAC files, the take is a FLAC file

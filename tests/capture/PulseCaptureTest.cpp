@@ -503,6 +503,36 @@ TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
     EXPECT_TRUE(mp3.hasLameTag);
 }
 
+// A take whose note cannot be written is recorded all the same, and says so: on stderr from the
+// command line, in the status (and a signal) from the control.
+TEST_F(PulseCaptureTest, ATakeThatCannotBeNotedSaysItIsNotProtected)
+{
+    const QString notAFolder = File("state");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    const QString said = "This take is not protected against a crash: cannot write its note in " + notAFolder
+                         + "/skinrec (the folder cannot be made)";
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_STATE_HOME", notAFolder);
+    tool.setProcessEnvironment(env);
+    tool.start(SKINREC_CAPTURE_TOOL, {"-o", File("cli.mp3"), "-t", "1", "--no-mix"});
+    ASSERT_TRUE(tool.waitForFinished(15000));
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("skinrec-capture: " + said + "\n")) << err.toStdString();
+    EXPECT_TRUE(DecodeMp3(File("cli.mp3")).ok);
+
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    QSignalSpy unprotected(m_control, &CPulseCaptureControl::unprotected);
+    Record(File("window.mp3"), 500);
+    qputenv("XDG_STATE_HOME", state);
+    m_capture.Stop();
+    ASSERT_EQ(unprotected.size(), 1);
+    EXPECT_EQ(unprotected.front().at(0).toString(), said);
+    EXPECT_TRUE(DecodeMp3(File("window.mp3")).ok);
+}
+
 TEST_F(PulseCaptureTest, ASilentInputIsReportedAndASoundingOneIsNot)
 {
     // A second input that hears nothing: a null sink's monitor made into a source.

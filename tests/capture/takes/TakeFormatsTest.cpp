@@ -110,6 +110,37 @@ TEST(TakeFormats, NoSoundIsNoFileAndOneFrameIsATake)
     }
 }
 
+// Where the take's note cannot be written, every format still records, and says that a crash
+// would not be mended.
+TEST(TakeFormats, ATakeWithoutItsNoteRecordsAndSaysItIsNotProtected)
+{
+    QTemporaryDir dir;
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString notAFolder = dir.filePath("state");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    const auto audio = StereoTones(44100);
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        const QString path = dir.filePath(QStringLiteral("take.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 128, &error)) << name;
+        EXPECT_EQ(writer->NoteError(), "This take is not protected against a crash: cannot write its note in "
+                                           + notAFolder + "/skinrec (the folder cannot be made)")
+            << name;
+        ASSERT_TRUE(writer->Write(audio.data(), 44100, &error)) << name;
+        ASSERT_TRUE(writer->Finish(&error)) << name;
+        EXPECT_NEAR(DecodeWithFfmpeg(path).Seconds(), 1.0, 0.01) << name;
+    }
+    qputenv("XDG_STATE_HOME", state);
+    // With its note written, nothing is said.
+    auto writer = CreateTakeWriter(TakeFormat::Mp3);
+    QString error;
+    ASSERT_TRUE(writer->Open(dir.filePath("noted.mp3"), 128, &error));
+    EXPECT_EQ(writer->NoteError(), "");
+}
+
 // Ogg takes put a page out at least every quarter second even of silence, so a kill loses
 // little: the granule advances by no more than that from page to page.
 TEST(TakeFormats, OggPagesComeAtLeastFourTimesASecond)

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
@@ -151,6 +154,59 @@ TEST_F(TakeRecovery, AKilledTakeGetsItsTrueLengthBack)
             EXPECT_NEAR(outcomes[0].seconds, mp3.Seconds(), 1152.0 / 44100) << kbps;
         }
     }
+}
+
+// Recording again into the file of a killed take (the same file, another bitrate) replaces the
+// killed take's note: no recovery later takes the new take for the old one.
+TEST_F(TakeRecovery, ANewTakeInAFileReplacesTheNoteOfAKilledOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daily.mp3"));
+    WriteTake(path, 128, 1.0, false);
+    ASSERT_EQ(CTakeJournal::List().size(), 1u);
+    WriteTake(path, 320, 1.0, true);
+    EXPECT_TRUE(CTakeJournal::List().empty());
+    EXPECT_TRUE(CTakeRecovery::RecoverAll().empty());
+    EXPECT_EQ(DecodeMp3(path).frameBitrates.front(), 320);
+}
+
+// A take out of reach (its disk not mounted) keeps its note and is mended once it is back, even
+// when its disk comes back as another device; another machine's take (a shared home) is left to it.
+TEST_F(TakeRecovery, ATakeOutOfReachIsMendedWhenItIsBack)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("disk"), away = dir.filePath("unmounted");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/take.mp3";
+    WriteTake(path, 128, 1.0, false);
+    ASSERT_TRUE(QDir().rename(folder, away));
+    for (int start = 0; start < 2; ++start) {
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Later);
+        EXPECT_EQ(outcomes[0].message, "Left '" + path + "' for later: it cannot be reached now (No such file or directory).");
+        ASSERT_EQ(CTakeJournal::List().size(), 1u);
+    }
+    ASSERT_TRUE(QDir().rename(away, folder));
+    // Back as another device: the note's device no longer matches; inode and header do.
+    const auto rewrite = [](const char* key, const QJsonValue& value) {
+        QFile note(CTakeJournal::List().front().note);
+        ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+        QJsonObject json = QJsonDocument::fromJson(note.readAll()).object();
+        json[key] = value;
+        note.resize(0);
+        note.write(QJsonDocument(json).toJson());
+    };
+    rewrite("device", "12345");
+    rewrite("host", "another-machine");
+    EXPECT_TRUE(CTakeRecovery::RecoverAll().empty());
+    EXPECT_EQ(CTakeJournal::List().size(), 1u);
+    rewrite("host", QSysInfo::machineHostName());
+    const auto outcomes = CTakeRecovery::RecoverAll();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << outcomes[0].message.toStdString();
+    EXPECT_TRUE(CTakeJournal::List().empty());
+    EXPECT_TRUE(DecodeMp3(path).hasLameTag);
 }
 
 TEST_F(TakeRecovery, LeavesAloneWhatIsNoLongerTheTake)
