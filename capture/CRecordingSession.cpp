@@ -244,6 +244,10 @@ bool CRecordingSession::SwitchFile(std::unique_ptr<ITakeWriter> writer, QString*
 
 bool CRecordingSession::Stop(QString* error)
 {
+    // Only this thread changes the writer. A write that waits for a pipe's reader holds the lock:
+    // it gives up soon, and the take ends.
+    if (m_writer)
+        m_writer->Cancel();
     CPulseConnection::Lock lock(m_connection);
     m_input.reset();
     m_monitor.reset();
@@ -266,6 +270,7 @@ bool CRecordingSession::FinishWriter(QString* error)
 
 QString CRecordingSession::FilePath() const
 {
-    CPulseConnection::Lock lock(m_connection);
+    // No lock: only this thread changes the writer, and a writer's path never changes. A write
+    // that waits for a pipe's reader may hold the lock a while.
     return m_writer ? m_writer->Path() : QString();
 }

@@ -51,6 +51,7 @@ public:
     static inline const QString kDeviceStopped = QStringLiteral("The sound device stopped delivering audio.");
     static inline const QString kServerGone =
         QStringLiteral("The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.");
+    // The file being written; from the thread that starts and stops the recording.
     QString FilePath() const;
     // The recording stopped because the file's disk is full.
     bool DiskFull() const { return m_bDiskFull; }

@@ -40,6 +40,7 @@ public:
     int Channels() const;
     int64_t FramesWritten() const override { return m_nFrames; }
     const QString& NoteError() const override { return m_file.NoteError(); }
+    void Cancel() override { m_file.Cancel(); }
     const QString& Path() const override { return m_file.Path(); }
 
     // The longest encoded audio waits in memory before it is written.

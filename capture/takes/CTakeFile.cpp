@@ -8,6 +8,9 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <poll.h>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,6 +31,8 @@ bool CTakeFile::Open(const QString& path, QString* error)
     m_bDiskFull = false;
     m_strNote.clear();
     m_strNoteError.clear();
+    m_bCancelled = false;
+    m_bStalled = false;
     // Read as well, to mend the header from what is in the file after a full disk; a file that
     // may only be written is still recorded into.
     const QByteArray name = QFile::encodeName(path);
@@ -40,6 +45,9 @@ bool CTakeFile::Open(const QString& path, QString* error)
     }
     struct stat st;
     m_bSeekable = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
+    // A pipe whose reader stalls must not hold the take's end up: its writes wait in poll().
+    if (!m_bSeekable)
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
     m_nDevice = uint64_t(st.st_dev);
     m_nInode = uint64_t(st.st_ino);
     // Lock first, empty after: a file that another take is writing is never touched.
@@ -81,10 +89,31 @@ QString CTakeFile::NothingRecordedMessage(const QString& path)
 
 bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
 {
+    const auto stalled = [&] {
+        *error = QStringLiteral("Cannot write '%1': nothing reads it any more.").arg(m_strPath);
+        return false;
+    };
+    // A reader given up on once is not waited for again.
+    if (m_bStalled)
+        return stalled();
     const auto* bytes = static_cast<const unsigned char*>(data);
     const size_t whole = size;
+    std::optional<std::chrono::steady_clock::time_point> giveUp;
     while (size > 0) {
         const ssize_t n = ::write(m_fd, bytes, size);
+        if (n < 0 && errno == EAGAIN) {
+            if (m_bCancelled && !giveUp)
+                giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCancelledWaitMs);
+            if (giveUp && std::chrono::steady_clock::now() >= *giveUp) {
+                m_bStalled = true;
+                return stalled();
+            }
+            pollfd out{m_fd, POLLOUT, 0};
+            ::poll(&out, 1, 50);
+            continue;
+        }
+        if (n > 0)
+            giveUp.reset();
         if (n < 0) {
             if (errno == EINTR)
                 continue;

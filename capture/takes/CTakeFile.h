@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <cstdint>
@@ -25,8 +26,12 @@ public:
     static QString BeingRecordedMessage(const QString& path);
     static QString NothingRecordedMessage(const QString& path);
 
-    // All of it or, after a failed write, the file cut back to what it held before.
+    // All of it or, after a failed write, the file cut back to what it held before. A pipe is
+    // waited for while its reader is slow; after Cancel() for kCancelledWaitMs at the most.
     bool WriteAll(const void* data, size_t size, QString* error);
+    // From any thread: the take is ending, and a reader that does not read is not waited for.
+    void Cancel() { m_bCancelled = true; }
+    static constexpr int kCancelledWaitMs = 300;
     // Notes the take in the journal (a pipe or a device gets no note), in place of any older
     // note of a take in the same file. When the note cannot be written, NoteError() says so.
     void Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes);
@@ -67,4 +72,6 @@ private:
     uint64_t m_nDevice = 0, m_nInode = 0;
     QString m_strNote;
     QString m_strNoteError;
+    std::atomic<bool> m_bCancelled{false};
+    bool m_bStalled = false;
 };

@@ -21,6 +21,7 @@ public:
     bool IsOpen() const override { return m_codec != nullptr; }
     int64_t FramesWritten() const override { return m_nFrames; }
     const QString& NoteError() const override { return m_file.NoteError(); }
+    void Cancel() override { m_file.Cancel(); }
     bool DiskFull() const override { return m_file.DiskFull(); }
     const QString& Path() const override { return m_file.Path(); }
 

@@ -23,6 +23,8 @@ public:
     virtual bool Finish(QString* error) = 0;
     // The frames written so far.
     virtual int64_t FramesWritten() const = 0;
+    // From any thread: the take is ending; a write that waits for a pipe's reader gives up soon.
+    virtual void Cancel() = 0;
     // Why the take is not protected against a crash (its note could not be written); empty
     // while it is.
     virtual const QString& NoteError() const = 0;

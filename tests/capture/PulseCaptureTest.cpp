@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <thread>
@@ -622,6 +624,29 @@ TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)
     EXPECT_TRUE(mp3.hasLameTag);
     EXPECT_GT(mp3.Seconds(), 2.0);
     EXPECT_GT(LateLevel(mp3, 440), 0.1);
+}
+
+// A pipe whose reader never reads: a stop signal still ends the recorder at once, and says why.
+TEST_F(PulseCaptureTest, AStalledReaderDoesNotHoldTheRecorderUp)
+{
+    const QString fifo = File("stalled.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK); // never reads
+    ASSERT_GE(reader, 0);
+    QProcess tool;
+    tool.start(SKINREC_CAPTURE_TOOL, {"-f", "wav", "-o", fifo, "-t", "20", "--no-mix"});
+    ASSERT_TRUE(tool.waitForStarted());
+    QTest::qWait(2000); // WAV fills a pipe's 64 KiB in under half a second
+    ::kill(pid_t(tool.processId()), SIGTERM);
+    const bool ended = tool.waitForFinished(3000);
+    if (!ended) {
+        tool.kill();
+        tool.waitForFinished();
+    }
+    ::close(reader);
+    ASSERT_TRUE(ended) << "still running 3 s after SIGTERM";
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("nothing reads it any more"));
 }
 
 TEST_F(PulseCaptureTest, APipeIsRecordedIntoWithoutALengthHeader)
