@@ -59,7 +59,7 @@ xdotool mousemove $((X + 543)) $((Y + 27)) click 1
 wait $app
 SESSION
 app_take() {
-  SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" >/dev/null 2>&1
+  SUPPORT=$root/tests/support BUILD=$build WORK=$work SECS=$1 bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash "$work/session.sh" >/dev/null 2>&1
   cat "$work/app$1.threads"
 }
 

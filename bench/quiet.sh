@@ -98,7 +98,7 @@ window() {
   local name=$1 tree=$2 minimise=$3
   SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name ROUND=$r MINIMISE=$minimise \
     secs=$secs idle=$idle pa=$pa work=$work \
-    xvfb-run -a -s "-screen 0 900x700x24" bash -c "$(declare -f measure cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
+    bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
 }
 

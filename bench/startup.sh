@@ -19,5 +19,5 @@ for i in 1 2 3 4 5; do
   kill $app; wait $app 2>/dev/null || true
 done
 RUN
-SUPPORT=$root/tests/support SKINS=$root/build/skins SKINREC=$skinrec xvfb-run -a -s "-screen 0 900x700x24" bash /tmp/skinrec-startup.sh
+SUPPORT=$root/tests/support SKINS=$root/build/skins SKINREC=$skinrec bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash /tmp/skinrec-startup.sh
 rm -f /tmp/skinrec-startup.sh

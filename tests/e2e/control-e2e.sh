@@ -88,5 +88,5 @@ kill $app; wait $app 2>/dev/null
 ls "$MUSIC"
 SESSION
 SKINREC_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins MUSIC=$music DECODER=$decoder \
-  xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh" || fail "the session ended with $?"
+  bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh" || fail "the session ended with $?"
 echo "PASS: recorded and stopped from the command line through the session bus, one recorder throughout"

@@ -21,7 +21,7 @@ SHOT
 
 shoot() { # NAME SCALE: a screen wide enough that the popup at its bottom-right leaves the window alone
   SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins SHOT="$out/$1.png" QT_SCALE_FACTOR=$2 \
-    xvfb-run -a -s "-screen 0 2400x1600x24" bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
+    bash "$(dirname "$0")/../support/with-xvfb.sh" 2400x1600x24 bash "$work/shot.sh" || { echo "FAIL: no screenshot at $2x"; exit 1; }
 }
 shoot look-1x 1
 shoot look-2x 2

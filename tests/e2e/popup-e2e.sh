@@ -44,7 +44,7 @@ echo "stayed ${stay} ms, slid out in $steps observed steps over $((gone - left))
 SESSION
 # A display of its own, so that this long wait needs no turn among the other X tests.
 SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins \
-  xvfb-run -n 87 -s "-screen 0 900x700x24" bash "$work/session.sh"
+  bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh"
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: the session ended with $status"; exit 1; }
 echo "PASS: the popup slid back by itself"

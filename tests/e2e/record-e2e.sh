@@ -61,7 +61,7 @@ for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "the program did not end"; kill $app; exit 1; fi
 wait $app
 SESSION
-SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins OUT=$out xvfb-run -a -s "-screen 0 900x700x24" bash "$work/session.sh"
+SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins OUT=$out bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh"
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: the session ended with $status"; exit 1; }
 [ -s "$out/e2e-take.mp3" ] || { echo "FAIL: no recording"; exit 1; }

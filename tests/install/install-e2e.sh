@@ -35,7 +35,7 @@ SHOT
 shoot() { # NAME: the installed program from an empty home, nothing else on the data paths
   mkdir -p "$work/home"
   HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_DATA_DIRS=$work/none PREFIX=$prefix SHOT=$out/$1.png \
-    SUPPORT=$src/tests/support QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 900x700x24" bash "$work/shot.sh" || fail "no window for $1"
+    SUPPORT=$src/tests/support QT_QPA_PLATFORM=xcb bash "$src/tests/support/with-xvfb.sh" 900x700x24 bash "$work/shot.sh" || fail "no window for $1"
 }
 # The colour at a point of the window, as R G B.
 colour() { (. "$out/$1.png.geometry"; convert "$out/$1.png" -format "%[fx:int(255*p{$((X + $2)),$((Y + $3))}.r)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.g)] %[fx:int(255*p{$((X + $2)),$((Y + $3))}.b)]" info:); }
