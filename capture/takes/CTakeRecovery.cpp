@@ -2,6 +2,7 @@
 
 #include "capture/takes/CContainerMender.h"
 #include "capture/takes/CMp3Mender.h"
+#include "capture/takes/CTakeFile.h"
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/TakeFormat.h"
 #include "platform/TakeFiles.h"
@@ -42,9 +43,10 @@ bool StartsWithOurTag(int fd, int64_t headerOffset)
 
 using Outcome = CTakeRecovery::Outcome;
 
-Outcome Skipped(const QString& path, const QString& why)
+Outcome Skipped(const QString& path, const QString& why, const QString& message = {})
 {
-    return {Outcome::Kind::Skipped, path, 0, QStringLiteral("Left '%1' alone: %2").arg(path, why)};
+    return {Outcome::Kind::Skipped, path, 0,
+            message.isEmpty() ? QStringLiteral("Left '%1' alone: %2").arg(path, why) : message};
 }
 
 // nullopt while the take is still being written.
@@ -77,6 +79,12 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     struct stat st;
     if (::fstat(take.fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_ino) != entry.inode)
         return Skipped(entry.path, QStringLiteral("it is another file now."));
+    // Killed before the encoder wrote its first byte (libFLAC writes its header with its first
+    // frame): the take's own file, empty.
+    if (st.st_size == 0) {
+        ::unlink(QFile::encodeName(entry.path).constData());
+        return Skipped(entry.path, {}, CTakeFile::NothingRecordedMessage(entry.path));
+    }
     if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
         return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
     double seconds = 0;
@@ -86,6 +94,12 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     if (!mended)
         return Outcome{Outcome::Kind::Failed, entry.path, 0,
                        QStringLiteral("Cannot recover '%1': %2").arg(entry.path, error)};
+    // Killed before its first sound: headers alone, which no player opens. The file is the
+    // take's (its inode and its start say so), and it holds nothing.
+    if (seconds <= 0) {
+        ::unlink(QFile::encodeName(entry.path).constData());
+        return Skipped(entry.path, {}, CTakeFile::NothingRecordedMessage(entry.path));
+    }
     return Outcome{Outcome::Kind::Recovered, entry.path, seconds, CTakeRecovery::RecoveredMessage(entry.path, seconds)};
 }
 

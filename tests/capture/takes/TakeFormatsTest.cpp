@@ -182,6 +182,30 @@ TEST(TakeFormats, OggPagesComeAtLeastFourTimesASecond)
     }
 }
 
+// Killed before its first sound, a take is headers that no player opens: recovery removes it and
+// says so, in every format.
+TEST(TakeFormats, AKilledTakeOfNoSoundIsRemovedByRecovery)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    QTemporaryDir dir;
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const std::string name = TakeFormats::Name(format).toStdString();
+        const QString path = dir.filePath(QStringLiteral("headers.%1").arg(TakeFormats::Key(format)));
+        {
+            auto writer = CreateTakeWriter(format);
+            QString error;
+            ASSERT_TRUE(writer->Open(path, 128, &error)) << name;
+        } // gone without Finish, as a kill leaves it
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        ASSERT_EQ(outcomes.size(), 1u) << name;
+        EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Skipped) << name;
+        EXPECT_EQ(outcomes[0].message, "Nothing was recorded into " + path) << name;
+        EXPECT_FALSE(QFile::exists(path)) << name;
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+    }
+}
+
 // Killed while writing: the next recovery gives each format a file that plays to within half a
 // second of the kill, and WAV and FLAC a header stating its true length.
 TEST(TakeFormats, AKilledTakeOfEveryFormatIsRecovered)
