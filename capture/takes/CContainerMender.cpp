@@ -17,6 +17,12 @@ void PutLE32(uint8_t* p, uint32_t v)
     for (int i = 0; i < 4; ++i)
         p[i] = uint8_t(v >> (8 * i));
 }
+uint64_t LE64(const uint8_t* p) { return uint64_t(LE32(p)) | uint64_t(LE32(p + 4)) << 32; }
+void PutLE64(uint8_t* p, uint64_t v)
+{
+    PutLE32(p, uint32_t(v));
+    PutLE32(p + 4, uint32_t(v >> 32));
+}
 
 QString Errno(const char* what)
 {
@@ -95,13 +101,15 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
     Mapping f;
     if (!f.Map(fd, error))
         return false;
-    if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 || std::memcmp(f.data() + 8, "WAVE", 4) != 0) {
+    const bool wasRf64 = f.size() >= 12 && std::memcmp(f.data(), "RF64", 4) == 0;
+    if (f.size() < 12 || (!wasRf64 && std::memcmp(f.data(), "RIFF", 4) != 0) || std::memcmp(f.data() + 8, "WAVE", 4) != 0) {
         *error = QStringLiteral("It is not a WAV file.");
         return false;
     }
-    // The chunks before the sound: "fmt " tells the frame size, "data" starts the sound.
+    // The chunks before the sound: "fmt " tells the frame size, "data" starts the sound; a JUNK
+    // or ds64 chunk first keeps room for RF64's 64-bit sizes.
     uint32_t blockAlign = 0, byteRate = 0;
-    size_t at = 12;
+    size_t at = 12, fact = 0;
     while (at + 8 <= f.size()) {
         const uint32_t size = LE32(f.data() + at + 4);
         if (std::memcmp(f.data() + at, "data", 4) == 0)
@@ -110,6 +118,8 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
             byteRate = LE32(f.data() + at + 16);
             blockAlign = uint32_t(f[at + 20]) | uint32_t(f[at + 21]) << 8;
         }
+        if (std::memcmp(f.data() + at, "fact", 4) == 0 && size >= 4)
+            fact = at + 8;
         at += 8 + size_t(size) + (size & 1);
     }
     if (at + 8 > f.size() || blockAlign == 0 || byteRate == 0) {
@@ -117,22 +127,49 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
         return false;
     }
     const size_t dataStart = at + 8;
-    const uint32_t stated = LE32(f.data() + at + 4);
+    const bool room = (std::memcmp(f.data() + 12, "JUNK", 4) == 0 || std::memcmp(f.data() + 12, "ds64", 4) == 0)
+                      && LE32(f.data() + 16) >= 24 && 12 + 8 + 24 <= at;
     // A finished file (its note left behind) states its sizes already; a chunk may follow its sound.
+    const uint64_t stated = wasRf64 && room ? LE64(f.data() + 28) : LE32(f.data() + at + 4);
+    const uint64_t statedRiff = wasRf64 && room ? LE64(f.data() + 20) : LE32(f.data() + 4);
     if (stated > 0 && stated % blockAlign == 0 && dataStart + stated <= f.size()
-        && LE32(f.data() + 4) == uint32_t(std::min<size_t>(f.size() - 8, 0xFFFFFFFFu))) {
+        && statedRiff == (wasRf64 ? uint64_t(f.size() - 8) : std::min<uint64_t>(f.size() - 8, 0xFFFFFFFFu))) {
         *seconds = double(stated) / byteRate;
         return true;
     }
-    const size_t sound = std::min<size_t>((f.size() - dataStart) / blockAlign * blockAlign, 0xFFFFFFFFu - 36);
-    if (!CutAt(fd, dataStart + sound, f.size(), error))
+    // Every whole sample frame stays, however long: past 4 GiB the file becomes RF64, its sizes
+    // in the room kept for them (without it, "to the end of the file", as players read it).
+    const uint64_t sound = (f.size() - dataStart) / blockAlign * blockAlign;
+    const uint64_t riff = dataStart + sound - 8;
+    if (!CutAt(fd, size_t(dataStart + sound), f.size(), error))
         return false;
-    uint8_t size[4];
-    PutLE32(size, uint32_t(sound));
-    if (!Put(fd, size, 4, off_t(at + 4), error))
+    uint8_t header[44];
+    if ((riff > 0xFFFFFFFFu || wasRf64) && room) {
+        std::memcpy(header, "RF64", 4);
+        PutLE32(header + 4, 0xFFFFFFFFu);
+        std::memcpy(header + 8, "WAVEds64", 8);
+        PutLE32(header + 16, LE32(f.data() + 16));
+        PutLE64(header + 20, riff);
+        PutLE64(header + 28, sound);
+        PutLE64(header + 36, sound / blockAlign);
+        if (!Put(fd, header, 44, 0, error))
+            return false;
+        PutLE32(header, 0xFFFFFFFFu);
+    } else {
+        std::memcpy(header, "RIFF", 4);
+        PutLE32(header + 4, uint32_t(std::min<uint64_t>(riff, 0xFFFFFFFFu)));
+        if (!Put(fd, header, 8, 0, error))
+            return false;
+        PutLE32(header, uint32_t(std::min<uint64_t>(sound, 0xFFFFFFFFu)));
+    }
+    if (!Put(fd, header, 4, off_t(at + 4), error))
         return false;
-    PutLE32(size, uint32_t(dataStart + sound - 8));
-    if (!Put(fd, size, 4, 4, error) || !Sync(fd, error))
+    if (fact) {
+        PutLE32(header, uint32_t(std::min<uint64_t>(sound / blockAlign, 0xFFFFFFFFu)));
+        if (!Put(fd, header, 4, off_t(fact), error))
+            return false;
+    }
+    if (!Sync(fd, error))
         return false;
     *seconds = double(sound) / byteRate;
     return true;
@@ -431,8 +468,7 @@ bool CContainerMender::StartsAs(const QString& format, int fd)
     char magic[4];
     if (::pread(fd, magic, 4, 0) != 4)
         return false;
-    const char* expected = format == QLatin1String("wav")    ? "RIFF"
-                           : format == QLatin1String("flac") ? "fLaC"
-                                                             : "OggS";
-    return std::memcmp(magic, expected, 4) == 0;
+    if (format == QLatin1String("wav"))
+        return std::memcmp(magic, "RIFF", 4) == 0 || std::memcmp(magic, "RF64", 4) == 0;
+    return std::memcmp(magic, format == QLatin1String("flac") ? "fLaC" : "OggS", 4) == 0;
 }

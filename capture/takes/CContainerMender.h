@@ -4,7 +4,8 @@
 
 // Mends the takes that libsndfile and libopusenc write, after a kill: what each format keeps in
 // its header is made to state what the file holds, and a torn end is cut off.
-//   WAV:  the RIFF and data chunk sizes; the data ends on a whole sample frame.
+//   WAV:  the RIFF and data chunk sizes, past 4 GiB as RF64 (in the room a JUNK chunk keeps for
+//         it); the data ends on a whole sample frame.
 //   FLAC: STREAMINFO's total samples, counted from the frames whose CRC holds.
 //   Ogg (Vorbis, Opus): nothing but a cut after the last whole page.
 class CContainerMender {

@@ -12,7 +12,8 @@ int SndFormat(TakeFormat format)
 {
     switch (format) {
     case TakeFormat::Flac: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    case TakeFormat::Wav: return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    // RF64 past 4 GiB (six hours and three quarters), plain WAV below: see Open.
+    case TakeFormat::Wav: return SF_FORMAT_RF64 | SF_FORMAT_PCM_16;
     default: return 0;
     }
 }
@@ -81,6 +82,11 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
         m_file.Close(nullptr);
         return false;
     }
+    // A take that stays under 4 GiB is written as plain WAV, which every player opens; the room
+    // for RF64's sizes is kept in a JUNK chunk ahead of the sound, so that a longer take, or its
+    // mend after a kill, can become RF64 in place.
+    if (m_format == TakeFormat::Wav)
+        sf_command(m_snd, SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
     const QDateTime now = QDateTime::currentDateTime();
     const TakeTags tags = TakeTags::For(path, now);
     sf_set_string(m_snd, SF_STR_TITLE, tags.title.toUtf8().constData());
