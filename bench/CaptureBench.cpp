@@ -6,7 +6,10 @@
 //   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
 //   bench_capture formats   CPU seconds per second of audio for each format at its default setting
 //   bench_capture damaged   mending a ten-minute take of each format with 4 KiB damaged 30 % in
+//   bench_capture long [H]  H hours (default 10) of each format written offline: the length its
+//                           header states, and how long recovery takes to read it all again
 #include "capture/sound/CCaptureStream.h"
+#include "capture/takes/CMp3Mender.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPulseConnection.h"
 #include "capture/CRecordingSession.h"
@@ -16,6 +19,9 @@
 #include "capture/takes/ITakeWriter.h"
 
 #include <QElapsedTimer>
+#include <QDir>
+#include <QSysInfo>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <mpg123.h>
 #include <poll.h>
@@ -159,6 +166,15 @@ int Wakeup()
 }
 
 // Takes its time from a one-hour take that was never finished, as a kill leaves it: once with the
+// The length ffprobe reads from the file's header (or, for Ogg, its last granule).
+double ProbedSeconds(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+    probe.waitForFinished(600000);
+    return probe.readAllStandardOutput().trimmed().toDouble();
+}
+
 // file in the page cache (the usual case: the take was just written) and once read from disk.
 int Recover()
 {
@@ -233,6 +249,77 @@ int Damaged()
     return 0;
 }
 
+// Hours of a tone through each format's writer, finished; then the take is noted as unfinished
+// and recovered, as after a kill at its very end. The header's length (ffprobe) must be the
+// audio written, to the sample where the format states samples.
+int Long(double hours)
+{
+    QTemporaryDir dir(QDir::current().filePath("long-XXXXXX")), state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const size_t block = 4410;
+    std::vector<int16_t> tone(block * 2);
+    for (size_t i = 0; i < block; ++i) {
+        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    const int64_t blocks = int64_t(hours * 36000);
+    const double seconds = double(blocks) / 10;
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const QString path = dir.filePath(QStringLiteral("long.") + TakeFormats::Key(format));
+        QElapsedTimer clock;
+        clock.start();
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        if (!writer->Open(path, 128, &error))
+            return 1;
+        for (int64_t b = 0; b < blocks; ++b)
+            if (!writer->Write(tone.data(), block, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+        if (!writer->Finish(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        const double writeSeconds = double(clock.elapsed()) / 1000;
+        const double stated = ProbedSeconds(path);
+        // Noted again as a take that never finished: recovery reads all of it.
+        CTakeJournal::Entry entry;
+        entry.path = QFileInfo(path).absoluteFilePath();
+        entry.format = TakeFormats::Key(format);
+        entry.host = QSysInfo::machineHostName();
+        struct stat st;
+        ::stat(QFile::encodeName(path).constData(), &st);
+        entry.device = uint64_t(st.st_dev);
+        entry.inode = uint64_t(st.st_ino);
+        if (format == TakeFormat::Mp3) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray head = f.read(4096);
+            const auto* b = reinterpret_cast<const uint8_t*>(head.constData());
+            entry.headerOffset = 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+            entry.headerBytes = CMp3Mender::FrameBytes(b + entry.headerOffset);
+        }
+        CTakeJournal::Add(entry, &error);
+        // Read from the disk, as at the start after a crash.
+        const int cold = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ::fdatasync(cold);
+        ::posix_fadvise(cold, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(cold);
+        clock.restart();
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        const double recoverMs = double(clock.nsecsElapsed()) / 1e6;
+        std::printf("%-10s %.1f h (%.2f GB): written in %.0f s; header says %.3f s of %.3f s; recovered in %.0f ms "
+                    "(%s); header then says %.3f s\n",
+                    qPrintable(TakeFormats::Name(format)), hours, double(QFileInfo(path).size()) / 1e9, writeSeconds,
+                    stated, seconds, recoverMs, outcomes.empty() ? "nothing" : qPrintable(outcomes.front().message),
+                    ProbedSeconds(path));
+        std::fflush(stdout);
+        QFile::remove(path);
+    }
+    return 0;
+}
+
 // Two minutes of sound like a recording's (two tones, a slow sweep and some noise) through each
 // format's writer, in the 100 ms runs a recording gives it; CPU time of this thread, three rounds.
 int Formats()
@@ -296,6 +383,8 @@ int main(int argc, char** argv)
         return Formats();
     if (what == "damaged")
         return Damaged();
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged\n");
+    if (what == "long")
+        return Long(argc > 2 ? std::atof(argv[2]) : 10.0);
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged|long [HOURS]\n");
     return 2;
 }
