@@ -5,12 +5,15 @@
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/CaptureControlFactory.h"
+#include "capture/CDispatchException.h"
 #include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"
 #include "platform/TakeFiles.h"
 #include "skin/SkinLocations.h"
 
 #include <QDesktopServices>
+#include <QScopeGuard>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -55,9 +58,23 @@ CRecorderDlg::Take CRecorderDlg::TakeState() const
     return pulse->IsPaused() ? Take::Paused : Take::Recording;
 }
 
-void CRecorderDlg::RecordCommand()
+namespace {
+
+template <class Command> QString Reason(Command&& command)
 {
-    GuardDispatch(Ui(), this, [&] {
+    try {
+        command();
+        return {};
+    } catch (const CDispatchException& e) {
+        return e.Description();
+    }
+}
+
+} // namespace
+
+QString CRecorderDlg::RecordCommand()
+{
+    return Reason([&] {
         // A paused take goes on; a running one is left alone.
         if (TakeState() == Take::Paused)
             m_capture.Start();
@@ -66,14 +83,27 @@ void CRecorderDlg::RecordCommand()
     });
 }
 
-void CRecorderDlg::PauseCommand()
+QString CRecorderDlg::PauseCommand()
 {
-    GuardDispatch(Ui(), this, [&] { m_capture.Pause(); });
+    return Reason([&] { m_capture.Pause(); });
 }
 
-void CRecorderDlg::StopCommand()
+QString CRecorderDlg::StopCommand()
 {
-    GuardDispatch(Ui(), this, [&] { m_capture.Stop(); });
+    return Reason([&] { m_capture.Stop(); });
+}
+
+void CRecorderDlg::ShowCommandError(const QString& reason)
+{
+    if (!reason.isEmpty())
+        Ui().MessageBox(this, reason, AppName(), MsgButtons::Ok, MsgIcon::Stop);
+}
+
+bool CRecorderDlg::InDialog() const
+{
+    // The window runs modal itself: only a dialog over it counts.
+    const QWidget* modal = QApplication::activeModalWidget();
+    return m_nDialogs > 0 || (modal && modal != this);
 }
 
 CRecorderDlg::~CRecorderDlg()
@@ -200,7 +230,9 @@ void CRecorderDlg::RunCommand(const QString& name)
             m_dlgDeviceSettings.showNormal();
     } else if (name == QLatin1String("BUTTON_EDIT2")) {
         m_dlgMp3Format.m_format = m_format;
+        ++m_nDialogs;
         m_dlgMp3Format.DoModal(this);
+        --m_nDialogs;
     } else if (name == QLatin1String("BUTTON_DEL")) {
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
         // Takes leave the list only: their files stay where they are.
@@ -279,6 +311,8 @@ void CRecorderDlg::StartRecording(bool askForFile)
 
 std::optional<QString> CRecorderDlg::AskForTakeFile()
 {
+    ++m_nDialogs;
+    const auto closed = qScopeGuard([this] { --m_nDialogs; });
     // A file is replaced only when the user says so, and the file of a running take never.
     for (;;) {
         std::optional<QString> path =

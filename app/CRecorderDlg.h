@@ -41,10 +41,15 @@ public:
     enum class Take { Stopped, Paused, Recording };
     Take TakeState() const;
     // Commands from outside the window (the session bus, the command line): as the buttons, but
-    // never with a dialog; a rejected call is shown as a button's would be.
-    void RecordCommand();
-    void PauseCommand();
-    void StopCommand();
+    // never with a dialog. What the capture control rejects comes back as its reason (empty:
+    // done), for the caller to answer with and then to show as a button's would be shown.
+    QString RecordCommand();
+    QString PauseCommand();
+    QString StopCommand();
+    void ShowCommandError(const QString& reason);
+    // A dialog of the window is open: a command from outside would act behind the user's back
+    // (and a take's file could change under the save dialog), so it is refused.
+    bool InDialog() const;
 
 signals:
     void takeStateChanged();
@@ -77,6 +82,7 @@ private:
     // Lists what was recovered and says what was, or what could not be.
     void ShowRecovered();
 
+    int m_nDialogs = 0; // the window's own dialogs open now
     std::unique_ptr<QThread> m_recovery;
     std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
 };

@@ -45,12 +45,34 @@ void CRecorderService::OnStateChanged()
     QDBusConnection::sessionBus().send(changed);
 }
 
-void CRecorderService::Later(void (CRecorderService::*command)()) { QTimer::singleShot(0, this, command); }
+QString CRecorderService::Refusal() const
+{
+    return m_recorder.InDialog() ? tr("The recorder has a dialog open: close it, then try again.") : QString();
+}
 
-void CRecorderService::Record() { Later(&CRecorderService::RecordNow); }
-void CRecorderService::Pause() { Later(&CRecorderService::PauseNow); }
-void CRecorderService::Stop() { Later(&CRecorderService::StopNow); }
-void CRecorderService::Toggle() { Later(&CRecorderService::ToggleNow); }
+void CRecorderService::Answer(QString (CRecorderService::*command)())
+{
+    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
+        sendErrorReply(kBusyError, refusal);
+        return;
+    }
+    setDelayedReply(true);
+    const QDBusMessage call = message();
+    const QDBusConnection bus = connection();
+    QTimer::singleShot(0, this, [this, call, bus, command] {
+        QString reason = Refusal();
+        if (reason.isEmpty())
+            reason = (this->*command)();
+        bus.send(reason.isEmpty() ? call.createReply() : call.createErrorReply(kFailedError, reason));
+        // Answered first: the caller waits on no message box.
+        m_recorder.ShowCommandError(reason);
+    });
+}
+
+void CRecorderService::Record() { Answer(&CRecorderService::RecordNow); }
+void CRecorderService::Pause() { Answer(&CRecorderService::PauseNow); }
+void CRecorderService::Stop() { Answer(&CRecorderService::StopNow); }
+void CRecorderService::Toggle() { Answer(&CRecorderService::ToggleNow); }
 
 void CRecorderService::Activate()
 {
@@ -59,29 +81,28 @@ void CRecorderService::Activate()
     m_recorder.activateWindow();
 }
 
-void CRecorderService::RecordNow() { m_recorder.RecordCommand(); }
-void CRecorderService::PauseNow() { m_recorder.PauseCommand(); }
-void CRecorderService::StopNow() { m_recorder.StopCommand(); }
-void CRecorderService::ToggleNow()
+QString CRecorderService::RecordNow() { return m_recorder.RecordCommand(); }
+QString CRecorderService::PauseNow() { return m_recorder.PauseCommand(); }
+QString CRecorderService::StopNow() { return m_recorder.StopCommand(); }
+QString CRecorderService::ToggleNow()
 {
-    if (m_recorder.TakeState() == CRecorderDlg::Take::Stopped)
-        m_recorder.RecordCommand();
-    else
-        m_recorder.StopCommand();
+    return m_recorder.TakeState() == CRecorderDlg::Take::Stopped ? m_recorder.RecordCommand() : m_recorder.StopCommand();
 }
 
 void CRecorderService::Run(const QString& command)
 {
+    QString reason;
     if (command == QLatin1String("Record"))
-        RecordNow();
+        reason = RecordNow();
     else if (command == QLatin1String("Pause"))
-        PauseNow();
+        reason = PauseNow();
     else if (command == QLatin1String("Stop"))
-        StopNow();
+        reason = StopNow();
     else if (command == QLatin1String("Toggle"))
-        ToggleNow();
+        reason = ToggleNow();
     else if (command == QLatin1String("Activate"))
         Activate();
+    m_recorder.ShowCommandError(reason);
 }
 
 CRecorderService::Sent CRecorderService::SendToRunning(const QString& command)

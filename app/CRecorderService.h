@@ -1,4 +1,5 @@
 #pragma once
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
@@ -6,14 +7,19 @@ class CRecorderDlg;
 
 // The recorder on the session bus, under its application id: Record, Pause, Stop, Toggle and
 // Activate, and its State ("stopped", "recording" or "paused") with a signal when it changes.
-// Calls are taken at once and carried out on the event loop, so no caller waits on a dialog.
-class CRecorderService : public QObject {
+// A call is answered once it is carried out, with the reason when the recorder could not; while
+// one of the window's dialogs is open, it is refused at once (kBusyError) and nothing is done.
+class CRecorderService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.skinrec.skinrec")
     Q_PROPERTY(QString State READ State NOTIFY StateChanged)
 public:
     static inline const QString kName = QStringLiteral("io.github.skinrec.skinrec");
     static inline const QString kPath = QStringLiteral("/io/github/skinrec/skinrec");
+    static inline const QString kBusyError = QStringLiteral("io.github.skinrec.skinrec.Error.DialogOpen");
+    static inline const QString kFailedError = QStringLiteral("io.github.skinrec.skinrec.Error.Failed");
+    // Why a command from outside is not taken now; empty when it is.
+    QString Refusal() const;
 
     explicit CRecorderService(CRecorderDlg& recorder);
 
@@ -41,11 +47,13 @@ signals:
     Q_SCRIPTABLE void StateChanged(const QString& state);
 
 private:
-    void Later(void (CRecorderService::*command)());
-    void RecordNow();
-    void PauseNow();
-    void StopNow();
-    void ToggleNow();
+    // Refuses the call while a dialog is open; otherwise answers it from the event loop, once
+    // the command is carried out.
+    void Answer(QString (CRecorderService::*command)());
+    QString RecordNow();
+    QString PauseNow();
+    QString StopNow();
+    QString ToggleNow();
     void OnStateChanged();
 
     CRecorderDlg& m_recorder;

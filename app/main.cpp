@@ -18,8 +18,9 @@ const char* const kUsage =
     "  --stop    stops it, finishing its file\n"
     "  --toggle  records when stopped, stops otherwise\n"
     "  The commands act on the recorder of this session (starting it for --record and --toggle) and\n"
-    "  exit at once: 0 done, 1 when no recorder runs (--pause, --stop) or no session bus is reachable,\n"
-    "  2 when the command line is wrong.\n"
+    "  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of\n"
+    "  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is\n"
+    "  reachable; 2 when the command line is wrong.\n"
     "  --version  prints the version and the licence\n";
 
 } // namespace

@@ -6,6 +6,8 @@
 //   bench_capture recover   mending a one-hour take left unfinished, from the page cache and from disk
 //   bench_capture formats   CPU seconds per second of audio for each format at its default setting
 //   bench_capture damaged   mending a ten-minute take of each format with 4 KiB damaged 30 % in
+//   bench_capture kills [N] N kills (default 20) of each format's writer at random moments, at
+//                           the pace of sound in quiet fragments; what recovery keeps
 //   bench_capture long [H]  H hours (default 10) of each format written offline: the length its
 //                           header states, and how long recovery takes to read it all again
 #include "capture/sound/CCaptureStream.h"
@@ -32,6 +34,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/mman.h>
 #include <mpg123.h>
 #include <poll.h>
 #include <pulse/pulseaudio.h>
@@ -249,6 +255,73 @@ int Damaged()
     return 0;
 }
 
+// What ffmpeg decodes of a file, in seconds (its exit status must be 0, else −1).
+double FfmpegSeconds(const QString& path)
+{
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-f", "s16le", "-ac", "2", "-ar", "44100", "-"});
+    decode.waitForFinished(600000);
+    if (decode.exitStatus() != QProcess::NormalExit || decode.exitCode() != 0)
+        return -1;
+    return double(decode.readAllStandardOutput().size()) / (44100 * 4);
+}
+
+// A take of each format written by a process of its own at the pace of sound, in the 250 ms
+// fragments a quiet recording gets, killed (SIGKILL) at a random moment between 0.5 and 5 s; then
+// recovered. The loss is what the writer was given less what ffmpeg decodes; the sound server
+// holds up to one fragment more, which no writer sees.
+int Kills(int trials)
+{
+    QTemporaryDir dir, state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const size_t block = 11025;
+    std::vector<int16_t> tone(block * 2);
+    for (size_t i = 0; i < block; ++i) {
+        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    auto* given = static_cast<std::atomic<int64_t>*>(
+        ::mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    uint32_t seed = 12345;
+    for (const TakeFormat format : TakeFormats::kAll) {
+        std::vector<double> losses;
+        int undecodable = 0;
+        for (int t = 0; t < trials; ++t) {
+            seed = seed * 1664525u + 1013904223u;
+            const int killMs = 500 + int(seed % 4500);
+            const QString path = dir.filePath(QStringLiteral("kill%1.").arg(t) + TakeFormats::Key(format));
+            given->store(0);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                auto writer = CreateTakeWriter(format);
+                QString error;
+                if (!writer->Open(path, 128, &error))
+                    ::_exit(1);
+                for (auto next = std::chrono::steady_clock::now();; ) {
+                    next += std::chrono::milliseconds(250);
+                    std::this_thread::sleep_until(next);
+                    writer->Write(tone.data(), block, &error);
+                    given->fetch_add(int64_t(block));
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(killMs));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            CTakeRecovery::RecoverAll();
+            const double decoded = QFile::exists(path) ? FfmpegSeconds(path) : 0;
+            if (decoded < 0)
+                ++undecodable;
+            losses.push_back(double(given->load()) / 44100 - std::max(0.0, decoded));
+        }
+        std::sort(losses.begin(), losses.end());
+        std::printf("%-10s %d kills: loss min %.3f s, median %.3f s, max %.3f s; %d not decodable\n",
+                    qPrintable(TakeFormats::Name(format)), trials, losses.front(), losses[losses.size() / 2],
+                    losses.back(), undecodable);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 // Hours of a tone through each format's writer, finished; then the take is noted as unfinished
 // and recovered, as after a kill at its very end. The header's length (ffprobe) must be the
 // audio written, to the sample where the format states samples.
@@ -383,8 +456,10 @@ int main(int argc, char** argv)
         return Formats();
     if (what == "damaged")
         return Damaged();
+    if (what == "kills")
+        return Kills(argc > 2 ? std::atoi(argv[2]) : 20);
     if (what == "long")
         return Long(argc > 2 ? std::atof(argv[2]) : 10.0);
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged|long [HOURS]\n");
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged|kills [N]|long [HOURS]\n");
     return 2;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
+#include "app/CRecorderService.h"
 #include "FfmpegDecode.h"
 #include "Mp3Decode.h"
 #include "PulseServer.h"
@@ -179,6 +180,21 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
     EXPECT_EQ(error, CTakeFile::BeingRecordedMessage(dir.filePath("x.mp3")));
     EXPECT_FALSE(CTakeFile::IsBeingRecorded(busy));
     EXPECT_EQ(QFileInfo(busy).size(), size);
+}
+
+// While the save dialog is open, commands from outside are refused with a reason, and taken
+// again once it has closed; a rejected command comes back as its reason.
+TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
+{
+    CRecorderService service(*m_dlg);
+    QString during;
+    m_ui.m_duringSave = [&] { during = service.Refusal(); };
+    m_dlg->StartRecording();
+    EXPECT_EQ(during, "The recorder has a dialog open: close it, then try again.");
+    EXPECT_EQ(service.Refusal(), "");
+    m_control->m_rejections[QStringLiteral("Start")] = QStringLiteral("No sound input is available.");
+    EXPECT_EQ(m_dlg->RecordCommand(), "No sound input is available.");
+    m_control->m_rejections.clear();
 }
 
 TEST_F(RecorderDlgTest, ACommandFromOutsideRecordsWithoutADialogUnderTheDefaultName)

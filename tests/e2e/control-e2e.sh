@@ -78,6 +78,10 @@ for f in "$MUSIC"/Recording*.mp3; do "$DECODER" "$f" 1.0 || fail "$f is not fini
 # The record button's dialog, accepted as offered, saves a third default name there.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 72)) $((Y + 278)) click 1; sleep 1.5
+# While the dialog is open, commands from outside are refused, and no take starts behind it.
+out=$("$SKINREC" --toggle 2>&1) && fail "--toggle with the save dialog open: exit 0"
+grep -q "dialog open" <<<"$out" || fail "--toggle with the save dialog open says: $out"
+[ "$(takes)" -eq 2 ] || fail "a take started behind the save dialog"
 xdotool key Return
 wait_takes 3 || fail "the dialog as offered saved no take in $MUSIC"
 sleep 2

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     std::optional<QString> GetSaveFileName(QWidget*, const QString& filter, const QString& defaultSuffix) override
     {
         m_saveRequests.push_back({filter, defaultSuffix});
+        if (m_duringSave)
+            m_duringSave();
         if (m_saveAnswers.empty())
             return std::nullopt;
         std::optional<QString> a;
@@ -58,6 +61,7 @@ public:
     std::deque<int> m_yesNoAnswers;
     std::vector<SaveRequest> m_saveRequests;
     std::deque<std::optional<QString>> m_saveAnswers;
+    std::function<void()> m_duringSave; // runs while the save dialog is "open"
     std::vector<COLORREF> m_colourInitials;
     std::deque<std::optional<COLORREF>> m_colourAnswers;
 };
