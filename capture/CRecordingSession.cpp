@@ -77,6 +77,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bPaused = false;
 
     m_bReachedLimit = false;
+    m_bInputStalled = false;
     m_nSilentFrames = 0;
     m_bSaidSilent = false;
     const auto failed = [this](bool serverGone) { Fault(serverGone ? kServerGone : kDeviceStopped); };
@@ -128,6 +129,17 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
     if (m_bViewsShown)
         m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
     m_mixer.PushMonitor(frames, count);
+    // The take's time line stays whole while the input gives nothing: the speakers go on into
+    // it, with silence for the input, and the input comes back where it is due.
+    const size_t fill = m_mixer.MonitorFill();
+    if (m_mixer.Mixing() && fill > kInputStalledFrames && m_writer && !m_bReachedLimit) {
+        const size_t gap = fill - kMixTargetFrames - FramesIn(FragmentMs());
+        m_quiet.assign(gap * 2, 0);
+        TakeIn(m_quiet.data(), gap);
+        m_bInputStalled = true;
+        if (m_encode.size() >= kEncodeFrames * 2)
+            EncodePending();
+    }
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count)
@@ -139,6 +151,18 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
+    // Back after a stall: silence up to the moment it comes back, so it lines up with the
+    // speakers again.
+    if (std::exchange(m_bInputStalled, false) && m_mixer.MonitorFill() > kMixTargetFrames + count) {
+        const size_t gap = m_mixer.MonitorFill() - kMixTargetFrames - count;
+        m_quiet.assign(gap * 2, 0);
+        TakeIn(m_quiet.data(), gap);
+    }
+    TakeIn(frames, count);
+}
+
+void CRecordingSession::TakeIn(const int16_t* frames, size_t count)
+{
     if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
         count = size_t(m_nFrameLimit - m_nFrames);
         m_bReachedLimit = true;

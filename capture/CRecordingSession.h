@@ -71,12 +71,17 @@ public:
     static constexpr size_t kMixThresholdFrames = 882;
     // A second more than that and the speakers' stream has stalled and caught up, or the input has.
     static constexpr size_t kMixResyncFrames = 44100;
+    // The speakers a second beyond the target with no input to mix them with: the input has
+    // stopped delivering (a suspended device). The take goes on with silence in its place.
+    static constexpr size_t kInputStalledFrames = kMixTargetFrames + 44100;
     // Sound gathered for the encoder runs at least this long, unless the take ends.
     static constexpr size_t kEncodeFrames = 2205;
 
 private:
     int FragmentMs() const { return m_bViewsShown ? kShownFragmentMs : kQuietFragmentMs; }
     void OnInput(const int16_t* frames, size_t count);
+    // Takes input frames into the take: mixed, kept for the views, gathered for the encoder.
+    void TakeIn(const int16_t* frames, size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
@@ -98,10 +103,12 @@ private:
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames};
     std::vector<int16_t> m_mixed;
+    std::vector<int16_t> m_quiet; // the input's part while it gives nothing
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
     bool m_bNothingRecorded = false;
+    bool m_bInputStalled = false; // silence stands in for the input now
     bool m_bViewsShown = false;
     bool m_bPaced = false; // the connection's loop is paced by the input
     std::atomic<bool> m_bDiskFull{false};

@@ -25,6 +25,7 @@ public:
     // Without a monitor (mixing off) the input passes unchanged.
     void Mix(const int16_t* input, size_t count, std::vector<int16_t>& out);
     void SetMixing(bool mixing) { m_bMixing = mixing; }
+    bool Mixing() const { return m_bMixing; }
     void Reset();
 
     size_t MonitorFill() const { return (m_monitor.size() - m_head) / kChannels; }

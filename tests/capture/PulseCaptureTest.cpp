@@ -141,6 +141,29 @@ TEST_F(PulseCaptureTest, MixingRecordsTheInputTogetherWithTheSpeakers)
         ASSERT_EQ(b, 128);
 }
 
+// An input suspended for two seconds in a mixed take: the take's time line stays whole, the
+// speakers go on into it, and the input comes back after.
+TEST_F(PulseCaptureTest, ASuspendedInputKeepsTheSpeakersAndTheTimeLine)
+{
+    QElapsedTimer clock;
+    Record(File("suspended.mp3"), 2000, true);
+    clock.start();
+    m_server.Pactl({"suspend-source", "mic", "1"});
+    QTest::qWait(2500);
+    m_server.Pactl({"suspend-source", "mic", "0"});
+    QTest::qWait(2500);
+    const double wall = 2.0 + double(clock.elapsed()) / 1000;
+    m_capture.Stop();
+    const DecodedMp3 mp3 = DecodeMp3(File("suspended.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    std::printf("%.2f s of %.2f s recorded\n", mp3.Seconds(), wall);
+    EXPECT_GT(mp3.Seconds(), wall - 0.9);
+    // The speakers throughout the suspension, and the input again at the end.
+    const size_t second = size_t(mp3.rate);
+    EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 1000, size_t(2.9 * double(second)), second), 0.1);
+    EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 440, mp3.left.size() - second, second), 0.1);
+}
+
 TEST_F(PulseCaptureTest, DurationIsWhatWasTakenInAndPausedAudioIsAbsent)
 {
     Record(File("paused.mp3"), 2000);
