@@ -217,6 +217,17 @@ int Recover()
     return 0;
 }
 
+// Stereo test sound: 440 Hz on the left, 1000 Hz on the right.
+std::vector<int16_t> StereoTones(size_t frames)
+{
+    std::vector<int16_t> out(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        out[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        out[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
+    }
+    return out;
+}
+
 // Ten minutes of each format left unfinished with 4 KiB zeroed 30 % of the way in, as a bad
 // sector leaves it: how long recovery takes, and what of the take plays after it.
 int Damaged()
@@ -225,11 +236,7 @@ int Damaged()
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     constexpr int kMinutes = 10;
     const size_t block = 4410;
-    std::vector<int16_t> tone(block * 2);
-    for (size_t i = 0; i < block; ++i) {
-        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
-        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
-    }
+    const std::vector<int16_t> tone = StereoTones(block);
     for (const TakeFormat format : TakeFormats::kAll) {
         const QString path = dir.filePath(QStringLiteral("damaged.") + TakeFormats::Key(format));
         {
@@ -275,11 +282,7 @@ int Kills(int trials)
     QTemporaryDir dir, state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     const size_t block = 11025;
-    std::vector<int16_t> tone(block * 2);
-    for (size_t i = 0; i < block; ++i) {
-        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
-        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
-    }
+    const std::vector<int16_t> tone = StereoTones(block);
     auto* given = static_cast<std::atomic<int64_t>*>(
         ::mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     uint32_t seed = 12345;
@@ -330,11 +333,7 @@ int Long(double hours)
     QTemporaryDir dir(QDir::current().filePath("long-XXXXXX")), state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     const size_t block = 4410;
-    std::vector<int16_t> tone(block * 2);
-    for (size_t i = 0; i < block; ++i) {
-        tone[i * 2] = int16_t(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
-        tone[i * 2 + 1] = int16_t(8000 * std::sin(2 * M_PI * 1000 * double(i) / 44100));
-    }
+    const std::vector<int16_t> tone = StereoTones(block);
     const int64_t blocks = int64_t(hours * 36000);
     const double seconds = double(blocks) / 10;
     for (const TakeFormat format : TakeFormats::kAll) {
