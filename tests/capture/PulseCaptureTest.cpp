@@ -486,6 +486,33 @@ std::pair<int, QString> RunTool(const QStringList& args, int timeoutMs = 15000)
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
 
+// A take that ends well is on the disk before its note goes: a power cut right after a stop
+// finds either the note or the whole file. Seen through the system calls, in every format.
+TEST_F(PulseCaptureTest, AFinishedTakeIsSyncedBeforeItsNoteGoes)
+{
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const QString path = File(qPrintable("synced." + TakeFormats::Key(format)));
+        const QString trace = File(qPrintable("trace." + TakeFormats::Key(format)));
+        QProcess tool;
+        tool.start("strace", {"-f", "-qq", "-e", "trace=openat,fdatasync,unlink", "-o", trace, SKINREC_CAPTURE_TOOL,
+                              "-o", path, "-t", "1", "--no-mix"});
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        if (tool.exitCode() != 0 && !QFile::exists(path))
+            GTEST_SKIP() << "strace cannot trace here: " << tool.readAllStandardError().toStdString();
+        QFile log(trace);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString calls = QString::fromUtf8(log.readAll());
+        // The take's descriptor, its sync, and the note's removal after it.
+        const QRegularExpression open(QStringLiteral("openat\\(.*\"%1\".* = (\\d+)").arg(QRegularExpression::escape(path)));
+        const QRegularExpressionMatch opened = open.match(calls);
+        ASSERT_TRUE(opened.hasMatch()) << calls.toStdString();
+        const qsizetype synced = calls.indexOf(QStringLiteral("fdatasync(%1)").arg(opened.captured(1)), opened.capturedEnd());
+        const qsizetype noteGone = calls.indexOf(QRegularExpression("unlink\\(\".*/take-[^\"]*\\.json\"\\)"));
+        EXPECT_GE(synced, 0) << TakeFormats::Key(format).toStdString();
+        EXPECT_GT(noteGone, synced) << TakeFormats::Key(format).toStdString();
+    }
+}
+
 TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
 {
     // With the LAME tag the decoder drops the encoder's padding: within one frame of 3 s. An
