@@ -4,6 +4,9 @@
 #include "capture/takes/TakeTags.h"
 
 #include <cerrno>
+#include <vector>
+#include <string_view>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +19,64 @@ int SndFormat(TakeFormat format)
     case TakeFormat::Wav: return SF_FORMAT_RF64 | SF_FORMAT_PCM_16;
     default: return 0;
     }
+}
+
+uint32_t BE24(const uint8_t* p) { return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]; }
+uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+void PutLE32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+// libsndfile adds its own name to the software tag, " (libsndfile-X)": every take says only
+// "skinrec VERSION". In place, in the headers of a finished file: WAV's INFO string ends at its
+// NUL; FLAC's comment gets its true length, and a PADDING block takes the bytes freed.
+void OwnEncoderTag(int fd, TakeFormat format, const QByteArray& encoder)
+{
+    std::vector<uint8_t> head(65536);
+    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+    if (got <= 0)
+        return;
+    head.resize(size_t(got));
+    const QByteArray added = encoder + " (libsndfile";
+    const auto found = std::search(head.begin(), head.end(), added.begin(), added.end());
+    if (found == head.end())
+        return;
+    const size_t at = size_t(found - head.begin()) + size_t(encoder.size());
+    const auto close = std::find(head.begin() + std::ptrdiff_t(at), head.end(), uint8_t(')'));
+    if (close == head.end())
+        return;
+    const size_t end = size_t(close - head.begin()) + 1;
+    if (format == TakeFormat::Wav) {
+        const std::vector<uint8_t> zeros(end - at, 0);
+        (void)::pwrite(fd, zeros.data(), zeros.size(), off_t(at));
+        return;
+    }
+    // FLAC: the metadata block holding the comment, and the comment's own length before it.
+    size_t block = 4;
+    while (block + 4 <= head.size() && block + 4 + BE24(&head[block + 1]) < end && !(head[block] & 0x80))
+        block += 4 + BE24(&head[block + 1]);
+    const size_t length = BE24(&head[block + 1]), freed = end - at;
+    if ((head[block] & 0x7F) != 4 || block + 4 + length > head.size() || freed < 4)
+        return;
+    const size_t entry = size_t(found - head.begin()) - std::string_view("software=").size() - 4;
+    if (entry < block + 4 || LE32(&head[entry]) != end - entry - 4)
+        return;
+    PutLE32(&head[entry], LE32(&head[entry]) - uint32_t(freed));
+    std::vector<uint8_t> rewritten(head.begin() + std::ptrdiff_t(block), head.begin() + std::ptrdiff_t(block + 4 + length));
+    rewritten.erase(rewritten.begin() + std::ptrdiff_t(at - block), rewritten.begin() + std::ptrdiff_t(end - block));
+    const bool last = head[block] & 0x80;
+    const uint32_t shorter = uint32_t(length - freed);
+    rewritten[0] = 4;
+    rewritten[1] = uint8_t(shorter >> 16);
+    rewritten[2] = uint8_t(shorter >> 8);
+    rewritten[3] = uint8_t(shorter);
+    const uint32_t pad = uint32_t(freed - 4);
+    const uint8_t padding[4] = {uint8_t(1 | (last ? 0x80 : 0)), uint8_t(pad >> 16), uint8_t(pad >> 8), uint8_t(pad)};
+    rewritten.insert(rewritten.end(), padding, padding + 4);
+    rewritten.resize(rewritten.size() + pad, 0);
+    (void)::pwrite(fd, rewritten.data(), rewritten.size(), off_t(block));
 }
 
 } // namespace
@@ -124,6 +185,8 @@ bool CSndFileWriter::Finish(QString* error)
     const bool ok = codecClosed && m_strWriteError.isEmpty();
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
+    else if (m_file.Seekable())
+        OwnEncoderTag(m_file.Fd(), m_format, TakeTags::For(m_file.Path(), {}).encoder.toUtf8());
     // After a failed write the header counts sound the file lacks: it is made from what is there.
     const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;

@@ -24,6 +24,9 @@ DecodedAudio DecodeWithFfmpeg(const QString& path)
         for (auto it = tags.begin(); it != tags.end(); ++it)
             if (it.key().compare("title", Qt::CaseInsensitive) == 0)
                 out.title = it.value().toString();
+            else if (it.key().compare("encoder", Qt::CaseInsensitive) == 0
+                     || it.key().compare("software", Qt::CaseInsensitive) == 0)
+                out.encoders << it.value().toString();
     out.rate = stream.value("sample_rate").toString().toLong();
 
     QProcess decode;

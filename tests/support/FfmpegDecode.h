@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // A take as an independent decoder (ffmpeg) hears it, and what ffprobe reads of its header.
@@ -10,6 +11,7 @@ struct DecodedAudio {
     double headerSeconds = -1;      // the length ffprobe reads from the container; −1 when none
     QString codec;                  // ffprobe's codec name
     QString title;                  // the title tag, wherever the format keeps it
+    QStringList encoders;           // the encoder and software tags, wherever the format keeps them
 
     double Seconds() const { return rate ? double(left.size()) / double(rate) : 0.0; }
 };

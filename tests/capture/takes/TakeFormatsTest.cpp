@@ -4,6 +4,7 @@
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/ITakeWriter.h"
+#include "platform/About.h"
 
 #include <QDir>
 #include <QProcess>
@@ -78,6 +79,9 @@ TEST(TakeFormats, EveryFormatKeepsItsLengthChannelsAndTitle)
         EXPECT_NEAR(decoded.Seconds(), 2.0, 0.01) << name;
         EXPECT_NEAR(decoded.headerSeconds, 2.0, 0.05) << name;
         EXPECT_EQ(decoded.title, QFileInfo(path).completeBaseName()) << name;
+        EXPECT_TRUE(decoded.encoders.contains("skinrec " + ProgramVersion())) << name << decoded.encoders.join(", ").toStdString();
+        for (const QString& encoder : decoded.encoders)
+            EXPECT_FALSE(encoder.contains("libsndfile")) << name;
         EXPECT_GT(ToneLevel(decoded.left, decoded.rate, 440), 5 * ToneLevel(decoded.left, decoded.rate, 1000)) << name;
         EXPECT_GT(ToneLevel(decoded.right, decoded.rate, 1000), 5 * ToneLevel(decoded.right, decoded.rate, 440)) << name;
         EXPECT_TRUE(CTakeJournal::List().empty()) << name;
