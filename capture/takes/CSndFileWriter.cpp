@@ -57,11 +57,17 @@ void OwnEncoderTag(int fd, TakeFormat format, const QByteArray& encoder)
     size_t block = 4;
     while (block + 4 <= head.size() && block + 4 + BE24(&head[block + 1]) < end && !(head[block] & 0x80))
         block += 4 + BE24(&head[block + 1]);
+    if (block + 4 > head.size())
+        return;
     const size_t length = BE24(&head[block + 1]), freed = end - at;
     if ((head[block] & 0x7F) != 4 || block + 4 + length > head.size() || freed < 4)
         return;
-    const size_t entry = size_t(found - head.begin()) - std::string_view("software=").size() - 4;
-    if (entry < block + 4 || LE32(&head[entry]) != end - entry - 4)
+    // The comment: its length, then "software=" and the value.
+    const size_t key = std::string_view("software=").size() + 4;
+    if (size_t(found - head.begin()) < block + 4 + key)
+        return;
+    const size_t entry = size_t(found - head.begin()) - key;
+    if (LE32(&head[entry]) != end - entry - 4)
         return;
     PutLE32(&head[entry], LE32(&head[entry]) - uint32_t(freed));
     std::vector<uint8_t> rewritten(head.begin() + std::ptrdiff_t(block), head.begin() + std::ptrdiff_t(block + 4 + length));
