@@ -2,6 +2,8 @@
 
 #include "SkinImage.h"
 
+#include <algorithm>
+
 CSkinComboBox::Layout CSkinComboBox::ComputeLayout(const CRect& r, int w, int h)
 {
     Layout out;
@@ -45,9 +47,25 @@ CSkinComboBox::CSkinComboBox(QWidget* parent, const CRect& record, const QString
 
 CSkinComboBox::~CSkinComboBox() = default;
 
+void CSkinComboBox::FitListToRows()
+{
+    int height = m_rcList.Height();
+    const int rows = m_pList->topLevelItemCount();
+    const int row = rows > 0 ? m_pList->sizeHintForRow(0) : 0;
+    const int frame = 2 * m_pList->frameWidth();
+    if (row > 0 && rows * row + frame > height)
+        height = std::max(row, (height - frame) / row * row) + frame;
+    // The bar first: the list's new range moves its thumb, which needs the bar's new height.
+    if (CSkinScrollBar* bar = m_pList->ScrollBar())
+        bar->resize(bar->width(), height);
+    m_pList->resize(m_pList->width(), height);
+}
+
 void CSkinComboBox::ToggleDropDown()
 {
     const bool open = m_bClosed;
+    if (open)
+        FitListToRows();
     if (CSkinScrollBar* bar = m_pList->ScrollBar()) {
         bar->setVisible(open);
         bar->raise();

@@ -36,6 +36,9 @@ public:
     // Puts the text into the edit field and closes the list.
     void SelectItemText(const QString& text);
     bool IsOpen() const { return !m_bClosed; }
+    // The list as high as the record gives it, or, when its rows do not all fit, cut down to
+    // whole rows: a font taller than the skin planned for would show half a row at the bottom.
+    void FitListToRows();
 
     std::unique_ptr<CSkinComboList> m_pList;
     std::unique_ptr<CSkinComboButton> m_pButton;

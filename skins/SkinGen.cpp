@@ -404,7 +404,7 @@ int main(int argc, char* argv[])
     const QByteArray scroll = "sb_track.bmp,sb_up.bmp,sb_up_on.bmp,sb_down.bmp,sb_down_on.bmp,sb_thumb.bmp,sb_thumb_on.bmp";
     const QByteArray listColours = Hex(t.panel).toUtf8() + "," + text + "," + Hex(t.accent).toUtf8() + "," + Hex(t.panel).toUtf8();
     ini += "\n[LISTBOXINFO]\n1=LIST_TAKES,19,402,548,502," + listColours + "," + scroll + "\n";
-    ini += "\n[COMBOBOXINFO]\n1=COMBO_FORMAT,412,358,548,474,combo_drop.bmp," + Hex(t.panel).toUtf8() + "," + text + ","
+    ini += "\n[COMBOBOXINFO]\n1=COMBO_FORMAT,412,358,548,502,combo_drop.bmp," + Hex(t.panel).toUtf8() + "," + text + ","
            + Hex(t.accent).toUtf8() + "," + listColours + "," + scroll + "\n";
     if (name == QLatin1String("Deluxe"))
         ini += "2=COMBO_QUALITY,300,19,440,39,combo_drop.bmp," + Hex(t.panel).toUtf8() + "," + text + ","

@@ -245,6 +245,33 @@ TEST_F(Lists, ComboBoxOpensClosesAndTakesTheClickedRow)
     EXPECT_FALSE(combo.m_pList->isVisible());
 }
 
+// More rows than the list has room for: it drops whole rows only, whatever the font's rows are
+// high, and its bar is as high as it; with rows to spare it keeps the height the record gives it.
+TEST_F(Lists, AComboBoxListShowsWholeRows)
+{
+    CSkinComboBox& combo = Combo(0);
+    const int full = combo.m_rcList.Height();
+    combo.AddItem("MP3");
+    QTest::mouseClick(combo.m_pButton.get(), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(combo.m_pList->height(), full);
+    QTest::mouseClick(combo.m_pButton.get(), Qt::LeftButton, {}, QPoint(8, 10));
+
+    for (int i = 0; i < 12; ++i)
+        combo.AddItem(QStringLiteral("format %1").arg(i));
+    QTest::mouseClick(combo.m_pButton.get(), Qt::LeftButton, {}, QPoint(8, 10));
+    ASSERT_TRUE(combo.IsOpen());
+    const int row = combo.m_pList->visualItemRect(combo.m_pList->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(combo.m_pList->viewport()->height() % row, 0) << "rows of " << row << " px";
+    EXPECT_LE(combo.m_pList->height(), full);
+    EXPECT_GT(combo.m_pList->height(), full - row);
+    EXPECT_EQ(combo.m_pList->ScrollBar()->height(), combo.m_pList->height());
+    // The last row in view is whole.
+    const int shown = combo.m_pList->viewport()->height() / row;
+    const QRect last = combo.m_pList->visualItemRect(combo.m_pList->topLevelItem(shown - 1));
+    EXPECT_LE(last.bottom(), combo.m_pList->viewport()->height() - 1);
+}
+
 TEST_F(Lists, EachComboBoxKeepsToItsOwnListAndText)
 {
     Combo(0).m_pEdit->setText("first");
