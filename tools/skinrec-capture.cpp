@@ -4,6 +4,7 @@
 #include "capture/CPulseCaptureControl.h"
 #include "capture/sound/CStopSignals.h"
 #include "capture/takes/CTakeRecovery.h"
+#include "capture/takes/TakeDuration.h"
 #include "capture/takes/TakeFormat.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
@@ -49,7 +50,7 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.\n"
         "Indices are those that --list prints; -1 (the default) means what the desktop uses now.\n"
-        "Recording ends after --time seconds of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
+        "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps\n"
         "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
@@ -75,7 +76,9 @@ int main(int argc, char* argv[])
                                                     "ignore it."),
                                      QStringLiteral("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
-                                  QStringLiteral("Seconds to record (default: until stopped)."), QStringLiteral("SECONDS"));
+                                  QStringLiteral("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00\n"
+                                                 "(default: until stopped)."),
+                                  QStringLiteral("DURATION"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      QStringLiteral("Finish every take of this user that a crash or a kill left unfinished,\n"
@@ -125,13 +128,12 @@ int main(int argc, char* argv[])
         return wrong(QStringLiteral("--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not '%1'").arg(parser.value(bitrate)));
     if (!bitrateOk || kbps <= 0)
         return wrong(QStringLiteral("--bitrate takes kbit/s above 0, not '%1'").arg(parser.value(bitrate)));
-    constexpr double kMaxSeconds = 7 * 24 * 3600.0;
-    bool timeOk = true;
-    const double seconds = parser.isSet(time) ? parser.value(time).toDouble(&timeOk) : 0;
-    if (parser.isSet(time) && (!timeOk || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds))
-        return wrong(QStringLiteral("--time takes a number of seconds above 0 and up to %1, not '%2'")
-                         .arg(kMaxSeconds, 0, 'f', 0)
+    const std::optional<double> duration = parser.isSet(time) ? TakeDuration::Parse(parser.value(time)) : 0.0;
+    if (!duration)
+        return wrong(QStringLiteral("--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or "
+                                    "1:30:00), not '%1'")
                          .arg(parser.value(time)));
+    const double seconds = *duration;
 
     // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) all end the take with its file finished; a
     // signal that comes while the take starts is acted on once the event loop runs.

@@ -443,7 +443,7 @@ TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
     EXPECT_TRUE(listing.contains("Audio devices:\n  0: Microphone\n"));
 
     QProcess timed;
-    timed.start(SKINREC_CAPTURE_TOOL, {"-o", File("timed.mp3"), "-t", "2", "--no-mix", "-b", "320"});
+    timed.start(SKINREC_CAPTURE_TOOL, {"-o", File("timed.mp3"), "-t", "0:00:02", "--no-mix", "-b", "320"});
     ASSERT_TRUE(timed.waitForFinished(10000));
     EXPECT_EQ(timed.exitCode(), 0) << timed.readAllStandardError().toStdString();
     const DecodedMp3 mp3 = DecodeMp3(File("timed.mp3"));
@@ -806,11 +806,13 @@ TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
         {{"-p", "3"}, "input pin '3' is not in the list: give -1 to 0"},
         {{"-s", "3"}, "speaker '3' is not in the list: give -1 to 2"},
         {{"-s", "-2"}, "speaker '-2' is not in the list: give -1 to 2"},
-        {{"-t", "soon"}, "--time takes a number of seconds"},
-        {{"-t", "0"}, "--time takes a number of seconds above 0"},
-        {{"-t", "nan"}, "--time takes a number of seconds above 0"},
-        {{"-t", "inf"}, "--time takes a number of seconds above 0"},
-        {{"-t", "1e10"}, "--time takes a number of seconds above 0"},
+        {{"-t", "soon"}, "--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not 'soon'"},
+        {{"-t", "0"}, "--time takes a length above 0"},
+        {{"-t", "nan"}, "--time takes a length above 0"},
+        {{"-t", "inf"}, "--time takes a length above 0"},
+        {{"-t", "1e10"}, "--time takes a length above 0"},
+        {{"-t", "1:75"}, "--time takes a length above 0"},
+        {{"-t", "200h"}, "--time takes a length above 0"},
         {{"-b", "abc"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
         {{"-b", "13"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
         {{"--bogus"}, "Unknown option 'bogus'"},

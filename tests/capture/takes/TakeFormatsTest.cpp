@@ -4,6 +4,7 @@
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/ITakeWriter.h"
+#include "capture/takes/TakeDuration.h"
 #include "platform/About.h"
 
 #include <QDir>
@@ -56,6 +57,34 @@ TEST(TakeFormats, NamesExtensionsAndBitrates)
         EXPECT_EQ(TakeFormats::FromOutputFormatValue(TakeFormats::OutputFormatValue(f)), f);
     EXPECT_EQ(TakeFormats::OutputFormatValue(TakeFormat::Mp3), 2);
     EXPECT_EQ(TakeFormats::FromOutputFormatValue(1), std::nullopt);
+}
+
+// Durations as people type them; anything else, no time or more than a week is refused.
+TEST(TakeDuration, ReadsTheFormsPeopleType)
+{
+    const struct {
+        const char* text;
+        double seconds; // < 0: refused
+    } rows[] = {
+        {"90", 90},       {"90s", 90},        {"1.5", 1.5},       {" 2m ", 120},     {"1m30s", 90},
+        {"1m30", 90},     {"1h", 3600},       {"1h30m", 5400},    {"1h2m3.5s", 3723.5}, {"1:30", 90},
+        {"1:30:00", 5400}, {"0:00:03", 3},    {"10:05.5", 605.5}, {"168h", 604800},
+        {"", -1},         {"0", -1},          {"0:00", -1},       {"-5", -1},        {"1:60", -1},
+        {"1:60:00", -1},  {"1.5h30m", -1},    {"30m1h", -1},      {"1x", -1},        {"h", -1},
+        {"1::30", -1},    {"169h", -1},       {"nan", -1},        {"1e3", -1},
+    };
+    for (const auto& r : rows) {
+        const std::optional<double> got = TakeDuration::Parse(QString::fromLatin1(r.text));
+        if (r.seconds < 0) {
+            EXPECT_FALSE(got.has_value()) << r.text;
+        } else {
+            ASSERT_TRUE(got.has_value()) << r.text;
+            EXPECT_DOUBLE_EQ(*got, r.seconds) << r.text;
+        }
+    }
+    EXPECT_EQ(TakeDuration::Format(89.2), "1:30");
+    EXPECT_EQ(TakeDuration::Format(5400), "1:30:00");
+    EXPECT_EQ(TakeDuration::Format(0), "0:00");
 }
 
 // Each format, read by ffmpeg: its length, each channel's own tone, its title and its codec.
