@@ -69,11 +69,14 @@ signals:
     // The take being recorded has no note in the journal: a crash would leave it unmended.
     void unprotected(const QString& message);
 
-private:
+public:
+    // The three lists in their order, with the server's names (the command line takes them).
     std::vector<CPulseConnection::Device> Speakers();
     std::vector<CPulseConnection::Device> AudioDevices();
     // Ports of the audio device at index (−1: the default), in list order; a device without ports has one, "Default".
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
+
+private:
     bool Connected();
 
     bool Start();

@@ -25,16 +25,100 @@
 
 namespace {
 
-void PrintList(CVelorin& capture)
+// An entry of one of the three lists: the server's name and what the desktop calls it.
+struct Named {
+    QString name, description;
+};
+
+// The lists with the server's names where the capture control is ours; by description otherwise.
+std::vector<Named> Listed(int16_t count, const std::function<QString(int16_t)>& description)
 {
-    const auto print = [](const char* title, int16_t count, const std::function<QString(int16_t)>& name) {
+    std::vector<Named> out;
+    for (int16_t i = 0; i < count; ++i)
+        out.push_back({QString(), description(i)});
+    return out;
+}
+
+template <class List> std::vector<Named> NamesOf(const List& list)
+{
+    std::vector<Named> out;
+    for (const auto& entry : list)
+        out.push_back({entry.name, entry.description});
+    return out;
+}
+
+std::vector<Named> Speakers(CVelorin& capture, CPulseCaptureControl* pulse)
+{
+    return pulse ? NamesOf(pulse->Speakers())
+                 : Listed(capture.GetSpeakerCount(), [&](int16_t i) { return capture.GetSpeakerName(i); });
+}
+
+std::vector<Named> Devices(CVelorin& capture, CPulseCaptureControl* pulse)
+{
+    return pulse ? NamesOf(pulse->AudioDevices())
+                 : Listed(capture.GetAudioDeviceCount(), [&](int16_t i) { return capture.GetAudioDeviceName(i); });
+}
+
+std::vector<Named> Ports(CVelorin& capture, CPulseCaptureControl* pulse, int device)
+{
+    return pulse ? NamesOf(pulse->InputPins(device))
+                 : Listed(capture.GetInputPinCount(), [&](int16_t i) { return capture.GetInputPinName(i); });
+}
+
+QString Line(int index, const Named& entry)
+{
+    return entry.name.isEmpty() || entry.name == entry.description
+               ? QStringLiteral("%1: %2").arg(index).arg(entry.description)
+               : QStringLiteral("%1: %2 (%3)").arg(index).arg(entry.description, entry.name);
+}
+
+void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
+{
+    const auto print = [](const char* title, const std::vector<Named>& entries) {
         std::printf("%s:\n", title);
-        for (int16_t i = 0; i < count; ++i)
-            std::printf("  %d: %s\n", i, qPrintable(name(i)));
+        for (size_t i = 0; i < entries.size(); ++i)
+            std::printf("  %s\n", qPrintable(Line(int(i), entries[i])));
     };
-    print("Speakers", capture.GetSpeakerCount(), [&](int16_t i) { return capture.GetSpeakerName(i); });
-    print("Audio devices", capture.GetAudioDeviceCount(), [&](int16_t i) { return capture.GetAudioDeviceName(i); });
-    print("Input pins", capture.GetInputPinCount(), [&](int16_t i) { return capture.GetInputPinName(i); });
+    print("Speakers", Speakers(capture, pulse));
+    print("Audio devices", Devices(capture, pulse));
+    print("Input ports", Ports(capture, pulse, -1));
+}
+
+// Which entry a word of the command line means: an index that --list prints (−1: what the
+// desktop uses now), the server's name, or a part of the description in any case. None, with
+// why, when it means none or several.
+std::optional<int> Pick(const QString& word, const char* what, const std::vector<Named>& entries, QString* why)
+{
+    bool isIndex = false;
+    const int index = word.toInt(&isIndex);
+    if (isIndex && index >= -1 && index < int(entries.size()))
+        return index;
+    std::vector<int> named, described;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (entries[size_t(i)].name == word)
+            named.push_back(i);
+        if (!word.isEmpty() && entries[size_t(i)].description.contains(word, Qt::CaseInsensitive))
+            described.push_back(i);
+    }
+    if (named.size() == 1)
+        return named.front();
+    if (!isIndex && described.size() == 1)
+        return described.front();
+    QStringList lines;
+    const std::vector<int>& shown = !isIndex && described.size() > 1 ? described : std::vector<int>{};
+    if (shown.empty())
+        for (int i = 0; i < int(entries.size()); ++i)
+            lines << QStringLiteral("  ") + Line(i, entries[size_t(i)]);
+    else
+        for (const int i : shown)
+            lines << QStringLiteral("  ") + Line(i, entries[size_t(i)]);
+    *why = (shown.empty() ? QStringLiteral("%1 '%2' is not in the list: give -1 to %3, a name or a part of one:\n")
+                                .arg(QLatin1String(what), word)
+                                .arg(int(entries.size()) - 1)
+                          : QStringLiteral("%1 '%2' matches more than one: give more of the name:\n")
+                                .arg(QLatin1String(what), word))
+           + lines.join(u'\n');
+    return std::nullopt;
 }
 
 } // namespace
@@ -49,21 +133,28 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.\n"
-        "Indices are those that --list prints; -1 (the default) means what the desktop uses now.\n"
+        "Devices and ports are named by the index, the name or a part of the description that --list prints;\n"
+        "-1 (the default) means what the desktop uses now.\n"
         "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps\n"
         "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
     parser.addHelpOption();
-    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the speakers, audio devices and input pins."));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print the speakers, audio devices and input ports, with their\n"
+                                                 "indices and names."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")}, QStringLiteral("Audio device index."),
+    const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
+                                    QStringLiteral("The audio device: its index, its name or a part of its\n"
+                                                   "description, as --list prints them."),
                                     QStringLiteral("DEVICE"), QStringLiteral("-1"));
-    const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")}, QStringLiteral("Input pin index."),
-                                 QStringLiteral("PIN"), QStringLiteral("-1"));
-    const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")}, QStringLiteral("Speaker index."),
+    const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")},
+                                 QStringLiteral("The audio device's input port, the same way."), QStringLiteral("PORT"),
+                                 QStringLiteral("-1"));
+    const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
+                                     QStringLiteral("The speaker whose sound is mixed in, the same way."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), QStringLiteral("Record the input alone, without the speaker."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
@@ -166,7 +257,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (parser.isSet(list)) {
-            PrintList(capture);
+            PrintList(capture, pulse);
             return 0;
         }
         // Without -o the take gets the window's default name, in the current folder.
@@ -176,21 +267,20 @@ int main(int argc, char* argv[])
         if (!parser.isSet(output))
             std::fprintf(stderr, "skinrec-capture: recording to %s\n", qPrintable(file));
         // An index is one that --list prints, or -1 for what the desktop uses now.
-        const auto index = [&](const QCommandLineOption& option, const char* what, int count, int16_t* value) {
-            bool ok = false;
-            const int v = parser.value(option).toInt(&ok);
-            if (ok && v >= -1 && v < count) {
-                *value = int16_t(v);
-                return true;
-            }
-            std::fprintf(stderr, "skinrec-capture: %s '%s' is not in the list: give -1 to %d (see --list)\n", what,
-                         qPrintable(parser.value(option)), count - 1);
-            return false;
+        // By index, by the server's name, or by a part of the description.
+        const auto pick = [&](const QCommandLineOption& option, const char* what, const std::vector<Named>& entries,
+                              int16_t* value) {
+            QString why;
+            const std::optional<int> i = Pick(parser.value(option), what, entries, &why);
+            if (!i)
+                std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
+            *value = int16_t(i.value_or(-1));
+            return i.has_value();
         };
         int16_t nSpeaker = -1, nDevice = -1, nPin = -1;
-        if (!index(speaker, "speaker", capture.GetSpeakerCount(), &nSpeaker)
-            || !index(device, "audio device", capture.GetAudioDeviceCount(), &nDevice)
-            || !index(pin, "input pin", capture.GetInputPinCount(), &nPin))
+        if (!pick(speaker, "speaker", Speakers(capture, pulse), &nSpeaker)
+            || !pick(device, "audio device", Devices(capture, pulse), &nDevice)
+            || !pick(pin, "input port", Ports(capture, pulse, nDevice), &nPin))
             return 2;
         if (pulse)
             pulse->SetTimeLimit(seconds);

@@ -439,8 +439,8 @@ TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
     list.start(SKINREC_CAPTURE_TOOL, {"--list"});
     ASSERT_TRUE(list.waitForFinished(10000));
     const QString listing = QString::fromUtf8(list.readAllStandardOutput());
-    EXPECT_TRUE(listing.contains("Speakers:\n  0: Speaker\n")) << listing.toStdString();
-    EXPECT_TRUE(listing.contains("Audio devices:\n  0: Microphone\n"));
+    EXPECT_TRUE(listing.contains("Speakers:\n  0: Speaker (speaker)\n")) << listing.toStdString();
+    EXPECT_TRUE(listing.contains("Audio devices:\n  0: Microphone (mic)\nInput ports:\n  0: ")) << listing.toStdString();
 
     QProcess timed;
     timed.start(SKINREC_CAPTURE_TOOL, {"-o", File("timed.mp3"), "-t", "0:00:02", "--no-mix", "-b", "320"});
@@ -803,7 +803,9 @@ TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
     } cases[] = {
         {{"-d", "1"}, "audio device '1' is not in the list: give -1 to 0"},
         {{"-d", "abc"}, "audio device 'abc' is not in the list: give -1 to 0"},
-        {{"-p", "3"}, "input pin '3' is not in the list: give -1 to 0"},
+        {{"-p", "3"}, "input port '3' is not in the list: give -1 to 0"},
+        {{"-d", "usb"}, "audio device 'usb' is not in the list: give -1 to 0, a name or a part of one:\n  0: Microphone (mic)"},
+        {{"-s", "e"}, "speaker 'e' matches more than one: give more of the name:\n  0: Speaker (speaker)\n"},
         {{"-s", "3"}, "speaker '3' is not in the list: give -1 to 2"},
         {{"-s", "-2"}, "speaker '-2' is not in the list: give -1 to 2"},
         {{"-t", "soon"}, "--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not 'soon'"},
@@ -824,6 +826,21 @@ TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
         EXPECT_EQ(code, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// Devices by the server's name or a part of the description, in any case, as well as by index.
+TEST_F(PulseCaptureTest, CommandLineRecorderTakesDevicesByName)
+{
+    const QStringList cases[] = {
+        {"-d", "mic"}, {"-d", "MICRO"}, {"-d", "0"}, {"-s", "speaker"}, {"-s", "Head"}, {"-s", "micfeed"}, {"-p", "0"},
+    };
+    for (const QStringList& c : cases) {
+        const QString path = File("named.mp3");
+        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "0.5"} + c);
+        EXPECT_EQ(code, 0) << c.join(' ').toStdString() << err.toStdString();
+        EXPECT_TRUE(DecodeMp3(path).ok) << c.join(' ').toStdString();
+        QFile::remove(path);
     }
 }
 
