@@ -10,6 +10,7 @@
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
 #include "platform/TakeFiles.h"
+#include "tools/HelpText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -131,24 +132,23 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("skinrec-capture"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    // One paragraph a line: the help wraps them to the terminal.
+    const QString description = QStringLiteral(
         "Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.\n"
-        "Devices and ports are named by the index, the name or a part of the description that --list prints;\n"
+        "Devices and ports are named by the index, the name or a part of the description that --list prints; "
         "-1 (the default) means what the desktop uses now.\n"
-        "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then\n"
+        "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then "
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
-        "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps\n"
-        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range)."));
-    parser.addHelpOption();
+        "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps "
+        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).");
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Print the speakers, audio devices and input ports, with their\n"
-                                                 "indices and names."));
+                                  QStringLiteral("Print the speakers, audio devices and input ports, with their indices and names."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
-                                    QStringLiteral("The audio device: its index, its name or a part of its\n"
-                                                   "description, as --list prints them."),
+                                    QStringLiteral("The audio device: its index, its name or a part of its description, as --list prints them."),
                                     QStringLiteral("DEVICE"), QStringLiteral("-1"));
     const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")},
                                  QStringLiteral("The audio device's input port, the same way."), QStringLiteral("PORT"),
@@ -158,31 +158,29 @@ int main(int argc, char* argv[])
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), QStringLiteral("Record the input alone, without the speaker."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's\n"
-                                                   "extension, else mp3)."),
+                                    QStringLiteral("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption bitrate({QStringLiteral("b"), QStringLiteral("bitrate")},
-                                     QStringLiteral("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes\n"
-                                                    "12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV\n"
-                                                    "ignore it."),
+                                     QStringLiteral("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
                                      QStringLiteral("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
-                                  QStringLiteral("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00\n"
-                                                 "(default: until stopped)."),
+                                  QStringLiteral("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
                                   QStringLiteral("DURATION"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
-                                     QStringLiteral("Finish every take of this user that a crash or a kill left unfinished,\n"
-                                                    "print \"Recovered FILE (m:ss)\" for each, and exit."));
-    parser.addOptions({list, output, device, pin, speaker, noMix, format, bitrate, time, version, recover});
+                                     QStringLiteral("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
+    const QList<QCommandLineOption> options{help, list, output, device, pin, speaker, noMix, format, bitrate, time, version, recover};
+    parser.addOptions(options);
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
     };
     if (!parser.parse(app.arguments()))
         return wrong(parser.errorText() + QStringLiteral(" (see --help)"));
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(HelpText::Compose(QStringLiteral("Usage: skinrec-capture [options]"), description,
+                                                options, HelpText::TerminalWidth())),
+                   stdout);
         return 0;
     }
     if (parser.isSet(version)) {
