@@ -32,12 +32,13 @@ bool CRecorderApp::InitInstance()
     CRecorderService service(dlg);
     if (!service.Publish()) {
         const auto sent =
-            CRecorderService::SendToRunning(m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand);
+            CRecorderService::SendToRunning(m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand,
+                                            m_dStartFor);
         if (sent == CRecorderService::Sent::Done || sent == CRecorderService::Sent::Failed)
             return false;
     }
     if (!m_strStartCommand.isEmpty())
-        QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand); });
+        QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand, m_dStartFor); });
     dlg.DoModal();
     return false;
 }

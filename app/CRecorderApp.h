@@ -11,6 +11,7 @@ public:
 
     // A command to run once the window is up ("Record", "Toggle"), from the command line.
     QString m_strStartCommand;
+    double m_dStartFor = 0; // with "Record": the take's length in seconds
 };
 
 extern CRecorderApp theApp;

@@ -47,6 +47,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     {
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
         connect(pulse, &CPulseCaptureControl::nothingRecorded, this, &CRecorderDlg::RemoveTake);
+        // A take of a set length ends by itself, finished like any other.
+        connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { ShowCommandError(StopCommand()); });
     }
 }
 
@@ -72,14 +74,23 @@ template <class Command> QString Reason(Command&& command)
 
 } // namespace
 
-QString CRecorderDlg::RecordCommand()
+QString CRecorderDlg::RecordCommand(double seconds)
 {
     return Reason([&] {
         // A paused take goes on; a running one is left alone.
-        if (TakeState() == Take::Paused)
+        if (TakeState() == Take::Paused) {
             m_capture.Start();
-        else if (TakeState() == Take::Stopped)
+        } else if (TakeState() == Take::Stopped) {
+            auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
+            if (pulse)
+                pulse->SetTimeLimit(seconds);
+            // The length is this take's only.
+            const auto once = qScopeGuard([pulse] {
+                if (pulse)
+                    pulse->SetTimeLimit(0);
+            });
             StartRecording(false);
+        }
     });
 }
 

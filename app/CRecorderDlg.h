@@ -43,7 +43,8 @@ public:
     // Commands from outside the window (the session bus, the command line): as the buttons, but
     // never with a dialog. What the capture control rejects comes back as its reason (empty:
     // done), for the caller to answer with and then to show as a button's would be shown.
-    QString RecordCommand();
+    // seconds > 0: a take of that length, which stops by itself.
+    QString RecordCommand(double seconds = 0);
     QString PauseCommand();
     QString StopCommand();
     void ShowCommandError(const QString& reason);

@@ -1,6 +1,7 @@
 #include "CRecorderService.h"
 
 #include "CRecorderDlg.h"
+#include "capture/takes/TakeDuration.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -50,7 +51,7 @@ QString CRecorderService::Refusal() const
     return m_recorder.InDialog() ? tr("The recorder has a dialog open: close it, then try again.") : QString();
 }
 
-void CRecorderService::Answer(QString (CRecorderService::*command)())
+void CRecorderService::Answer(std::function<QString()> command)
 {
     if (const QString refusal = Refusal(); !refusal.isEmpty()) {
         sendErrorReply(kBusyError, refusal);
@@ -62,17 +63,26 @@ void CRecorderService::Answer(QString (CRecorderService::*command)())
     QTimer::singleShot(0, this, [this, call, bus, command] {
         QString reason = Refusal();
         if (reason.isEmpty())
-            reason = (this->*command)();
+            reason = command();
         bus.send(reason.isEmpty() ? call.createReply() : call.createErrorReply(kFailedError, reason));
         // Answered first: the caller waits on no message box.
         m_recorder.ShowCommandError(reason);
     });
 }
 
-void CRecorderService::Record() { Answer(&CRecorderService::RecordNow); }
-void CRecorderService::Pause() { Answer(&CRecorderService::PauseNow); }
-void CRecorderService::Stop() { Answer(&CRecorderService::StopNow); }
-void CRecorderService::Toggle() { Answer(&CRecorderService::ToggleNow); }
+void CRecorderService::Record() { Answer([this] { return RecordNow(); }); }
+void CRecorderService::Pause() { Answer([this] { return PauseNow(); }); }
+void CRecorderService::Stop() { Answer([this] { return StopNow(); }); }
+void CRecorderService::Toggle() { Answer([this] { return ToggleNow(); }); }
+
+void CRecorderService::RecordFor(double seconds)
+{
+    Answer([this, seconds] {
+        return seconds > 0 && seconds <= TakeDuration::kMaxSeconds
+                   ? m_recorder.RecordCommand(seconds)
+                   : tr("A take's length is above 0 and up to a week.");
+    });
+}
 
 void CRecorderService::Activate()
 {
@@ -89,11 +99,11 @@ QString CRecorderService::ToggleNow()
     return m_recorder.TakeState() == CRecorderDlg::Take::Stopped ? m_recorder.RecordCommand() : m_recorder.StopCommand();
 }
 
-void CRecorderService::Run(const QString& command)
+void CRecorderService::Run(const QString& command, double seconds)
 {
     QString reason;
     if (command == QLatin1String("Record"))
-        reason = RecordNow();
+        reason = m_recorder.RecordCommand(seconds);
     else if (command == QLatin1String("Pause"))
         reason = PauseNow();
     else if (command == QLatin1String("Stop"))
@@ -105,7 +115,7 @@ void CRecorderService::Run(const QString& command)
     m_recorder.ShowCommandError(reason);
 }
 
-CRecorderService::Sent CRecorderService::SendToRunning(const QString& command)
+CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds)
 {
     // A connection of its own, closed again: the shared one would stay bound to the event loop
     // of a probe that a recorder started right after must not inherit.
@@ -116,8 +126,10 @@ CRecorderService::Sent CRecorderService::SendToRunning(const QString& command)
             return Sent::NoBus;
         if (!bus.interface() || !bus.interface()->isServiceRegistered(kName).value())
             return Sent::NoRecorder;
-        const QDBusMessage reply =
-            bus.call(QDBusMessage::createMethodCall(kName, kPath, kName, command), QDBus::Block, 10000);
+        QDBusMessage call = QDBusMessage::createMethodCall(kName, kPath, kName, seconds > 0 ? command + "For" : command);
+        if (seconds > 0)
+            call << seconds;
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
         if (reply.type() == QDBusMessage::ErrorMessage) {
             std::fprintf(stderr, "skinrec: the running recorder did not take %s: %s\n", qPrintable(command),
                          qPrintable(reply.errorMessage()));

@@ -2,6 +2,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CRecorderDlg;
 
@@ -27,16 +28,19 @@ public:
     // holds the name (or there is no bus).
     bool Publish();
     QString State() const;
-    // Runs one command by its D-Bus name, as a remote call would.
-    void Run(const QString& command);
+    // Runs one command by its D-Bus name, as a remote call would; seconds for "Record": a take
+    // of that length.
+    void Run(const QString& command, double seconds = 0);
 
     // Hands a command to the recorder that runs already. Failures are said on stderr, except
     // that no recorder runs.
     enum class Sent { Done, Failed, NoRecorder, NoBus };
-    static Sent SendToRunning(const QString& command);
+    static Sent SendToRunning(const QString& command, double seconds = 0);
 
 public slots:
     Q_SCRIPTABLE void Record();
+    // Records a new take of that many seconds, which stops by itself.
+    Q_SCRIPTABLE void RecordFor(double seconds);
     Q_SCRIPTABLE void Pause();
     Q_SCRIPTABLE void Stop();
     Q_SCRIPTABLE void Toggle();
@@ -49,7 +53,7 @@ signals:
 private:
     // Refuses the call while a dialog is open; otherwise answers it from the event loop, once
     // the command is carried out.
-    void Answer(QString (CRecorderService::*command)());
+    void Answer(std::function<QString()> command);
     QString RecordNow();
     QString PauseNow();
     QString StopNow();

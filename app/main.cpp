@@ -1,5 +1,6 @@
 #include "CRecorderApp.h"
 #include "CRecorderService.h"
+#include "capture/takes/TakeDuration.h"
 #include "notifier/CHtmlCtrl.h"
 #include "platform/About.h"
 #include "platform/IPlatformUi.h"
@@ -7,13 +8,16 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 const char* const kUsage =
-    "Usage: skinrec [--record | --pause | --stop | --toggle]\n"
+    "Usage: skinrec [--record [--for DURATION] | --pause | --stop | --toggle]\n"
     "  Without an option, starts the recorder (or brings the running one to the front).\n"
     "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
+    "  --for DURATION  with --record: a take of that length, which stops by itself\n"
+    "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00)\n"
     "  --pause   pauses the running take\n"
     "  --stop    stops it, finishing its file\n"
     "  --toggle  records when stopped, stops otherwise\n"
@@ -28,8 +32,20 @@ const char* const kUsage =
 int main(int argc, char* argv[])
 {
     QString command;
+    double seconds = 0; // --for
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
+        if (std::strcmp(a, "--for") == 0 || std::strncmp(a, "--for=", 6) == 0) {
+            const char* value = a[5] == '=' ? a + 6 : i + 1 < argc ? argv[++i] : "";
+            const std::optional<double> length = TakeDuration::Parse(QString::fromLocal8Bit(value));
+            if (!length) {
+                std::fprintf(stderr, "skinrec: --for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, "
+                                     "1:30 or 1:30:00), not '%s'\n", value);
+                return 2;
+            }
+            seconds = *length;
+            continue;
+        }
         if (std::strcmp(a, "--version") == 0) {
             std::fputs(qPrintable(AboutText(AppName())), stdout);
             return 0;
@@ -53,10 +69,15 @@ int main(int argc, char* argv[])
         command[0] = command[0].toUpper();
     }
 
+    if (seconds > 0 && command != QLatin1String("Record")) {
+        std::fprintf(stderr, "skinrec: --for goes with --record\n%s", kUsage);
+        return 2;
+    }
+
     // A command for a recorder that runs needs no display: a bus connection does.
     if (!command.isEmpty()) {
         const QCoreApplication probe(argc, argv);
-        switch (CRecorderService::SendToRunning(command)) {
+        switch (CRecorderService::SendToRunning(command, seconds)) {
         case CRecorderService::Sent::Done: return 0;
         case CRecorderService::Sent::Failed: return 1;
         case CRecorderService::Sent::NoBus:
@@ -79,6 +100,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(AppName());
     QApplication::setDesktopFileName(CRecorderService::kName);
     theApp.m_strStartCommand = command;
+    theApp.m_dStartFor = seconds;
     theApp.InitInstance();
     return 0;
 }

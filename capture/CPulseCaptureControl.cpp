@@ -355,6 +355,7 @@ bool CPulseCaptureControl::Start()
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
         m_status->SetError(QString());
+        m_status->SetLimit(double(m_nFrameLimit) / CMp3Writer::kSampleRate);
     }
     UpdateStatus();
     UpdateViewsShown();

@@ -1,5 +1,7 @@
 #include "capture/views/CStatusView.h"
 
+#include "capture/takes/TakeDuration.h"
+
 #include "capture/views/CSampleHistory.h"
 
 #include <QFileInfo>
@@ -24,12 +26,11 @@ void CStatusView::SetState(State state)
 
 QString CStatusView::StateText() const
 {
-    switch (m_state) {
-    case State::Recording: return QStringLiteral("Recording");
-    case State::Paused: return QStringLiteral("Paused");
-    case State::Stopped: break;
-    }
-    return QStringLiteral("Stopped");
+    if (m_state == State::Stopped)
+        return QStringLiteral("Stopped");
+    const QString state = m_state == State::Recording ? QStringLiteral("Recording") : QStringLiteral("Paused");
+    return m_dLimit > 0 ? QStringLiteral("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
+                        : state;
 }
 
 void CStatusView::SetAccent(const QColor& accent)

@@ -19,6 +19,8 @@ public:
     void SetState(State state);
     const CFramePacer& Pacer() const { return m_pacer; }
     void SetElapsed(double seconds);
+    // A take of a set length: the state says the time left (0: none).
+    void SetLimit(double seconds) { m_dLimit = seconds; update(); }
     void SetFile(const QString& path) { m_strFile = path; update(); }
     void SetError(const QString& error) { m_strError = error; update(); }
     // A passing word, shown while there is no error ("No sound from …").
@@ -58,6 +60,7 @@ private:
     CSampleHistory& m_history;
     CFramePacer m_pacer{this};
     State m_state = State::Stopped;
+    double m_dLimit = 0;
     double m_seconds = 0;
     QString m_strFile;
     QString m_strError;

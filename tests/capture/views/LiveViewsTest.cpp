@@ -262,4 +262,21 @@ TEST_F(LiveViews, EachSourceHasItsOwnMeterWithPeakHoldAndClipLight)
     EXPECT_LT(lit(image, 1), 0.05);
 }
 
+// A take of a set length says the time left beside its state; others say the state alone.
+TEST(StatusView, ATakeOfASetLengthSaysTheTimeLeft)
+{
+    CSampleHistory history;
+    CStatusView status(history, nullptr);
+    status.SetState(CStatusView::State::Recording);
+    EXPECT_EQ(status.StateText(), "Recording");
+    status.SetLimit(3600);
+    status.SetElapsed(10.4);
+    EXPECT_EQ(status.StateText(), "Recording, 59:50 left");
+    status.SetLimit(2 * 3600);
+    status.SetState(CStatusView::State::Paused);
+    EXPECT_EQ(status.StateText(), "Paused, 1:59:50 left");
+    status.SetState(CStatusView::State::Stopped);
+    EXPECT_EQ(status.StateText(), "Stopped");
+}
+
 } // namespace
