@@ -1,5 +1,6 @@
 #include "FfmpegDecode.h"
 #include "Mp3Decode.h"
+#include "PulseCaptureFixture.h"
 #include "PulseServer.h"
 #include "QtPrinters.h"
 #include "WaitUntil.h"
@@ -32,57 +33,6 @@
 
 namespace {
 
-class PulseCaptureTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_server.IsRunning()) << m_server.Log().toStdString();
-        auto control = CreateCaptureControl(DefaultCaptureClassId());
-        m_control = dynamic_cast<CPulseCaptureControl*>(control.get());
-        ASSERT_NE(m_control, nullptr);
-        m_control->SetShowMessages(false);
-        m_capture.SetControl(std::move(control), DefaultCaptureClassId());
-        m_capture.resize(250, 84);
-    }
-
-    QString File(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
-
-    // Records for about the given time with the given settings.
-    void Record(const QString& path, int ms, bool mixing = true, int kbps = 128)
-    {
-        m_capture.SetSpeakerMixing(mixing ? 1 : 0);
-        m_capture.SetSpeakerDevice(0);
-        m_capture.SetAudioDevice(0);
-        m_capture.SetInputPin(0);
-        m_capture.SetMp3Bitrate(int16_t(kbps));
-        m_capture.SetOutputFormat(2);
-        m_capture.SetOutputFile(path);
-        EXPECT_EQ(m_capture.Start(), 1);
-        QTest::qWait(ms);
-    }
-
-    QString Rejection(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (const CDispatchException& e) {
-            return e.Description();
-        }
-        return QString();
-    }
-
-    // Tone level over the second half of a recording, after every stream has settled.
-    static double LateLevel(const DecodedMp3& mp3, double hz)
-    {
-        const size_t half = mp3.left.size() / 2;
-        return ToneLevel(mp3.left, mp3.rate, hz, half, mp3.left.size() - half);
-    }
-
-    PulseServer m_server;
-    QTemporaryDir m_dir;
-    CVelorin m_capture;
-    CPulseCaptureControl* m_control = nullptr;
-};
 
 TEST_F(PulseCaptureTest, DeviceListsPutWhatTheDesktopUsesFirst)
 {
@@ -433,127 +383,10 @@ TEST_F(PulseCaptureTest, AKilledTakeDecodesAndRecoverGivesItItsTrueLength)
     EXPECT_FALSE(recover.readAllStandardError().contains("skinrec-capture:"));
 }
 
-TEST_F(PulseCaptureTest, CommandLineRecorderListsRecordsAndStopsOnSignals)
-{
-    QProcess list;
-    list.start(SKINREC_CAPTURE_TOOL, {"--list"});
-    ASSERT_TRUE(list.waitForFinished(10000));
-    const QString listing = QString::fromUtf8(list.readAllStandardOutput());
-    EXPECT_TRUE(listing.contains("Speakers:\n  0: Speaker (speaker)\n")) << listing.toStdString();
-    EXPECT_TRUE(listing.contains("Audio devices:\n  0: Microphone (mic)\nInput ports:\n  0: ")) << listing.toStdString();
 
-    QProcess timed;
-    timed.start(SKINREC_CAPTURE_TOOL, {"-o", File("timed.mp3"), "-t", "0:00:02", "--no-mix", "-b", "320"});
-    ASSERT_TRUE(timed.waitForFinished(10000));
-    EXPECT_EQ(timed.exitCode(), 0) << timed.readAllStandardError().toStdString();
-    const DecodedMp3 mp3 = DecodeMp3(File("timed.mp3"));
-    ASSERT_TRUE(mp3.ok);
-    EXPECT_EQ(mp3.frameBitrates.front(), 320);
 
-    // Ctrl+C, SIGTERM and a closed terminal all finish the file.
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        QProcess interrupted;
-        const QString path = File(qPrintable(QStringLiteral("signal%1.mp3").arg(signal)));
-        interrupted.start(SKINREC_CAPTURE_TOOL, {"-o", path});
-        ASSERT_TRUE(interrupted.waitForStarted());
-        QTest::qWait(2000);
-        ::kill(pid_t(interrupted.processId()), signal);
-        ASSERT_TRUE(interrupted.waitForFinished(5000)) << signal;
-        EXPECT_EQ(interrupted.exitStatus(), QProcess::NormalExit) << signal;
-        EXPECT_EQ(interrupted.exitCode(), 0) << signal;
-        const DecodedMp3 mp3 = DecodeMp3(path);
-        EXPECT_TRUE(mp3.hasLameTag) << signal;
-        EXPECT_GT(mp3.Seconds(), 1.0) << signal;
-    }
 
-    QProcess rejected;
-    rejected.start(SKINREC_CAPTURE_TOOL, {"-o", "/nonexistent-folder/x.mp3"});
-    ASSERT_TRUE(rejected.waitForFinished(10000));
-    EXPECT_EQ(rejected.exitCode(), 1);
-    EXPECT_TRUE(rejected.readAllStandardError().contains("Cannot write"));
-}
 
-// Runs the command-line recorder to its end; its exit code and what it said on stderr.
-std::pair<int, QString> RunTool(const QStringList& args, int timeoutMs = 15000)
-{
-    QProcess tool;
-    tool.start(SKINREC_CAPTURE_TOOL, args);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {-1, "timed out"};
-    }
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
-}
-
-// A take that ends well is on the disk before its note goes: a power cut right after a stop
-// finds either the note or the whole file. Seen through the system calls, in every format.
-TEST_F(PulseCaptureTest, AFinishedTakeIsSyncedBeforeItsNoteGoes)
-{
-    for (const TakeFormat format : TakeFormats::kAll) {
-        const QString path = File(qPrintable("synced." + TakeFormats::Key(format)));
-        const QString trace = File(qPrintable("trace." + TakeFormats::Key(format)));
-        QProcess tool;
-        tool.start("strace", {"-f", "-qq", "-e", "trace=openat,fdatasync,unlink", "-o", trace, SKINREC_CAPTURE_TOOL,
-                              "-o", path, "-t", "1", "--no-mix"});
-        ASSERT_TRUE(tool.waitForFinished(20000));
-        if (tool.exitCode() != 0 && !QFile::exists(path))
-            GTEST_SKIP() << "strace cannot trace here: " << tool.readAllStandardError().toStdString();
-        QFile log(trace);
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        const QString calls = QString::fromUtf8(log.readAll());
-        // The take's descriptor, its sync, and the note's removal after it.
-        const QRegularExpression open(QStringLiteral("openat\\(.*\"%1\".* = (\\d+)").arg(QRegularExpression::escape(path)));
-        const QRegularExpressionMatch opened = open.match(calls);
-        ASSERT_TRUE(opened.hasMatch()) << calls.toStdString();
-        const qsizetype synced = calls.indexOf(QStringLiteral("fdatasync(%1)").arg(opened.captured(1)), opened.capturedEnd());
-        const qsizetype noteGone = calls.indexOf(QRegularExpression("unlink\\(\".*/take-[^\"]*\\.json\"\\)"));
-        EXPECT_GE(synced, 0) << TakeFormats::Key(format).toStdString();
-        EXPECT_GT(noteGone, synced) << TakeFormats::Key(format).toStdString();
-    }
-}
-
-TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
-{
-    // With the LAME tag the decoder drops the encoder's padding: within one frame of 3 s. An
-    // 8 kbit/s frame is too small to hold the tag, so its padding (under a quarter second) stays.
-    const struct {
-        const char* kbps;
-        bool tagged;
-        double slack;
-    } cases[] = {{"320", true, 1152.0 / 44100}, {"128", true, 1152.0 / 44100}, {"8", false, 0.25}};
-    for (const auto& c : cases) {
-        const QString path = File("timed.mp3");
-        QFile::remove(path);
-        const auto [code, err] = RunTool({"-o", path, "-t", "3", "-b", c.kbps});
-        EXPECT_EQ(code, 0) << err.toStdString();
-        const DecodedMp3 mp3 = DecodeMp3(path);
-        ASSERT_TRUE(mp3.ok) << c.kbps;
-        EXPECT_EQ(mp3.hasLameTag, c.tagged) << c.kbps;
-        EXPECT_GE(mp3.Seconds(), 3.0 - 1e-6) << c.kbps;
-        EXPECT_LE(mp3.Seconds(), 3.0 + c.slack) << c.kbps;
-        for (const int b : mp3.frameBitrates)
-            ASSERT_EQ(b, std::atoi(c.kbps));
-    }
-}
-
-TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
-{
-    QTemporaryDir here;
-    QProcess tool;
-    tool.setWorkingDirectory(here.path());
-    tool.start(SKINREC_CAPTURE_TOOL, {"-t", "1", "--no-mix"});
-    ASSERT_TRUE(tool.waitForFinished(15000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const QStringList files = QDir(here.path()).entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^Recording \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.mp3$").match(files[0]).hasMatch())
-        << files[0].toStdString();
-    const DecodedMp3 mp3 = DecodeMp3(here.filePath(files[0]));
-    ASSERT_TRUE(mp3.ok);
-    EXPECT_EQ(mp3.title + ".mp3", files[0]);
-    EXPECT_TRUE(mp3.hasLameTag);
-}
 
 // A take whose note cannot be written is recorded all the same, and says so: on stderr from the
 // command line, in the status (and a signal) from the control.
@@ -712,46 +545,6 @@ TEST_F(PulseCaptureTest, APipeIsRecordedIntoWithoutALengthHeader)
     EXPECT_GE(mp3.Seconds(), 2.0);
 }
 
-// Every format from the command line, picked by the extension alone or by --format: each
-// decodes (ffmpeg) to the time asked, with both sources and its title.
-TEST_F(PulseCaptureTest, EveryFormatIsRecordedFromTheCommandLine)
-{
-    struct Case {
-        QStringList args;
-        const char* file;
-        const char* codec;
-    };
-    const Case cases[] = {
-        {{}, "take.opus", "opus"},
-        {{}, "take.flac", "flac"},
-        {{}, "take.ogg", "vorbis"},
-        {{}, "take.wav", "pcm_s16le"},
-        {{"-f", "flac"}, "named.audio", "flac"},
-        {{"--format", "WAV"}, "named.mp3", "pcm_s16le"},
-    };
-    for (const Case& c : cases) {
-        const QString path = File(c.file);
-        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "2"} + c.args);
-        ASSERT_EQ(code, 0) << c.file << err.toStdString();
-        const DecodedAudio take = DecodeWithFfmpeg(path);
-        ASSERT_TRUE(take.ok) << c.file;
-        EXPECT_EQ(take.codec, c.codec) << c.file;
-        EXPECT_NEAR(take.Seconds(), 2.0, 0.03) << c.file;
-        EXPECT_EQ(take.title, QFileInfo(path).completeBaseName()) << c.file;
-        const size_t half = take.left.size() / 2;
-        EXPECT_GT(ToneLevel(take.left, take.rate, 440, half), 0.1) << c.file;
-        EXPECT_GT(ToneLevel(take.left, take.rate, 1000, half), 0.1) << c.file;
-    }
-    // A bitrate the codec cannot make is moved to the nearest, and said; an unknown format is
-    // a wrong command line.
-    const auto [moved, said] = RunTool({"-o", File("low.ogg"), "-t", "1", "-b", "32"});
-    EXPECT_EQ(moved, 0);
-    EXPECT_TRUE(said.contains("skinrec-capture: Ogg Vorbis records at 64 kbit/s (asked: 32)")) << said.toStdString();
-    const auto [wrong, why] = RunTool({"-o", File("x.aac"), "-f", "aac", "-t", "1"});
-    EXPECT_EQ(wrong, 2);
-    EXPECT_TRUE(why.contains("--format takes mp3, opus, flac, ogg or wav, not 'aac'")) << why.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(File("x.aac")));
-}
 
 // Killed, then recovered: WAV and FLAC headers state the length the file really holds.
 TEST_F(PulseCaptureTest, AKilledWavOrFlacTakeGetsItsTrueLengthBack)
@@ -794,55 +587,7 @@ TEST_F(PulseCaptureTest, AFrozenServerIsGivenUpOnWithinSeconds)
     EXPECT_LT(ms, 20000);
 }
 
-TEST_F(PulseCaptureTest, CommandLineRecorderRejectsIndicesOutOfRange)
-{
-    // Three speakers (the microphone's feed is a sink too), one audio device, one input pin.
-    const struct {
-        QStringList args;
-        const char* says;
-    } cases[] = {
-        {{"-d", "1"}, "audio device '1' is not in the list: give -1 to 0"},
-        {{"-d", "abc"}, "audio device 'abc' is not in the list: give -1 to 0"},
-        {{"-p", "3"}, "input port '3' is not in the list: give -1 to 0"},
-        {{"-d", "usb"}, "audio device 'usb' is not in the list: give -1 to 0, a name or a part of one:\n  0: Microphone (mic)"},
-        {{"-s", "e"}, "speaker 'e' matches more than one: give more of the name:\n  0: Speaker (speaker)\n"},
-        {{"-s", "3"}, "speaker '3' is not in the list: give -1 to 2"},
-        {{"-s", "-2"}, "speaker '-2' is not in the list: give -1 to 2"},
-        {{"-t", "soon"}, "--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not 'soon'"},
-        {{"-t", "0"}, "--time takes a length above 0"},
-        {{"-t", "nan"}, "--time takes a length above 0"},
-        {{"-t", "inf"}, "--time takes a length above 0"},
-        {{"-t", "1e10"}, "--time takes a length above 0"},
-        {{"-t", "1:75"}, "--time takes a length above 0"},
-        {{"-t", "200h"}, "--time takes a length above 0"},
-        {{"-b", "abc"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
-        {{"-b", "13"}, "--bitrate takes an MP3 bitrate from 8 to 320"},
-        {{"--bogus"}, "Unknown option 'bogus'"},
-        {{"stray"}, "unexpected argument 'stray'"},
-    };
-    for (const auto& c : cases) {
-        const QString path = File("never.mp3");
-        const auto [code, err] = RunTool(QStringList{"-o", path} + c.args);
-        EXPECT_EQ(code, 2) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
-        EXPECT_FALSE(QFile::exists(path));
-    }
-}
 
-// Devices by the server's name or a part of the description, in any case, as well as by index.
-TEST_F(PulseCaptureTest, CommandLineRecorderTakesDevicesByName)
-{
-    const QStringList cases[] = {
-        {"-d", "mic"}, {"-d", "MICRO"}, {"-d", "0"}, {"-s", "speaker"}, {"-s", "Head"}, {"-s", "micfeed"}, {"-p", "0"},
-    };
-    for (const QStringList& c : cases) {
-        const QString path = File("named.mp3");
-        const auto [code, err] = RunTool(QStringList{"-o", path, "-t", "0.5"} + c);
-        EXPECT_EQ(code, 0) << c.join(' ').toStdString() << err.toStdString();
-        EXPECT_TRUE(DecodeMp3(path).ok) << c.join(' ').toStdString();
-        QFile::remove(path);
-    }
-}
 
 TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
 {
@@ -891,44 +636,6 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
     EXPECT_FALSE(wave->isVisible());
 }
 
-TEST(PulseCaptureWithoutServer, CommandLineRecorderSaysWhyAndFails)
-{
-    QTemporaryDir dir;
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
-    for (const QStringList& args : {QStringList{"--list"}, QStringList{"-o", dir.filePath("x.mp3"), "-t", "1"}}) {
-        const auto [code, err] = RunTool(args);
-        EXPECT_EQ(code, 1) << args.join(' ').toStdString();
-        EXPECT_TRUE(err.contains("The sound server is not running")) << err.toStdString();
-    }
-    // The version and the licence need no server.
-    QProcess version;
-    version.start(SKINREC_CAPTURE_TOOL, {"--version"});
-    ASSERT_TRUE(version.waitForFinished(10000));
-    EXPECT_EQ(version.exitCode(), 0);
-    const QString text = QString::fromUtf8(version.readAllStandardOutput());
-    EXPECT_TRUE(text.startsWith("skinrec-capture 0.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("GPL-3.0-or-later"));
-    qunsetenv("PULSE_SERVER");
-    EXPECT_FALSE(QFile::exists(dir.filePath("x.mp3")));
-}
 
-TEST(PulseCaptureWithoutServer, ListsNothingAndSaysWhy)
-{
-    QTemporaryDir dir;
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
-    CVelorin capture;
-    capture.SetControl(CreateCaptureControl(DefaultCaptureClassId()));
-    EXPECT_EQ(capture.GetSpeakerCount(), 0);
-    EXPECT_EQ(capture.GetAudioDeviceCount(), 0);
-    EXPECT_EQ(capture.GetInputPinCount(), 0);
-    capture.SetOutputFile(dir.filePath("x.mp3"));
-    try {
-        capture.Start();
-        ADD_FAILURE() << "Start went through";
-    } catch (const CDispatchException& e) {
-        EXPECT_TRUE(e.Description().startsWith("The sound server is not running")) << e.Description().toStdString();
-    }
-    qunsetenv("PULSE_SERVER");
-}
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # with-xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND...: runs COMMAND with DISPLAY on an X server of its own
 # with that screen. The server picks a free display itself (-displayfd), so two that start
-# together never share one, as xvfb-run -a's guessed numbers can. The server ends with the
+# together never share one, as guessed display numbers can. The server ends with the
 # command, whose status is this script's.
 set -u
 screen=$1
