@@ -133,9 +133,7 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
     // it, with silence for the input, and the input comes back where it is due.
     const size_t fill = m_mixer.MonitorFill();
     if (m_mixer.Mixing() && fill > kInputStalledFrames && m_writer && !m_bReachedLimit) {
-        const size_t gap = fill - kMixTargetFrames - FramesIn(FragmentMs());
-        m_quiet.assign(gap * 2, 0);
-        TakeIn(m_quiet.data(), gap);
+        TakeSilence(fill - kMixTargetFrames - FramesIn(FragmentMs()));
         m_bInputStalled = true;
         if (m_encode.size() >= kEncodeFrames * 2)
             EncodePending();
@@ -153,12 +151,15 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count)
         return;
     // Back after a stall: silence up to the moment it comes back, so it lines up with the
     // speakers again.
-    if (std::exchange(m_bInputStalled, false) && m_mixer.MonitorFill() > kMixTargetFrames + count) {
-        const size_t gap = m_mixer.MonitorFill() - kMixTargetFrames - count;
-        m_quiet.assign(gap * 2, 0);
-        TakeIn(m_quiet.data(), gap);
-    }
+    if (std::exchange(m_bInputStalled, false) && m_mixer.MonitorFill() > kMixTargetFrames + count)
+        TakeSilence(m_mixer.MonitorFill() - kMixTargetFrames - count);
     TakeIn(frames, count);
+}
+
+void CRecordingSession::TakeSilence(size_t count)
+{
+    m_quiet.assign(count * 2, 0);
+    TakeIn(m_quiet.data(), count);
 }
 
 void CRecordingSession::TakeIn(const int16_t* frames, size_t count)

@@ -82,6 +82,8 @@ private:
     void OnInput(const int16_t* frames, size_t count);
     // Takes input frames into the take: mixed, kept for the views, gathered for the encoder.
     void TakeIn(const int16_t* frames, size_t count);
+    // Silence in the input's place, mixed with the speakers as input would be.
+    void TakeSilence(size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.

@@ -105,19 +105,16 @@ std::optional<int> Pick(const QString& word, const char* what, const std::vector
         return named.front();
     if (!isIndex && described.size() == 1)
         return described.front();
+    // Several: those are the candidates; none: all are.
+    const bool several = !isIndex && described.size() > 1;
     QStringList lines;
-    const std::vector<int>& shown = !isIndex && described.size() > 1 ? described : std::vector<int>{};
-    if (shown.empty())
-        for (int i = 0; i < int(entries.size()); ++i)
+    for (int i = 0; i < int(entries.size()); ++i)
+        if (!several || std::find(described.begin(), described.end(), i) != described.end())
             lines << QStringLiteral("  ") + Line(i, entries[size_t(i)]);
-    else
-        for (const int i : shown)
-            lines << QStringLiteral("  ") + Line(i, entries[size_t(i)]);
-    *why = (shown.empty() ? QStringLiteral("%1 '%2' is not in the list: give -1 to %3, a name or a part of one:\n")
-                                .arg(QLatin1String(what), word)
-                                .arg(int(entries.size()) - 1)
-                          : QStringLiteral("%1 '%2' matches more than one: give more of the name:\n")
-                                .arg(QLatin1String(what), word))
+    *why = (several ? QStringLiteral("%1 '%2' matches more than one: give more of the name:\n").arg(QLatin1String(what), word)
+                    : QStringLiteral("%1 '%2' is not in the list: give -1 to %3, a name or a part of one:\n")
+                          .arg(QLatin1String(what), word)
+                          .arg(int(entries.size()) - 1))
            + lines.join(u'\n');
     return std::nullopt;
 }

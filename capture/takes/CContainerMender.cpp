@@ -1,5 +1,7 @@
 #include "capture/takes/CContainerMender.h"
 
+#include "capture/takes/ByteOrder.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,18 +13,10 @@
 
 namespace {
 
-uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-void PutLE32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-uint64_t LE64(const uint8_t* p) { return uint64_t(LE32(p)) | uint64_t(LE32(p + 4)) << 32; }
-void PutLE64(uint8_t* p, uint64_t v)
-{
-    PutLE32(p, uint32_t(v));
-    PutLE32(p + 4, uint32_t(v >> 32));
-}
+using ByteOrder::LE32;
+using ByteOrder::LE64;
+using ByteOrder::PutLE32;
+using ByteOrder::PutLE64;
 
 QString Errno(const char* what)
 {
@@ -252,10 +246,6 @@ unsigned FlacFrameSamples(const uint8_t* p, size_t avail)
         return 0;
     return samples;
 }
-
-} // namespace
-
-namespace {
 
 // A bound on one frame's bytes, from STREAMINFO: a verbatim frame of the largest block, with room
 // for its header and padding. A frame whose CRC has not held by then is damaged.

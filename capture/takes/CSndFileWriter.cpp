@@ -1,5 +1,6 @@
 #include "capture/takes/CSndFileWriter.h"
 
+#include "capture/takes/ByteOrder.h"
 #include "capture/takes/CContainerMender.h"
 #include "capture/takes/TakeTags.h"
 
@@ -21,13 +22,9 @@ int SndFormat(TakeFormat format)
     }
 }
 
-uint32_t BE24(const uint8_t* p) { return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]; }
-uint32_t LE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-void PutLE32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
+using ByteOrder::BE24;
+using ByteOrder::LE32;
+using ByteOrder::PutLE32;
 
 // libsndfile adds its own name to the software tag, " (libsndfile-X)": every take says only
 // "skinrec VERSION". In place, in the headers of a finished file: WAV's INFO string ends at its

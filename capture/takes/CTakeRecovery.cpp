@@ -81,10 +81,12 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
         return Skipped(entry.path, QStringLiteral("it is another file now."));
     // Killed before the encoder wrote its first byte (libFLAC writes its header with its first
     // frame): the take's own file, empty.
-    if (st.st_size == 0) {
+    const auto nothing = [&] {
         ::unlink(QFile::encodeName(entry.path).constData());
         return Skipped(entry.path, {}, CTakeFile::NothingRecordedMessage(entry.path));
-    }
+    };
+    if (st.st_size == 0)
+        return nothing();
     if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
         return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
     double seconds = 0;
@@ -96,10 +98,8 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
                        QStringLiteral("Cannot recover '%1': %2").arg(entry.path, error)};
     // Killed before its first sound: headers alone, which no player opens. The file is the
     // take's (its inode and its start say so), and it holds nothing.
-    if (seconds <= 0) {
-        ::unlink(QFile::encodeName(entry.path).constData());
-        return Skipped(entry.path, {}, CTakeFile::NothingRecordedMessage(entry.path));
-    }
+    if (seconds <= 0)
+        return nothing();
     return Outcome{Outcome::Kind::Recovered, entry.path, seconds, CTakeRecovery::RecoveredMessage(entry.path, seconds)};
 }
 
