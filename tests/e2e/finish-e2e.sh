@@ -19,7 +19,7 @@ pa=$PULSE_PID
 # and checks the file: finished (it has its length header) and holding what was played.
 record_then() {
   local end=$1 take="$work/take-$1.mp3"
-  # The server picks a free display itself: no other X server of the test run can share it.
+  # The server picks a free display itself (the X tests take turns: tests/CMakeLists.txt).
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 900x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -42,7 +42,7 @@ stay=$((left - shown))
 kill -0 $app 2>/dev/null || { echo "the program ended"; exit 1; }
 echo "stayed ${stay} ms, slid out in $steps observed steps over $((gone - left)) ms"
 SESSION
-# A display of its own, so that this long wait needs no turn among the other X tests.
+# A display of its own; the test still takes its turn among the X tests (see tests/CMakeLists.txt).
 SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins \
   bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh"
 status=$?

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # with-xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND...: runs COMMAND with DISPLAY on an X server of its own
-# with that screen. The server picks a free display itself (-displayfd), so two that start
-# together never share one, as guessed display numbers can. The server ends with the
-# command, whose status is this script's.
+# with that screen. The server picks a free display itself (-displayfd); it takes no lock file
+# then, so the test run still starts its X servers one at a time (RESOURCE_LOCK xvfb). The
+# server ends with the command, whose status is this script's.
 set -u
 screen=$1
 shift
