@@ -337,6 +337,10 @@ bool CPulseCaptureControl::Start()
     m_session->OnSilence([this](bool silent) {
         QMetaObject::invokeMethod(this, [this, silent] { OnSilence(silent); }, Qt::QueuedConnection);
     });
+    m_session->SetSilenceHold(m_nSilenceHold);
+    m_session->OnWaiting([this](bool waiting) {
+        QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
+    });
     if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
         m_session.reset();
         RestorePort();
@@ -373,6 +377,7 @@ void CPulseCaptureControl::Pause()
         return;
     m_session->SetPaused(true);
     m_bPaused = true;
+    OnWaiting(false);
     Wave().SetLive(false);
     UpdateStatus();
 }
@@ -395,6 +400,7 @@ bool CPulseCaptureControl::EndSession(QString* error)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
     m_bPaused = false;
+    OnWaiting(false);
     m_spaceTimer.stop();
     m_strSilence.clear();
     m_strSpace.clear();
@@ -429,6 +435,13 @@ void CPulseCaptureControl::OnSilence(bool silent)
     m_strSilence = silent ? QStringLiteral("No sound from %1").arg(m_strInput) : QString();
     ShowNotice();
     emit silenceChanged(silent, m_strInput);
+}
+
+void CPulseCaptureControl::OnWaiting(bool waiting)
+{
+    m_bWaiting = waiting && m_session && !m_bPaused;
+    if (m_status)
+        m_status->SetWaiting(m_bWaiting);
 }
 
 void CPulseCaptureControl::OnFault(const QString& reason)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 class CRecordingSession;
@@ -49,6 +50,11 @@ public:
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
     void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
+    // Takes started from now on keep at most this many seconds of a silence, then wait for
+    // sound (0: they keep all of it).
+    void SetSkipSilence(double seconds) { m_nSilenceHold = int64_t(std::max(0.0, seconds) * CMp3Writer::kSampleRate + 0.5); }
+    // A take waits for sound past a silence now.
+    bool IsWaitingForSound() const { return m_bWaiting; }
     // True when a sound server answers; otherwise why not.
     bool ServerReachable(QString* why);
 
@@ -90,6 +96,7 @@ private:
     bool EndSession(QString* error);
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
+    void OnWaiting(bool waiting);
     void CheckSpace();
     void ShowNotice();
     void ShowError(const QString& message);
@@ -136,5 +143,7 @@ private:
     bool m_bShowMessages = true;
     QString m_strLastError;
     int64_t m_nFrameLimit = 0;
+    int64_t m_nSilenceHold = 0;
+    bool m_bWaiting = false;
     QString m_strRestoreSource, m_strRestorePort;
 };

@@ -80,6 +80,8 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bInputStalled = false;
     m_nSilentFrames = 0;
     m_bSaidSilent = false;
+    m_bSaidWaiting = false;
+    m_skipper.Reset();
     const auto failed = [this](bool serverGone) { Fault(serverGone ? kServerGone : kDeviceStopped); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
@@ -164,25 +166,35 @@ void CRecordingSession::TakeSilence(size_t count)
 
 void CRecordingSession::TakeIn(const int16_t* frames, size_t count)
 {
-    if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
-        count = size_t(m_nFrameLimit - m_nFrames);
-        m_bReachedLimit = true;
-        if (count == 0)
-            return;
-    }
     const int peak = Peak(frames, count);
     WatchSilence(peak, count);
     m_mixer.Mix(frames, count, m_mixed);
+    // The views show what comes in, kept or not.
     if (m_bViewsShown) {
         m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
         m_history.Push(m_mixed.data(), count);
     }
-    m_encode.insert(m_encode.end(), m_mixed.begin(), m_mixed.begin() + std::ptrdiff_t(count * 2));
-    m_nFrames += int64_t(count);
+    m_skipper.Feed(m_mixed.data(), count, [this](const int16_t* kept, size_t n) { Keep(kept, n); });
+    if (m_skipper.Waiting() != m_bSaidWaiting && m_waiting)
+        m_waiting(m_bSaidWaiting = m_skipper.Waiting());
+}
+
+void CRecordingSession::Keep(const int16_t* frames, size_t count)
+{
+    // The set length counts what goes into the file.
     if (m_bReachedLimit)
+        return;
+    if (m_nFrameLimit > 0 && m_nFrames + int64_t(count) >= m_nFrameLimit) {
+        count = size_t(m_nFrameLimit - m_nFrames);
+        m_bReachedLimit = true;
+    }
+    m_encode.insert(m_encode.end(), frames, frames + count * 2);
+    m_nFrames += int64_t(count);
+    if (m_bReachedLimit) {
         EncodePending();
-    if (m_bReachedLimit && m_limitReached)
-        m_limitReached();
+        if (m_limitReached)
+            m_limitReached();
+    }
 }
 
 void CRecordingSession::WatchSilence(int peak, size_t count)
@@ -210,6 +222,12 @@ bool CRecordingSession::EncodePending()
         Fault(error);
     }
     return ok;
+}
+
+void CRecordingSession::SetSilenceHold(int64_t frames)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_skipper.SetHold(frames);
 }
 
 void CRecordingSession::SetFrameLimit(int64_t frames)
@@ -252,9 +270,12 @@ void CRecordingSession::SetPaused(bool paused)
     if (paused)
         EncodePending();
     m_bPaused = paused;
-    // What the speakers played during the pause is not to be mixed in afterwards.
-    if (!paused)
+    // What the speakers played during the pause is not to be mixed in afterwards, nor a
+    // silence before it counted on after it.
+    if (!paused) {
         m_mixer.Reset();
+        m_skipper.Reset();
+    }
 }
 
 bool CRecordingSession::SwitchFile(std::unique_ptr<ITakeWriter> writer, QString* error)

@@ -1,6 +1,7 @@
 #pragma once
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
+#include "capture/sound/CSilenceSkipper.h"
 #include "capture/sound/CStreamMixer.h"
 
 #include <QString>
@@ -39,6 +40,11 @@ public:
     double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
     // Takes at most this many frames into the file, then nothing more; 0: no limit.
     void SetFrameLimit(int64_t frames);
+    // Silences longer than this many frames keep only that much of themselves (0: all of it).
+    void SetSilenceHold(int64_t frames);
+    // Runs on the connection's thread when the take starts waiting for sound past a silence
+    // (true), and when sound comes back (false).
+    void OnWaiting(std::function<void(bool)> waiting) { m_waiting = std::move(waiting); }
     // Runs once on the connection's thread when the limit is reached.
     void OnLimitReached(std::function<void()> reached) { m_limitReached = std::move(reached); }
     // Runs on the connection's thread when the input has been silent (below kSilenceLevel) for
@@ -80,8 +86,11 @@ public:
 private:
     int FragmentMs() const { return m_bViewsShown ? kShownFragmentMs : kQuietFragmentMs; }
     void OnInput(const int16_t* frames, size_t count);
-    // Takes input frames into the take: mixed, kept for the views, gathered for the encoder.
+    // Takes input frames into the take: mixed, kept for the views, gathered for the encoder
+    // unless they lie in a silence skipped.
     void TakeIn(const int16_t* frames, size_t count);
+    // Gathers mixed frames for the encoder, up to the set length.
+    void Keep(const int16_t* frames, size_t count);
     // Silence in the input's place, mixed with the speakers as input would be.
     void TakeSilence(size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
@@ -98,6 +107,9 @@ private:
     std::function<void(QString)> m_fault;
     std::function<void()> m_limitReached;
     std::function<void(bool)> m_silence;
+    std::function<void(bool)> m_waiting;
+    CSilenceSkipper m_skipper;
+    bool m_bSaidWaiting = false;
     int64_t m_nSilentFrames = 0; // of the input, in a row
     bool m_bSaidSilent = false;
     std::unique_ptr<CCaptureStream> m_input;

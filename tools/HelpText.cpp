@@ -45,7 +45,10 @@ QString Compose(const QString& usage, const QString& description, const QList<QC
         for (const QString& name : option.names())
             forms << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         QString form = forms.join(QStringLiteral(", "));
-        if (!option.valueName().isEmpty())
+        // An optional value is named as it is given: "[=SECONDS]".
+        if (option.valueName().startsWith(u'['))
+            form += option.valueName();
+        else if (!option.valueName().isEmpty())
             form += QStringLiteral(" <%1>").arg(option.valueName());
         names << form;
     }

@@ -163,16 +163,28 @@ int main(int argc, char* argv[])
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   QStringLiteral("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
                                   QStringLiteral("DURATION"));
+    const QCommandLineOption skipSilence(
+        QStringLiteral("skip-silence"),
+        QStringLiteral("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
+                       "write nothing until sound comes back, and begin again with the half second before it. "
+                       "--time counts what is written."),
+        QStringLiteral("[=SECONDS]"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      QStringLiteral("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
-    const QList<QCommandLineOption> options{help, list, output, device, pin, speaker, noMix, format, bitrate, time, version, recover};
+    const QList<QCommandLineOption> options{help, list, output, device, pin, speaker, noMix, format, bitrate, time,
+                                            skipSilence, version, recover};
     parser.addOptions(options);
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
     };
-    if (!parser.parse(app.arguments()))
+    // --skip-silence's SECONDS is optional, and then only given as --skip-silence=SECONDS.
+    QStringList arguments = app.arguments();
+    for (QString& a : arguments)
+        if (a == QLatin1String("--skip-silence"))
+            a += QStringLiteral("=2");
+    if (!parser.parse(arguments))
         return wrong(parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(help)) {
         std::fputs(qPrintable(HelpText::Compose(QStringLiteral("Usage: skinrec-capture [options]"), description,
@@ -220,6 +232,14 @@ int main(int argc, char* argv[])
                                     "1:30:00), not '%1'")
                          .arg(parser.value(time)));
     const double seconds = *duration;
+    double silenceHold = 0;
+    if (parser.isSet(skipSilence)) {
+        bool ok = false;
+        silenceHold = parser.value(skipSilence).toDouble(&ok);
+        if (!ok || !(silenceHold > 0) || silenceHold > 3600)
+            return wrong(QStringLiteral("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
+                             .arg(parser.value(skipSilence)));
+    }
 
     // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) all end the take with its file finished; a
     // signal that comes while the take starts is acted on once the event loop runs.
@@ -277,8 +297,10 @@ int main(int argc, char* argv[])
             || !pick(device, "audio device", Devices(capture, pulse), &nDevice)
             || !pick(pin, "input port", Ports(capture, pulse, nDevice), &nPin))
             return 2;
-        if (pulse)
+        if (pulse) {
             pulse->SetTimeLimit(seconds);
+            pulse->SetSkipSilence(silenceHold);
+        }
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
         capture.SetSpeakerDevice(nSpeaker);
         capture.SetAudioDevice(nDevice);
@@ -308,8 +330,9 @@ int main(int argc, char* argv[])
     // A timed recording ends when that much audio has been taken in, not after that much wall time.
     if (pulse)
         QObject::connect(pulse, &CPulseCaptureControl::timeLimitReached, &app, &QApplication::quit);
-    if (parser.isSet(time) && pulse) {
-        // An input that stalls without failing would never fill the time.
+    if (parser.isSet(time) && pulse && silenceHold == 0) {
+        // An input that stalls without failing would never fill the time. (Skipping silence,
+        // the time may take as long as the sound takes to come.)
         QTimer::singleShot(int(seconds * 2000) + 10000, &app, [&] {
             std::fprintf(stderr, "skinrec-capture: the sound input stopped delivering audio\n");
             exitCode = 1;

@@ -28,7 +28,9 @@ QString CStatusView::StateText() const
 {
     if (m_state == State::Stopped)
         return QStringLiteral("Stopped");
-    const QString state = m_state == State::Recording ? QStringLiteral("Recording") : QStringLiteral("Paused");
+    const QString state = m_state == State::Paused ? QStringLiteral("Paused")
+                          : m_bWaiting           ? QStringLiteral("Waiting for sound")
+                                                 : QStringLiteral("Recording");
     return m_dLimit > 0 ? QStringLiteral("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
                         : state;
 }

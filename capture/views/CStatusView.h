@@ -21,6 +21,8 @@ public:
     void SetElapsed(double seconds);
     // A take of a set length: the state says the time left (0: none).
     void SetLimit(double seconds) { m_dLimit = seconds; update(); }
+    // A take that skips silence waits for sound: the state says so.
+    void SetWaiting(bool waiting) { m_bWaiting = waiting; update(); }
     void SetFile(const QString& path) { m_strFile = path; update(); }
     void SetError(const QString& error) { m_strError = error; update(); }
     // A passing word, shown while there is no error ("No sound from …").
@@ -61,6 +63,7 @@ private:
     CFramePacer m_pacer{this};
     State m_state = State::Stopped;
     double m_dLimit = 0;
+    bool m_bWaiting = false;
     double m_seconds = 0;
     QString m_strFile;
     QString m_strError;

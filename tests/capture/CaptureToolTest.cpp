@@ -1,5 +1,5 @@
 // The command-line recorder against a private sound server: listing, naming devices, timed
-// takes, signals, and what it refuses.
+// takes, skipping silence, signals, and what it refuses.
 #include "FfmpegDecode.h"
 #include "PulseCaptureFixture.h"
 #include "capture/takes/TakeFormat.h"
@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <csignal>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,6 +253,75 @@ TEST_F(PulseCaptureTest, EveryFormatIsRecordedFromTheCommandLine)
     EXPECT_EQ(wrong, 2);
     EXPECT_TRUE(why.contains("--format takes mp3, opus, flac, ogg or wav, not 'aac'")) << why.toStdString();
     EXPECT_FALSE(QFileInfo::exists(File("x.aac")));
+}
+
+// Where a take holds sound: runs of 10 ms windows above about −30 dBFS, as [start, end) seconds.
+// A gap under 0.2 s is the feed's underrun on a busy machine, not a pause: it joins its runs.
+std::vector<std::pair<double, double>> SoundRuns(const DecodedAudio& take)
+{
+    const size_t window = size_t(take.rate / 100);
+    std::vector<std::pair<double, double>> runs;
+    bool in = false;
+    for (size_t at = 0; at + window <= take.left.size(); at += window) {
+        double energy = 0;
+        for (size_t i = at; i < at + window; ++i)
+            energy += double(take.left[i]) * take.left[i];
+        const bool loud = std::sqrt(energy / double(window)) > 0.03;
+        const double t = double(at) / double(take.rate);
+        if (loud && !in && (runs.empty() || t - runs.back().second >= 0.2))
+            runs.push_back({t, t});
+        if (loud)
+            runs.back().second = t + 0.01;
+        in = loud;
+    }
+    return runs;
+}
+
+TEST_F(PulseCaptureTest, SkippingSilenceKeepsEachToneWholeAndShortensThePause)
+{
+    // Dictation: 3 s of tone, 6 s of silence, 3 s of tone, recorded by a take of each format at once.
+    // The feed starts with a second of silence: the source gives nothing until something plays,
+    // and a stream's first tenth of a second is taken for start-up noise.
+    m_server.AddSource("dictation", "Dictation");
+    std::vector<int16_t> feed(size_t(44100 * 13));
+    for (size_t i = 0; i < feed.size(); ++i)
+        if ((i >= 1 * 44100 && i < 4 * 44100) || i >= 10 * 44100)
+            feed[i] = int16_t(16384 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+    const QString wav = File("dictation.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, feed));
+    const char* const files[] = {"gate.mp3", "gate.opus", "gate.flac", "gate.ogg", "gate.wav"};
+    std::vector<std::unique_ptr<QProcess>> tools;
+    for (const char* file : files) {
+        tools.push_back(std::make_unique<QProcess>());
+        tools.back()->start(SKINREC_CAPTURE_TOOL, {"-d", "Dictation", "--no-mix", "--skip-silence", "-o", File(file)});
+    }
+    for (const auto& tool : tools)
+        ASSERT_TRUE(tool->waitForStarted(5000));
+    QTest::qWait(1500);
+    ASSERT_TRUE(m_server.Play("dictation-feed", wav));
+    QTest::qWait(1000);
+    for (const auto& tool : tools) {
+        ::kill(pid_t(tool->processId()), SIGTERM);
+        ASSERT_TRUE(tool->waitForFinished(10000));
+        EXPECT_EQ(tool->exitCode(), 0) << tool->readAllStandardError().toStdString();
+    }
+    for (const char* file : files) {
+        const DecodedAudio take = DecodeWithFfmpeg(File(file));
+        ASSERT_TRUE(take.ok) << file;
+        const auto runs = SoundRuns(take);
+        QString runsSaid;
+        for (const auto& [from, to] : runs)
+            runsSaid += QStringLiteral(" %1-%2").arg(from).arg(to);
+        const std::string said = runsSaid.toStdString();
+        ASSERT_EQ(runs.size(), 2u) << file << said;
+        // Each tone whole, the second not cut at its start; the pause at most 2 s and the lead-in.
+        for (const auto& [from, to] : runs)
+            EXPECT_NEAR(to - from, 3.0, 0.05) << file << said;
+        EXPECT_GE(runs[1].first - runs[0].second, 2.0 - 0.05) << file;
+        EXPECT_LE(runs[1].first - runs[0].second, 2.5 + 0.05) << file;
+        // What came before the first tone is a silence too.
+        EXPECT_LE(runs[0].first, 2.5 + 0.05) << file;
+    }
 }
 
 } // namespace

@@ -16,12 +16,18 @@ namespace {
 bool WriteTone(const QString& path, int hz, int seconds)
 {
     constexpr int rate = 44100;
-    const quint32 samples = quint32(rate * seconds);
-    QByteArray data;
-    data.resize(qsizetype(samples) * 2);
-    auto* out = reinterpret_cast<int16_t*>(data.data());
-    for (quint32 i = 0; i < samples; ++i)
-        out[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / rate));
+    std::vector<int16_t> samples(size_t(rate * seconds));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / rate));
+    return PulseServer::WriteWav(path, samples);
+}
+
+} // namespace
+
+bool PulseServer::WriteWav(const QString& path, const std::vector<int16_t>& samples)
+{
+    constexpr quint32 rate = 44100;
+    const QByteArray data(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
     QByteArray head;
     const auto put32 = [&](quint32 v) { head.append(reinterpret_cast<const char*>(&v), 4); };
     const auto put16 = [&](quint16 v) { head.append(reinterpret_cast<const char*>(&v), 2); };
@@ -41,7 +47,32 @@ bool WriteTone(const QString& path, int hz, int seconds)
     return f.open(QIODevice::WriteOnly) && f.write(head + data) == head.size() + data.size();
 }
 
-} // namespace
+void PulseServer::AddSource(const QString& name, const QString& description) const
+{
+    Pactl({"load-module", "module-null-sink", "sink_name=" + name + "-feed",
+           "sink_properties=device.description=" + description + "Feed"});
+    Pactl({"load-module", "module-remap-source", "master=" + name + "-feed.monitor", "source_name=" + name,
+           "source_properties=device.description=" + description});
+    // A fresh null sink delivers its first second or two in one late burst: taken here, before a
+    // test records from it.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
+    p.setProcessEnvironment(env);
+    p.start("bash", {"-c", "timeout 10 parec -d \"$0\" --latency-msec=20 --format=s16le --rate=44100 --channels=2 | head -c 35280 >/dev/null", name});
+    p.waitForFinished(15000);
+}
+
+bool PulseServer::Play(const QString& sink, const QString& wav) const
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
+    p.setProcessEnvironment(env);
+    // The feeds' latency: shorter ones underrun on a loaded machine and leave holes.
+    p.start("paplay", {"--latency-msec=100", "-d", sink, wav});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 
 bool PulseServer::IsPipeWire() { return qgetenv("SKINREC_TEST_SOUND_SERVER") == "pipewire"; }
 

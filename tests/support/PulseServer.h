@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdint>
+#include <vector>
 
 // A private sound server for one test: its own socket in a temporary folder, a null sink
 // "Speaker" playing a 1000 Hz tone, a second sink "Headphones", and a "Microphone" source
@@ -17,6 +19,12 @@ public:
     bool IsRunning() const { return m_bRunning; }
     static bool IsPipeWire();
     const QString& Socket() const { return m_strSocket; }
+    // A mono 16-bit WAV at 44.1 kHz.
+    static bool WriteWav(const QString& path, const std::vector<int16_t>& samples);
+    // A source of that name and description that hears what is played into the sink "NAME-feed".
+    void AddSource(const QString& name, const QString& description) const;
+    // Plays a WAV into a sink, and returns once it is played (false when it could not be).
+    bool Play(const QString& sink, const QString& wav) const;
     // Runs pactl against this server; its standard output.
     QString Pactl(const QStringList& args) const;
     const QString& Log() const { return m_strLog; }

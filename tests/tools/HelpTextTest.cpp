@@ -20,13 +20,16 @@ TEST(HelpText, WrapsWholeWordsToAnyWidth)
                            QStringLiteral("The audio device: its index, its name or a part of its description."),
                            QStringLiteral("DEVICE")),
         QCommandLineOption(QStringLiteral("a-very-long-option-name-indeed"), QStringLiteral("Still readable.")),
+        QCommandLineOption(QStringLiteral("skip"), QStringLiteral("Skips, for so long."), QStringLiteral("[=SECONDS]")),
     };
     const QString usage = QStringLiteral("Usage: tool [options]");
     QString all = usage + u' ' + description + QStringLiteral(" Options:");
     for (const QCommandLineOption& o : options) {
         for (const QString& n : o.names())
             all += (n.size() == 1 ? QStringLiteral(" -") : QStringLiteral(" --")) + n + (n == o.names().last() ? "" : ",");
-        if (!o.valueName().isEmpty())
+        if (o.valueName().startsWith(u'['))
+            all += o.valueName();
+        else if (!o.valueName().isEmpty())
             all += QStringLiteral(" <%1>").arg(o.valueName());
         all += u' ' + o.description();
     }
@@ -52,6 +55,8 @@ TEST(HelpText, WrapsWholeWordsToAnyWidth)
     EXPECT_TRUE(lineWith("--device <DEVICE>").startsWith(QLatin1String("  -d, --device <DEVICE>")));
     EXPECT_EQ(lineWith("Still readable.").indexOf(QLatin1String("Still")), column);
     EXPECT_EQ(lineWith("--a-very-long-option-name-indeed").trimmed(), "--a-very-long-option-name-indeed");
+    // An optional value is named as it is given.
+    EXPECT_TRUE(lineWith("Skips,").startsWith(QLatin1String("  --skip[=SECONDS] "))) << lineWith("Skips,").toStdString();
 }
 
 } // namespace
