@@ -1,5 +1,6 @@
 #include "CRecorderDlg.h"
 
+#include "CDeviceChoices.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/takes/CTakeJournal.h"
@@ -8,6 +9,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/DispatchGuard.h"
 #include "skin/SkinFields.h"
+#include "platform/RememberedChoices.h"
 #include "platform/TakeFiles.h"
 #include "skin/SkinLocations.h"
 
@@ -19,7 +21,10 @@
 #include <QUrl>
 #include <utility>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
@@ -32,6 +37,16 @@ int BitrateForPosition(int32_t position)
     return kBitrates[position];
 }
 
+namespace {
+
+int PositionForBitrate(int kbps)
+{
+    const auto* at = std::find(std::begin(kBitrates), std::end(kBitrates), kbps);
+    return at == std::end(kBitrates) ? -1 : int(at - std::begin(kBitrates));
+}
+
+} // namespace
+
 CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> control, QWidget* parent)
     : CSkinDialog(ui, parent), m_capture(this), m_hIcon(QStringLiteral(":/res/skinrec.png"))
 {
@@ -43,6 +58,13 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     }
     setWindowTitle(AppName());
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
+    if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
+        m_dlgMp3Format.m_nBitrateIndex = position;
+    m_dlgDeviceSettings.m_bMixWithSpeaker = RememberedChoices::Mixing() ? 1 : 0;
+    m_dlgDeviceSettings.m_bSkipSilence = RememberedChoices::SkipSilence() ? 1 : 0;
+    m_placeTimer.setSingleShot(true);
+    m_placeTimer.setInterval(500);
+    connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
     {
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
@@ -74,7 +96,7 @@ template <class Command> QString Reason(Command&& command)
 
 } // namespace
 
-QString CRecorderDlg::RecordCommand(double seconds)
+QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
 {
     return Reason([&] {
         // A paused take goes on; a running one is left alone.
@@ -84,8 +106,10 @@ QString CRecorderDlg::RecordCommand(double seconds)
             auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
             if (pulse)
                 pulse->SetTimeLimit(seconds);
-            // The length is this take's only.
-            const auto once = qScopeGuard([pulse] {
+            // The length and the silence are this take's only.
+            m_dSkipSilence = skipSilence;
+            const auto once = qScopeGuard([this, pulse] {
+                m_dSkipSilence = 0;
                 if (pulse)
                     pulse->SetTimeLimit(0);
             });
@@ -119,6 +143,8 @@ bool CRecorderDlg::InDialog() const
 
 CRecorderDlg::~CRecorderDlg()
 {
+    if (m_placeTimer.isActive())
+        RememberedChoices::RememberWindowPlace(pos());
     // A take being mended is finished first: cut off half way, it would be mended again anyway.
     if (m_recovery)
         m_recovery->wait();
@@ -127,10 +153,16 @@ CRecorderDlg::~CRecorderDlg()
 bool CRecorderDlg::OnInitDialog()
 {
     m_strPackageFolder = SkinLocations::WorkingFolder();
-    LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
+    const QString remembered = RememberedSkinPackage();
+    LoadSkinPackage(remembered.isEmpty() ? SkinLocations::kStartPackage : remembered, SkinLocations::NotFoundHint());
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
+    if (!remembered.isEmpty()) {
+        m_nSkinIndex = RememberedChoices::Skin();
+        m_strSkinName = SkinCatalogue()[size_t(m_nSkinIndex)].first;
+        m_strSkinName.remove(QLatin1Char('&'));
+    }
     setWindowIcon(m_hIcon);
 
     if (!m_rcControl.IsEmpty())
@@ -143,6 +175,7 @@ bool CRecorderDlg::OnInitDialog()
 
     m_dlgDeviceSettings.m_pRecorder = this;
     m_dlgDeviceSettings.Create(this);
+    RestoreChoices();
 
     // The output format box: "MP3" first, then the other formats; it shows the format of the
     // next take ("MP3" unless another was chosen in an earlier run).
@@ -153,6 +186,45 @@ bool CRecorderDlg::OnInitDialog()
     ApplySkinAccent();
     RecoverTakes();
     return true;
+}
+
+QString CRecorderDlg::RememberedSkinPackage()
+{
+    const int skin = RememberedChoices::Skin();
+    if (skin < 0 || size_t(skin) >= SkinCatalogue().size())
+        return {};
+    const QString package = SkinCatalogue()[size_t(skin)].second;
+    return QFileInfo(m_strPackageFolder + QLatin1Char('/') + package).isFile() ? package : QString();
+}
+
+bool CRecorderDlg::PlacesWindows() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void CRecorderDlg::RestoreChoices()
+{
+    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control())) {
+        m_devices = std::make_unique<CDeviceChoices>(m_dlgDeviceSettings, *pulse);
+        pulse->SetInfo(m_devices->Fill());
+    }
+    if (QCheckBox* mixing = m_dlgDeviceSettings.m_chkMixing)
+        connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
+    if (QCheckBox* skip = m_dlgDeviceSettings.m_chkSkipSilence)
+        connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
+    // A place on a screen that is gone, or now smaller, is left to the desktop.
+    if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
+        const QRect wanted(*place, size());
+        for (const QScreen* screen : QGuiApplication::screens())
+            if (screen->availableGeometry().contains(wanted.center())) {
+                move(*place);
+                break;
+            }
+    }
+}
+
+void CRecorderDlg::moveEvent(QMoveEvent* event)
+{
+    CSkinDialog::moveEvent(event);
+    if (PlacesWindows() && isVisible())
+        m_placeTimer.start();
 }
 
 void CRecorderDlg::FillFormatBox()
@@ -242,8 +314,10 @@ void CRecorderDlg::RunCommand(const QString& name)
     } else if (name == QLatin1String("BUTTON_EDIT2")) {
         m_dlgMp3Format.m_format = m_format;
         ++m_nDialogs;
-        m_dlgMp3Format.DoModal(this);
+        const bool chosen = m_dlgMp3Format.DoModal(this) == QDialog::Accepted;
         --m_nDialogs;
+        if (chosen && BitrateForPosition(m_dlgMp3Format.m_nBitrateIndex) > 0)
+            RememberedChoices::RememberBitrate(BitrateForPosition(m_dlgMp3Format.m_nBitrateIndex));
     } else if (name == QLatin1String("BUTTON_DEL")) {
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
         // Takes leave the list only: their files stay where they are.
@@ -284,9 +358,11 @@ void CRecorderDlg::StartRecording(bool askForFile)
     for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i)
         m_strWaveRect[i] = m_arrEdits[i]->text();
 
+    // What is connected now: a chosen device that came back is used again.
+    const QString notice = m_devices ? m_devices->Fill() : QString();
     const auto selected = [](const QComboBox* list) { return int16_t(list ? list->currentIndex() : -1); };
 
-    m_capture.SetSpeakerMixing(1);
+    m_capture.SetSpeakerMixing(m_dlgDeviceSettings.m_bMixWithSpeaker ? 1 : 0);
     m_capture.SetSpeakerDevice(selected(m_dlgDeviceSettings.m_cboSpeaker));
     if (m_dlgDeviceSettings.m_bShowWaveForm) {
         m_capture.SetWaveFormHost(int32_t(winId()));
@@ -313,9 +389,16 @@ void CRecorderDlg::StartRecording(bool askForFile)
         m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(m_format));
         m_capture.SetOutputFile(*path);
     }
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
+    if (pulse)
+        pulse->SetSkipSilence(m_dSkipSilence > 0                    ? m_dSkipSilence
+                              : m_dlgDeviceSettings.m_bSkipSilence ? kSkipSilenceSeconds
+                                                                   : 0);
     const bool started = m_capture.Start() != 0;
     if (path && started)
         AddTake(*path);
+    if (pulse && started && !notice.isEmpty())
+        pulse->SetInfo(notice);
     m_capture.SetChannelOffset(0, 50);
     m_capture.SetChannelOffset(1, -50);
 }
@@ -389,6 +472,7 @@ void CRecorderDlg::BindTakesList()
 
 void CRecorderDlg::OnSkinSwitched()
 {
+    RememberedChoices::RememberSkin(m_nSkinIndex);
     // The takes of this run outlive the skin they were listed in.
     ApplySkinAccent();
     FillFormatBox();

@@ -8,10 +8,13 @@
 
 #include <QIcon>
 #include <QThread>
+#include <QTimer>
 #include <array>
 
 // The recorder window: turns element names into recorder commands and configures the capture
 // control at every recording start. It keeps no recording state of its own.
+class CDeviceChoices;
+
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
 public:
@@ -43,8 +46,9 @@ public:
     // Commands from outside the window (the session bus, the command line): as the buttons, but
     // never with a dialog. What the capture control rejects comes back as its reason (empty:
     // done), for the caller to answer with and then to show as a button's would be shown.
-    // seconds > 0: a take of that length, which stops by itself.
-    QString RecordCommand(double seconds = 0);
+    // seconds > 0: a take of that length, which stops by itself. skipSilence > 0: silences
+    // longer than that are shortened to it; 0: as the window's "Skip silence" box says.
+    QString RecordCommand(double seconds = 0, double skipSilence = 0);
     QString PauseCommand();
     QString StopCommand();
     void ShowCommandError(const QString& reason);
@@ -65,6 +69,12 @@ public:
                                             QStringLiteral("300")};
     QIcon m_hIcon;
     TakeFormat m_format = TakeFormat::Mp3; // of the next take
+    // The silence the window's "Skip silence" box keeps of a pause.
+    static constexpr double kSkipSilenceSeconds = 2;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     // The command table: what each element name does.
     void RunCommand(const QString& name);
@@ -83,7 +93,17 @@ private:
     // Lists what was recovered and says what was, or what could not be.
     void ShowRecovered();
 
+    // The choices of the last run: the skin's package, the window's place, the checks of the
+    // device dialog; and from now on, remembers them as they change.
+    QString RememberedSkinPackage();
+    void RestoreChoices();
+    // Where the desktop lets a program place its window (X11; Wayland places windows itself).
+    static bool PlacesWindows();
+
     int m_nDialogs = 0; // the window's own dialogs open now
+    double m_dSkipSilence = 0; // a command's own, for the take it starts
+    std::unique_ptr<CDeviceChoices> m_devices;
+    QTimer m_placeTimer; // a move is remembered once the window stands still
     std::unique_ptr<QThread> m_recovery;
     std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
 };

@@ -30,11 +30,13 @@ void CDeviceSettingsDlg::Create(QWidget* parent)
     m_cboAudioDevice = m_ui->cboAudioDevice;
     m_cboSpeaker = m_ui->cboSpeaker;
     m_chkMixing = m_ui->chkMixing;
+    m_chkSkipSilence = m_ui->chkSkipSilence;
 
     connect(m_sldDivisor, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureDivisor);
     connect(m_sldLeftOffset, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureLeftOffset);
     connect(m_sldRightOffset, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureRightOffset);
     connect(m_chkMixing, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnMixingClicked);
+    connect(m_chkSkipSilence, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnSkipSilenceClicked);
     connect(m_chkLeftDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnLeftDownClicked);
     connect(m_chkRightDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnRightDownClicked);
     connect(m_chkShowWave, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnShowWaveClicked);
@@ -64,6 +66,7 @@ bool CDeviceSettingsDlg::OnInitDialog()
         fill(m_cboInputPin, &CVelorin::GetInputPinCount, &CVelorin::GetInputPinName);
     });
     m_chkMixing->setChecked(m_bMixWithSpeaker != 0);
+    m_chkSkipSilence->setChecked(m_bSkipSilence != 0);
     return true;
 }
 
@@ -94,6 +97,7 @@ void CDeviceSettingsDlg::OnReleasedCaptureRightOffset()
 }
 
 void CDeviceSettingsDlg::OnMixingClicked() { m_bMixWithSpeaker = m_chkMixing->isChecked() ? 1 : 0; }
+void CDeviceSettingsDlg::OnSkipSilenceClicked() { m_bSkipSilence = m_chkSkipSilence->isChecked() ? 1 : 0; }
 void CDeviceSettingsDlg::OnLeftDownClicked() { m_bLeftDown = m_chkLeftDown->isChecked() ? 1 : 0; }
 void CDeviceSettingsDlg::OnRightDownClicked() { m_bRightDown = m_chkRightDown->isChecked() ? 1 : 0; }
 void CDeviceSettingsDlg::OnShowWaveClicked() { m_bShowWaveForm = m_chkShowWave->isChecked() ? 1 : 0; }

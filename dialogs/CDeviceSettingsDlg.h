@@ -33,11 +33,13 @@ public:
     QComboBox* m_cboAudioDevice = nullptr;
     QComboBox* m_cboSpeaker = nullptr;
     QCheckBox* m_chkMixing = nullptr;
+    QCheckBox* m_chkSkipSilence = nullptr;
     QString m_strCaption = QStringLiteral("My WaveForm");
     int32_t m_nDivisor = 0;
     int32_t m_nLeftOffset = 0;
     int32_t m_nRightOffset = 0;
     int32_t m_bMixWithSpeaker = 1;
+    int32_t m_bSkipSilence = 0;
     int32_t m_bLeftDown = 0;
     int32_t m_bRightDown = 0;
     int32_t m_bShowWaveForm = 1;
@@ -50,6 +52,7 @@ public:
     void OnReleasedCaptureLeftOffset();
     void OnReleasedCaptureRightOffset();
     void OnMixingClicked();
+    void OnSkipSilenceClicked();
     void OnLeftDownClicked();
     void OnRightDownClicked();
     void OnShowWaveClicked();

@@ -1,5 +1,7 @@
 #include "TakeFiles.h"
 
+#include "RememberedChoices.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,7 +17,7 @@ namespace {
 const QString kFolderKey = QStringLiteral("takes/folder");
 const QString kFormatKey = QStringLiteral("takes/format");
 
-QSettings Settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skinrec"), QStringLiteral("skinrec")); }
+QSettings Settings() { return RememberedChoices::Store(); }
 
 } // namespace
 

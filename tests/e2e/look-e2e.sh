@@ -6,6 +6,8 @@
 set -u
 skinrec=$1 skins=$2 checker=$3 skintool=$4 out=$5 card=$6
 work=$(mktemp -d)
+# Choices remembered and takes journalled by this run stay in its scratch folder.
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 trap 'kill $pa ${weston:-} 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$out"
 

@@ -6,6 +6,8 @@
 set -u
 skinrec=$1 skins=$2
 work=$(mktemp -d)
+# Choices remembered and takes journalled by this run stay in its scratch folder.
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../support/private-pulse.sh"

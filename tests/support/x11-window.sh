@@ -2,8 +2,8 @@
 # Each program under test is the only recorder of its own session: never one found on a desktop's
 # bus, which would take its place. A script that tests the bus names its own in SKINREC_SESSION_BUS.
 export DBUS_SESSION_BUS_ADDRESS=${SKINREC_SESSION_BUS:-unix:path=/nonexistent/skinrec-test-no-bus}
-# Takes are journalled in the script's scratch folder, never in the user's.
-if [ -n "${work:-}" ]; then export XDG_STATE_HOME=$work/state; fi
+# Takes are journalled, and choices remembered, in the script's scratch folder, never in the user's.
+if [ -n "${work:-}" ]; then export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$work/config}; fi
 # The program's page view runs without a GPU there.
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update --no-first-run"
 
