@@ -47,12 +47,14 @@ bool PulseServer::WriteWav(const QString& path, const std::vector<int16_t>& samp
     return f.open(QIODevice::WriteOnly) && f.write(head + data) == head.size() + data.size();
 }
 
-void PulseServer::AddSource(const QString& name, const QString& description) const
+QStringList PulseServer::AddSource(const QString& name, const QString& description) const
 {
-    Pactl({"load-module", "module-null-sink", "sink_name=" + name + "-feed",
-           "sink_properties=device.description=" + description + "Feed"});
-    Pactl({"load-module", "module-remap-source", "master=" + name + "-feed.monitor", "source_name=" + name,
-           "source_properties=device.description=" + description});
+    QString quoted = description;
+    quoted.remove(u'"').remove(u'\'');
+    const QString sink = Pactl({"load-module", "module-null-sink", "sink_name=" + name + "-feed",
+                                "sink_properties='device.description=\"" + quoted + " Feed\"'"});
+    const QString source = Pactl({"load-module", "module-remap-source", "master=" + name + "-feed.monitor", "source_name=" + name,
+                                  "source_properties='device.description=\"" + quoted + "\"'"});
     // A fresh null sink delivers its first second or two in one late burst: taken here, before a
     // test records from it.
     QProcess p;
@@ -61,6 +63,13 @@ void PulseServer::AddSource(const QString& name, const QString& description) con
     p.setProcessEnvironment(env);
     p.start("bash", {"-c", "timeout 10 parec -d \"$0\" --latency-msec=20 --format=s16le --rate=44100 --channels=2 | head -c 35280 >/dev/null", name});
     p.waitForFinished(15000);
+    return {source.trimmed(), sink.trimmed()};
+}
+
+void PulseServer::RemoveSource(const QStringList& modules) const
+{
+    for (const QString& module : modules)
+        Pactl({"unload-module", module});
 }
 
 bool PulseServer::Play(const QString& sink, const QString& wav) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdint>
@@ -21,8 +22,10 @@ public:
     const QString& Socket() const { return m_strSocket; }
     // A mono 16-bit WAV at 44.1 kHz.
     static bool WriteWav(const QString& path, const std::vector<int16_t>& samples);
-    // A source of that name and description that hears what is played into the sink "NAME-feed".
-    void AddSource(const QString& name, const QString& description) const;
+    // A source of that name and description that hears what is played into the sink "NAME-feed";
+    // the server's modules that make it, for RemoveSource (as when a USB microphone is unplugged).
+    QStringList AddSource(const QString& name, const QString& description) const;
+    void RemoveSource(const QStringList& modules) const;
     // Plays a WAV into a sink, and returns once it is played (false when it could not be).
     bool Play(const QString& sink, const QString& wav) const;
     // Runs pactl against this server; its standard output.

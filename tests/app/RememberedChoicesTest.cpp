@@ -1,0 +1,135 @@
+// What the user chose in the window holds for the next run, against a real sound server.
+#include "CScriptedPlatformUi.h"
+#include "Mp3Decode.h"
+#include "PulseServer.h"
+#include "ZipBuilder.h"
+#include "app/CDeviceChoices.h"
+#include "app/CRecorderDlg.h"
+#include "capture/CPulseCaptureControl.h"
+#include "capture/views/CStatusView.h"
+#include "platform/RememberedChoices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A run of the window in the folder of its skin packages.
+std::unique_ptr<CRecorderDlg> StartWindow(IPlatformUi& ui, const QString& folder)
+{
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder);
+    auto dlg = std::make_unique<CRecorderDlg>(ui);
+    dlg->OnInitDialog();
+    QDir::setCurrent(cwd);
+    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg->m_capture.Control()))
+        pulse->SetShowMessages(false);
+    return dlg;
+}
+
+CPulseCaptureControl& Pulse(CRecorderDlg& dlg) { return *dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control()); }
+
+// As a user picks a row: the list's own signal.
+void Pick(QComboBox* list, const QString& text)
+{
+    const int row = list->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack)
+{
+    QTemporaryDir folder;
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    QStringList usb = server.AddSource("usbmic", "USB Audio");
+    for (const char* package : {"Blue.skn", "Purple.zip"})
+        ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath(package));
+    std::vector<int16_t> tone(44100 * 4);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = int16_t(16384 * std::sin(2 * M_PI * 660 * double(i) / 44100));
+    const QString wav = folder.filePath("usb.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, tone));
+    CScriptedPlatformUi ui;
+
+    // The first run: the USB microphone, the headphones unmixed, silence skipped, 192 kbit/s, Purple.
+    {
+        auto dlg = StartWindow(ui, folder.path());
+        CDeviceSettingsDlg& devices = dlg->m_dlgDeviceSettings;
+        EXPECT_EQ(devices.m_cboAudioDevice->currentText(), "Microphone");
+        Pick(devices.m_cboAudioDevice, "USB Audio");
+        Pick(devices.m_cboSpeaker, "Headphones");
+        QTest::mouseClick(devices.m_chkMixing, Qt::LeftButton);
+        QTest::mouseClick(devices.m_chkSkipSilence, Qt::LeftButton);
+        QTimer::singleShot(0, [] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            window->findChild<QComboBox*>("cboBitrate")->setCurrentIndex(14);
+            QTest::mouseClick(window->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        dlg->OnSkinButton("BUTTON_EDIT2");
+        dlg->OnChangeSkin(CSkinDialog::kFirstSkinCommand + 2);
+    }
+
+    // The second run starts with all of it, and records from the USB microphone alone.
+    {
+        auto dlg = StartWindow(ui, folder.path());
+        CDeviceSettingsDlg& devices = dlg->m_dlgDeviceSettings;
+        EXPECT_EQ(devices.m_cboAudioDevice->currentText(), "USB Audio");
+        EXPECT_EQ(devices.m_cboSpeaker->currentText(), "Headphones");
+        EXPECT_FALSE(devices.m_chkMixing->isChecked());
+        EXPECT_TRUE(devices.m_chkSkipSilence->isChecked());
+        EXPECT_EQ(dlg->m_dlgMp3Format.m_nBitrateIndex, 14);
+        EXPECT_EQ(dlg->m_nSkinIndex, 2);
+        EXPECT_EQ(dlg->m_strSkinName, "Purple");
+        EXPECT_EQ(Pulse(*dlg).StatusView()->Notice(), "");
+
+        QProcess player;
+        player.start("paplay", {"--latency-msec=100", "-d", "usbmic-feed", wav});
+        QTest::qWait(300);
+        const QString take = folder.filePath("usb.mp3");
+        ui.m_saveAnswers.push_back(take);
+        dlg->OnSkinButton("BUTTON_PLAY");
+        QTest::qWait(2000);
+        dlg->OnSkinButton("BUTTON_STOP");
+        player.waitForFinished(10000);
+        const DecodedMp3 mp3 = DecodeMp3(take);
+        ASSERT_TRUE(mp3.ok);
+        for (const int kbps : mp3.frameBitrates)
+            ASSERT_EQ(kbps, 192);
+        EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 660), 0.1);
+        EXPECT_LT(ToneLevel(mp3.left, mp3.rate, 440), 0.01); // not the built-in microphone
+        EXPECT_LT(ToneLevel(mp3.left, mp3.rate, 1000), 0.01); // nor the speakers
+    }
+
+    // Unplugged before the next start: the desktop's microphone stands in, and the window says so.
+    server.RemoveSource(usb);
+    {
+        auto dlg = StartWindow(ui, folder.path());
+        CDeviceSettingsDlg& devices = dlg->m_dlgDeviceSettings;
+        EXPECT_EQ(devices.m_cboAudioDevice->currentText(), "Microphone");
+        EXPECT_EQ(Pulse(*dlg).StatusView()->Notice(), "Microphone 'USB Audio' is not connected; using 'Microphone'");
+        EXPECT_EQ(RememberedChoices::Input().name, "usbmic");
+
+        // Plugged in again: the next take uses it, and the notice is gone.
+        usb = server.AddSource("usbmic", "USB Audio");
+        ui.m_saveAnswers.push_back(folder.filePath("back.mp3"));
+        dlg->OnSkinButton("BUTTON_PLAY");
+        EXPECT_EQ(devices.m_cboAudioDevice->currentText(), "USB Audio");
+        EXPECT_EQ(Pulse(*dlg).StatusView()->Notice(), "");
+        dlg->OnSkinButton("BUTTON_STOP");
+    }
+}
+
+} // namespace
