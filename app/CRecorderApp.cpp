@@ -33,12 +33,12 @@ bool CRecorderApp::InitInstance()
     if (!service.Publish()) {
         const auto sent =
             CRecorderService::SendToRunning(m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand,
-                                            m_dStartFor);
+                                            m_dStartFor, m_dStartSkipSilence);
         if (sent == CRecorderService::Sent::Done || sent == CRecorderService::Sent::Failed)
             return false;
     }
     if (!m_strStartCommand.isEmpty())
-        QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand, m_dStartFor); });
+        QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand, m_dStartFor, m_dStartSkipSilence); });
     dlg.DoModal();
     return false;
 }

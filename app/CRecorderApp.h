@@ -12,6 +12,7 @@ public:
     // A command to run once the window is up ("Record", "Toggle"), from the command line.
     QString m_strStartCommand;
     double m_dStartFor = 0; // with "Record": the take's length in seconds
+    double m_dStartSkipSilence = 0; // with "Record": the silence a pause keeps, in seconds
 };
 
 extern CRecorderApp theApp;

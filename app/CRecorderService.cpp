@@ -84,6 +84,24 @@ void CRecorderService::RecordFor(double seconds)
     });
 }
 
+void CRecorderService::RecordWith(const QVariantMap& options)
+{
+    double seconds = 0, skip = 0;
+    QString wrong;
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        bool ok = false;
+        const double value = it.value().toDouble(&ok);
+        if (it.key() == QLatin1String("for") && ok && value > 0 && value <= TakeDuration::kMaxSeconds)
+            seconds = value;
+        else if (it.key() == QLatin1String("skip-silence") && ok && value > 0 && value <= 3600)
+            skip = value;
+        else
+            wrong = tr("RecordWith takes \"for\" (seconds, up to a week) and \"skip-silence\" (seconds, up to an "
+                       "hour), not \"%1\" = %2.").arg(it.key(), it.value().toString());
+    }
+    Answer([this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.RecordCommand(seconds, skip) : wrong; });
+}
+
 void CRecorderService::Activate()
 {
     m_recorder.showNormal();
@@ -99,11 +117,11 @@ QString CRecorderService::ToggleNow()
     return m_recorder.TakeState() == CRecorderDlg::Take::Stopped ? m_recorder.RecordCommand() : m_recorder.StopCommand();
 }
 
-void CRecorderService::Run(const QString& command, double seconds)
+void CRecorderService::Run(const QString& command, double seconds, double skipSilence)
 {
     QString reason;
     if (command == QLatin1String("Record"))
-        reason = m_recorder.RecordCommand(seconds);
+        reason = m_recorder.RecordCommand(seconds, skipSilence);
     else if (command == QLatin1String("Pause"))
         reason = PauseNow();
     else if (command == QLatin1String("Stop"))
@@ -115,7 +133,7 @@ void CRecorderService::Run(const QString& command, double seconds)
     m_recorder.ShowCommandError(reason);
 }
 
-CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds)
+CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds, double skipSilence)
 {
     // A connection of its own, closed again: the shared one would stay bound to the event loop
     // of a probe that a recorder started right after must not inherit.
@@ -126,9 +144,17 @@ CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, d
             return Sent::NoBus;
         if (!bus.interface() || !bus.interface()->isServiceRegistered(kName).value())
             return Sent::NoRecorder;
-        QDBusMessage call = QDBusMessage::createMethodCall(kName, kPath, kName, seconds > 0 ? command + "For" : command);
-        if (seconds > 0)
+        const bool with = skipSilence > 0;
+        QDBusMessage call = QDBusMessage::createMethodCall(kName, kPath, kName,
+                                                           with ? command + "With" : seconds > 0 ? command + "For" : command);
+        if (with) {
+            QVariantMap options{{QStringLiteral("skip-silence"), skipSilence}};
+            if (seconds > 0)
+                options.insert(QStringLiteral("for"), seconds);
+            call << options;
+        } else if (seconds > 0) {
             call << seconds;
+        }
         const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
         if (reply.type() == QDBusMessage::ErrorMessage) {
             std::fprintf(stderr, "skinrec: the running recorder did not take %s: %s\n", qPrintable(command),

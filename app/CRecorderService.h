@@ -2,6 +2,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 class CRecorderDlg;
@@ -28,19 +29,22 @@ public:
     // holds the name (or there is no bus).
     bool Publish();
     QString State() const;
-    // Runs one command by its D-Bus name, as a remote call would; seconds for "Record": a take
-    // of that length.
-    void Run(const QString& command, double seconds = 0);
+    // Runs one command by its D-Bus name, as a remote call would; for "Record", seconds > 0 is a
+    // take of that length, and skipSilence > 0 the silence it keeps of a pause.
+    void Run(const QString& command, double seconds = 0, double skipSilence = 0);
 
     // Hands a command to the recorder that runs already. Failures are said on stderr, except
     // that no recorder runs.
     enum class Sent { Done, Failed, NoRecorder, NoBus };
-    static Sent SendToRunning(const QString& command, double seconds = 0);
+    static Sent SendToRunning(const QString& command, double seconds = 0, double skipSilence = 0);
 
 public slots:
     Q_SCRIPTABLE void Record();
     // Records a new take of that many seconds, which stops by itself.
     Q_SCRIPTABLE void RecordFor(double seconds);
+    // Records a new take with options: "for" (seconds: a take of that length) and "skip-silence"
+    // (seconds: a silence keeps at most that much of itself, then the take waits for sound).
+    Q_SCRIPTABLE void RecordWith(const QVariantMap& options);
     Q_SCRIPTABLE void Pause();
     Q_SCRIPTABLE void Stop();
     Q_SCRIPTABLE void Toggle();

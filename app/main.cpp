@@ -13,11 +13,13 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: skinrec [--record [--for DURATION] | --pause | --stop | --toggle]\n"
+    "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
     "  Without an option, starts the recorder (or brings the running one to the front).\n"
     "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
     "  --for DURATION  with --record: a take of that length, which stops by itself\n"
-    "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00)\n"
+    "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
+    "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
+    "            itself, then the take waits for sound and begins again with the half second before it\n"
     "  --pause   pauses the running take\n"
     "  --stop    stops it, finishing its file\n"
     "  --toggle  records when stopped, stops otherwise\n"
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
 {
     QString command;
     double seconds = 0; // --for
+    double skipSilence = 0; // --skip-silence
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--for") == 0 || std::strncmp(a, "--for=", 6) == 0) {
@@ -44,6 +47,17 @@ int main(int argc, char* argv[])
                 return 2;
             }
             seconds = *length;
+            continue;
+        }
+        if (std::strcmp(a, "--skip-silence") == 0 || std::strncmp(a, "--skip-silence=", 15) == 0) {
+            const QString value = a[14] == '=' ? QString::fromLocal8Bit(a + 15) : QStringLiteral("2");
+            bool ok = false;
+            skipSilence = value.toDouble(&ok);
+            if (!ok || !(skipSilence > 0) || skipSilence > 3600) {
+                std::fprintf(stderr, "skinrec: --skip-silence takes seconds above 0 and up to an hour, not '%s'\n",
+                             qPrintable(value));
+                return 2;
+            }
             continue;
         }
         if (std::strcmp(a, "--version") == 0) {
@@ -69,15 +83,15 @@ int main(int argc, char* argv[])
         command[0] = command[0].toUpper();
     }
 
-    if (seconds > 0 && command != QLatin1String("Record")) {
-        std::fprintf(stderr, "skinrec: --for goes with --record\n%s", kUsage);
+    if ((seconds > 0 || skipSilence > 0) && command != QLatin1String("Record")) {
+        std::fprintf(stderr, "skinrec: %s goes with --record\n%s", seconds > 0 ? "--for" : "--skip-silence", kUsage);
         return 2;
     }
 
     // A command for a recorder that runs needs no display: a bus connection does.
     if (!command.isEmpty()) {
         const QCoreApplication probe(argc, argv);
-        switch (CRecorderService::SendToRunning(command, seconds)) {
+        switch (CRecorderService::SendToRunning(command, seconds, skipSilence)) {
         case CRecorderService::Sent::Done: return 0;
         case CRecorderService::Sent::Failed: return 1;
         case CRecorderService::Sent::NoBus:
@@ -101,6 +115,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(CRecorderService::kName);
     theApp.m_strStartCommand = command;
     theApp.m_dStartFor = seconds;
+    theApp.m_dStartSkipSilence = skipSilence;
     theApp.InitInstance();
     return 0;
 }

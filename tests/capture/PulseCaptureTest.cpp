@@ -638,4 +638,44 @@ TEST_F(PulseCaptureTest, WaveformFollowsItsSettings)
 
 
 
+// A silent input with silence skipped: the take keeps the hold and then waits, and says so;
+// a pause is a pause, and the take holds what was written.
+TEST_F(PulseCaptureTest, SkippingSilenceWaitsForSoundAndSaysSo)
+{
+    m_server.AddSource("quiet", "Quiet Room");
+    const QString wav = File("quiet.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, std::vector<int16_t>(44100 * 6, 0)));
+    QProcess player;
+    player.start("paplay", {"--latency-msec=100", "-d", "quiet-feed", wav});
+    QTest::qWait(300);
+    const auto inputs = m_control->AudioDevices();
+    const auto quiet = std::find_if(inputs.begin(), inputs.end(), [](const auto& d) { return d.name == "quiet"; });
+    ASSERT_NE(quiet, inputs.end());
+    m_control->SetSkipSilence(0.5);
+    m_capture.SetSpeakerMixing(0);
+    m_capture.SetAudioDevice(int16_t(quiet - inputs.begin()));
+    m_capture.SetInputPin(0);
+    m_capture.SetOutputFormat(2);
+    m_capture.SetOutputFile(File("quiet.mp3"));
+    ASSERT_EQ(m_capture.Start(), 1);
+    const CStatusView& status = *m_control->StatusView();
+    ASSERT_TRUE(WaitUntil([&] { return m_control->IsWaitingForSound(); }, 4000));
+    EXPECT_EQ(status.StateText(), "Waiting for sound");
+    m_capture.Pause();
+    EXPECT_FALSE(m_control->IsWaitingForSound());
+    EXPECT_EQ(status.StateText(), "Paused");
+    m_capture.Start();
+    ASSERT_TRUE(WaitUntil([&] { return m_control->IsWaitingForSound(); }, 4000));
+    QTest::qWait(1000);
+    m_capture.Stop();
+    EXPECT_EQ(status.StateText(), "Stopped");
+    // Each stretch of silence, before the pause and after it, kept its half second and no more.
+    const DecodedMp3 mp3 = DecodeMp3(File("quiet.mp3"));
+    ASSERT_TRUE(mp3.ok);
+    EXPECT_NEAR(mp3.Seconds(), 1.0, 0.06);
+    EXPECT_NEAR(status.Elapsed(), 1.0, 0.06);
+    player.kill();
+    player.waitForFinished();
+}
+
 } // namespace

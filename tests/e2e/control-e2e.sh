@@ -87,14 +87,17 @@ wait_takes 3 || fail "the dialog as offered saved no take in $MUSIC"
 sleep 2
 "$SKINREC" --stop || fail "--stop after the dialog's take failed"
 sleep 1
-# A take of a set length stops by itself, and is finished like any other.
-"$SKINREC" --record --for 0:00:02 || fail "--record --for failed"
+# A take of a set length stops by itself, and is finished like any other; skipping silence
+# (D-Bus RecordWith) keeps a take of sound whole.
+"$SKINREC" --record --for 0:00:02 --skip-silence=1 || fail "--record --for --skip-silence failed"
 wait_takes 4 || fail "--record --for made no take"
 sleep 3.5
 [ "$(state)" = stopped ] || fail "State is '$(state)' after a take of 2 s"
 "$DECODER" "$(ls -t "$MUSIC"/Recording*.mp3 | head -1)" 1.5 || fail "the take of a set length is not finished"
 out=$("$SKINREC" --record --for soon 2>&1); [ $? -eq 2 ] || fail "--for soon: not exit 2"
 out=$("$SKINREC" --stop --for 1h 2>&1); [ $? -eq 2 ] || fail "--stop --for: not exit 2"
+out=$("$SKINREC" --record --skip-silence=often 2>&1); [ $? -eq 2 ] || fail "--skip-silence=often: not exit 2"
+out=$("$SKINREC" --pause --skip-silence 2>&1); [ $? -eq 2 ] || fail "--pause --skip-silence: not exit 2"
 kill $app; wait $app 2>/dev/null
 [ "$(takes)" -eq 4 ] || fail "$(takes) takes"
 ls "$MUSIC"
