@@ -153,16 +153,18 @@ CRecorderDlg::~CRecorderDlg()
 bool CRecorderDlg::OnInitDialog()
 {
     m_strPackageFolder = SkinLocations::WorkingFolder();
+    // The skin chosen last, named before it loads: its popup says the name.
     const QString remembered = RememberedSkinPackage();
+    if (!remembered.isEmpty()) {
+        m_strSkinName = SkinCatalogue()[size_t(RememberedChoices::Skin())].first;
+        m_strSkinName.remove(QLatin1Char('&'));
+    }
     LoadSkinPackage(remembered.isEmpty() ? SkinLocations::kStartPackage : remembered, SkinLocations::NotFoundHint());
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
-    if (!remembered.isEmpty()) {
+    if (!remembered.isEmpty())
         m_nSkinIndex = RememberedChoices::Skin();
-        m_strSkinName = SkinCatalogue()[size_t(m_nSkinIndex)].first;
-        m_strSkinName.remove(QLatin1Char('&'));
-    }
     setWindowIcon(m_hIcon);
 
     if (!m_rcControl.IsEmpty())

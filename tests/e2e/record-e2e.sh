@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real program under a private X server and a private sound server: record from the skinned
-# window through the save dialog, pause, stop, switch skin, exit; the file must hold both tones.
+# window through the save dialog, pause, stop, switch skin, exit; the file must hold both tones,
+# and the next start stands where the window was left.
 # usage: record-e2e.sh SKINREC SKINS_FOLDER DECODER OUTPUT_FOLDER
 set -u
 skinrec=$1 skins=$2 decoder=$3 out=$4
 work=$(mktemp -d)
+# Choices remembered and takes journalled by this run stay in its scratch folder.
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$out"
 # A take left from an earlier run would make the save dialog ask before replacing it.
@@ -29,6 +32,7 @@ xdotool mousemove $((X + 540)) $((Y + 343)) mousedown 1 mousemove $((X + 580)) $
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$X" -ne "$X0" ] || { echo "the window did not move"; exit 1; }
+XD=$X YD=$Y
 # Without a window manager a dialog takes the keys only once focused.
 close_dialog() {
   d=$(xdotool search --onlyvisible --name '^Dialog$' 2>/dev/null | head -1)
@@ -60,10 +64,16 @@ click 543 27                             # exit
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "the program did not end"; kill $app; exit 1; fi
 wait $app
+# The next start stands where the window was dragged to, in the colour chosen.
+start_with_popup "$SKINREC" || exit 1
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+import -window root "$OUT/e2e-restarted.png"
+kill $app; wait $app
+[ "$X,$Y" = "$XD,$YD" ] || { echo "the window came back at $X,$Y, not where it was left at $XD,$YD"; exit 1; }
 SESSION
 SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins OUT=$out bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh"
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: the session ended with $status"; exit 1; }
 [ -s "$out/e2e-take.mp3" ] || { echo "FAIL: no recording"; exit 1; }
 "$decoder" "$out/e2e-take.mp3" 2.0 || { echo "FAIL: the recording is not what was played"; exit 1; }
-echo "PASS: recorded, paused, stopped, switched skin and exited"
+echo "PASS: recorded, paused, stopped, switched skin, exited, and came back where it was left"
