@@ -1,8 +1,11 @@
 #include "CRecorderDlg.h"
 
+#include "CAnnouncer.h"
 #include "CDeviceChoices.h"
+#include "SkinAccessibility.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/views/CStatusView.h"
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/CaptureControlFactory.h"
@@ -24,7 +27,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
@@ -57,6 +62,17 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         m_capture.SetControl(CreateCaptureControl(clsid), clsid);
     }
     setWindowTitle(AppName());
+    SkinAccessibility::Install();
+    m_announcer = std::make_unique<CAnnouncer>(this);
+    m_capture.setAccessibleName(tr("Take status"));
+    // Keys that no field takes for itself: they work wherever the focus is.
+    const auto shortcut = [this](const QKeySequence& keys, const char* element) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, element] { OnSkinButton(QString::fromLatin1(element)); });
+    };
+    shortcut(RecordKeys(), "BUTTON_PLAY");
+    shortcut(PauseKeys(), "BUTTON_PAUSE");
+    shortcut(StopKeys(), "BUTTON_STOP");
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
         m_dlgMp3Format.m_nBitrateIndex = position;
@@ -68,10 +84,96 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
     {
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
+        connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
+        // What ends or endangers a take is said as well as shown.
+        connect(pulse, &CPulseCaptureControl::faulted, this, [this](const QString& reason) { m_announcer->Announce(reason); });
+        connect(pulse, &CPulseCaptureControl::lowSpace, this, [this](const QString& message) { m_announcer->Announce(message); });
+        connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
+            if (silent && pulse->StatusView())
+                m_announcer->Announce(pulse->StatusView()->Notice());
+        });
         connect(pulse, &CPulseCaptureControl::nothingRecorded, this, &CRecorderDlg::RemoveTake);
         // A take of a set length ends by itself, finished like any other.
         connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { ShowCommandError(StopCommand()); });
     }
+}
+
+QKeySequence CRecorderDlg::RecordKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
+QKeySequence CRecorderDlg::PauseKeys() { return QKeySequence(Qt::CTRL | Qt::Key_P); }
+QKeySequence CRecorderDlg::StopKeys() { return QKeySequence(Qt::CTRL | Qt::Key_Period); }
+
+void CRecorderDlg::OnTakeStateChanged()
+{
+    const Take take = TakeState();
+    ShowPaused();
+    if (take == std::exchange(m_lastTake, take))
+        return;
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    m_announcer->Announce(pulse && pulse->StatusView() ? pulse->StatusView()->SpokenText()
+                          : take == Take::Recording   ? tr("Recording")
+                          : take == Take::Paused      ? tr("Paused")
+                                                      : tr("Stopped"));
+}
+
+void CRecorderDlg::MakeAccessible()
+{
+    for (const auto& button : m_arrButtons) {
+        button->setAccessibleName(SkinAccessibility::NameOf(button->m_strName));
+        // A button wholly under one drawn later is never seen, nor reached.
+        button->m_bCovered = std::any_of(m_arrButtons.begin(), m_arrButtons.end(), [&](const auto& other) {
+            return other->m_nIndex > button->m_nIndex && other->geometry().contains(button->geometry());
+        });
+        button->setFocusPolicy(button->m_bCovered ? Qt::NoFocus : Qt::TabFocus);
+    }
+    for (const auto& edit : m_arrEdits)
+        edit->setAccessibleName(SkinAccessibility::NameOf(edit->m_strName));
+    for (const auto& list : m_arrLists)
+        list->setAccessibleName(SkinAccessibility::NameOf(list->m_strName));
+    for (const auto& combo : m_arrCombos) {
+        const QString name = SkinAccessibility::NameOf(combo->m_strName);
+        combo->setAccessibleName(name);
+        combo->m_pEdit->setAccessibleName(name);
+        combo->m_pList->setAccessibleName(name);
+    }
+    // The keys, in the tips of the buttons they press.
+    const std::pair<const char*, QKeySequence> keyed[] = {
+        {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}};
+    for (const auto& [element, keys] : keyed)
+        for (const auto& button : m_arrButtons)
+            if (button->m_strName == QLatin1String(element) && !button->toolTip().isEmpty())
+                button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
+
+    // Tab goes the way a take is made: record, pause, stop, the format, the settings, the
+    // bitrate, the takes, the fields, then minimise and close.
+    std::vector<QWidget*> order;
+    const auto add = [&order](QWidget* w) {
+        if (w && w->focusPolicy() != Qt::NoFocus && std::find(order.begin(), order.end(), w) == order.end())
+            order.push_back(w);
+    };
+    const auto button = [this](const char* name) -> QWidget* {
+        for (const auto& b : m_arrButtons)
+            if (b->m_strName == QLatin1String(name) && !b->m_bCovered)
+                return b.get();
+        return nullptr;
+    };
+    add(button("BUTTON_PLAY"));
+    add(button("BUTTON_PAUSE"));
+    add(button("BUTTON_STOP"));
+    for (const auto& combo : m_arrCombos)
+        add(combo->m_pEdit.get());
+    add(button("BUTTON_EDIT1"));
+    add(button("BUTTON_EDIT2"));
+    for (const auto& list : m_arrLists)
+        add(list.get());
+    for (const auto& edit : m_arrEdits)
+        add(edit.get());
+    for (const auto& b : m_arrButtons)
+        if (b->m_strName != QLatin1String("BUTTON_MINIMIZE") && b->m_strName != QLatin1String("BUTTON_EXIT"))
+            add(b.get());
+    add(button("BUTTON_MINIMIZE"));
+    add(button("BUTTON_EXIT"));
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 CRecorderDlg::Take CRecorderDlg::TakeState() const
@@ -163,8 +265,6 @@ bool CRecorderDlg::OnInitDialog()
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
-    if (!remembered.isEmpty())
-        m_nSkinIndex = RememberedChoices::Skin();
     setWindowIcon(m_hIcon);
 
     if (!m_rcControl.IsEmpty())
@@ -186,6 +286,7 @@ bool CRecorderDlg::OnInitDialog()
         FillFormatBox();
     }
     ApplySkinAccent();
+    MakeAccessible();
     RecoverTakes();
     return true;
 }
@@ -211,21 +312,30 @@ void CRecorderDlg::RestoreChoices()
         connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
     if (QCheckBox* skip = m_dlgDeviceSettings.m_chkSkipSilence)
         connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
-    // A place on a screen that is gone, or now smaller, is left to the desktop.
+    // A place that no screen holds whole now (one gone, a smaller one, another scale) is left
+    // to the desktop.
     if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
         const QRect wanted(*place, size());
         for (const QScreen* screen : QGuiApplication::screens())
-            if (screen->availableGeometry().contains(wanted.center())) {
+            if (screen->availableGeometry().contains(wanted)) {
                 move(*place);
                 break;
             }
     }
 }
 
+void CRecorderDlg::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the background starts a drag (the desktop's or the window's own).
+    m_bDragged = m_bDragged || event->button() == Qt::LeftButton;
+    CSkinDialog::mousePressEvent(event);
+}
+
 void CRecorderDlg::moveEvent(QMoveEvent* event)
 {
     CSkinDialog::moveEvent(event);
-    if (PlacesWindows() && isVisible())
+    // Only a place the user chose is remembered, not where the desktop put the window.
+    if (m_bDragged && PlacesWindows())
         m_placeTimer.start();
 }
 
@@ -481,6 +591,15 @@ void CRecorderDlg::OnSkinSwitched()
     BindTakesList();
     for (const QString& path : m_strTakes)
         ListTake(path);
+    MakeAccessible();
+    ShowPaused();
+}
+
+void CRecorderDlg::ShowPaused()
+{
+    for (const auto& button : m_arrButtons)
+        if (button->m_strName == QLatin1String("BUTTON_PAUSE"))
+            button->SetChecked(TakeState() == Take::Paused);
 }
 
 void CRecorderDlg::ApplyMp3Bitrate()

@@ -7,12 +7,14 @@
 #include "skinwnd/CSkinDialog.h"
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QThread>
 #include <QTimer>
 #include <array>
 
 // The recorder window: turns element names into recorder commands and configures the capture
 // control at every recording start. It keeps no recording state of its own.
+class CAnnouncer;
 class CDeviceChoices;
 
 class CRecorderDlg : public CSkinDialog {
@@ -55,6 +57,12 @@ public:
     // A dialog of the window is open: a command from outside would act behind the user's back
     // (and a take's file could change under the save dialog), so it is refused.
     bool InDialog() const;
+    // Says changes of the take to a screen reader.
+    CAnnouncer& Announcer() const { return *m_announcer; }
+    // The keys that record (or resume), pause and stop from anywhere in the window.
+    static QKeySequence RecordKeys();
+    static QKeySequence PauseKeys();
+    static QKeySequence StopKeys();
 
 signals:
     void takeStateChanged();
@@ -73,6 +81,7 @@ public:
     static constexpr double kSkipSilenceSeconds = 2;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -87,6 +96,13 @@ private:
     void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();
+    // Names the skin's elements for screen readers, puts the buttons in the order they are
+    // used for Tab, and adds the keys to the tips of the buttons that have them.
+    void MakeAccessible();
+    // Says the take's new state (and shows it on the pause button).
+    void OnTakeStateChanged();
+    // The pause button stays down while the take is paused.
+    void ShowPaused();
     // Finishes the takes a crash or a kill left unfinished, on a thread of its own (a long take
     // takes a while), and says in the status that it does.
     void RecoverTakes();
@@ -103,7 +119,10 @@ private:
     int m_nDialogs = 0; // the window's own dialogs open now
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::unique_ptr<CDeviceChoices> m_devices;
+    std::unique_ptr<CAnnouncer> m_announcer;
+    Take m_lastTake = Take::Stopped;
     QTimer m_placeTimer; // a move is remembered once the window stands still
+    bool m_bDragged = false; // moved by the user, not only placed by the desktop
     std::unique_ptr<QThread> m_recovery;
     std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
 };

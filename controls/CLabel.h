@@ -12,7 +12,11 @@ class CLabel : public QWidget, public CSkinElement {
 public:
     explicit CLabel(QWidget* parent = nullptr);
 
-    void SetLabelText(const QString& text) { m_strLabelText = text; }
+    void SetLabelText(const QString& text)
+    {
+        m_strLabelText = text;
+        setAccessibleName(text);
+    }
     const QString& LabelText() const { return m_strLabelText; }
     void SetLabelTextColor(COLORREF colour) { m_crTextColor = colour; }
     void SetLabelFace(const QString& face);

@@ -4,6 +4,7 @@
 #include "SkinImage.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,7 +19,8 @@ bool ProgramIsActive() { return QApplication::activeWindow() != nullptr; }
 CSkinButton::CSkinButton(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click does not take focus from a field.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CSkinButton::SetTransparentColor(COLORREF colour)
@@ -89,6 +91,42 @@ void CSkinButton::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.drawImage(0, 0, image);
+    if (ShowsFocusRing()) {
+        // Black under white dashes: seen on a light skin and on a dark one.
+        const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRoundedRect(ring, 4, 4);
+        p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        p.drawRoundedRect(ring, 4, 4);
+    }
+}
+
+void CSkinButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()
+        && event->modifiers() == Qt::NoModifier) {
+        if (isEnabled())
+            OnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CSkinButton::focusInEvent(QFocusEvent* event)
+{
+    // A window that comes back keeps the ring it had.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_bKeyboardFocus = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CSkinButton::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CSkinButton::Light(bool on)

@@ -9,6 +9,7 @@
 // A push button drawn from a four-image strip: normal, hover, down, disabled.
 // Reports a click, on release inside, to the skinned window by its position.
 // Check, option and combo drop buttons share this design and differ in what a click does.
+// Tab reaches it, Space and Return press it, and a ring that no skin can hide shows keyboard focus.
 class CSkinButton : public QWidget, public CSkinElement {
     Q_OBJECT
 public:
@@ -22,10 +23,16 @@ public:
 
     // The image the button shows now.
     const QImage& CurrentImage() const;
+    // Does what a click does: the keyboard's and the screen reader's press.
+    void Press() { OnClick(); }
+    // The focus ring is drawn: focus came from the keyboard.
+    bool ShowsFocusRing() const { return hasFocus() && m_bKeyboardFocus; }
     bool IsPressedLook() const { return m_bPressed && m_bPointerInside; }
 
     bool m_bChecked = false;
     bool m_bTwoState = false;
+    // Lies wholly under another button of the skin: no tab stop, and hidden from screen readers.
+    bool m_bCovered = false;
     bool m_bHover = false;
     QImage m_bmpNormal, m_bmpHover, m_bmpDown, m_bmpDisabled;
     COLORREF m_crTransparent = 0;
@@ -43,6 +50,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Light(bool on);
@@ -51,4 +61,5 @@ private:
     QImage m_raw[4]; // the stretched slices before keying
     bool m_bPressed = false;
     bool m_bPointerInside = false;
+    bool m_bKeyboardFocus = false;
 };

@@ -2,6 +2,7 @@
 
 #include "SkinImage.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 CSkinComboBox::Layout CSkinComboBox::ComputeLayout(const CRect& r, int w, int h)
@@ -43,6 +44,64 @@ CSkinComboBox::CSkinComboBox(QWidget* parent, const CRect& record, const QString
     m_pList = std::make_unique<CSkinComboList>(parent, *this);
     m_pList->setGeometry(m_rcList.ToQRect());
     m_pList->m_strName = QStringLiteral("COMBO_LIST");
+
+    // The keyboard reaches the box through its field; the drop button is for the mouse.
+    m_pButton->setFocusPolicy(Qt::NoFocus);
+    m_pButton->setAccessibleName(tr("Open the list"));
+    m_pList->setFocusPolicy(Qt::NoFocus);
+    m_pEdit->installEventFilter(this);
+    m_pList->installEventFilter(this);
+}
+
+bool CSkinComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool openKey = key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier);
+    if (watched == m_pEdit.get() && openKey) {
+        OpenFromKeyboard();
+        return true;
+    }
+    if (watched != m_pList.get())
+        return QWidget::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const QTreeWidgetItem* row = m_pList->currentItem())
+            SelectItemText(row->text(0));
+        else
+            ToggleDropDown();
+        m_pEdit->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F4:
+        if (IsOpen())
+            ToggleDropDown();
+        m_pEdit->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        if (openKey) {
+            ToggleDropDown();
+            m_pEdit->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void CSkinComboBox::OpenFromKeyboard()
+{
+    if (!IsOpen())
+        ToggleDropDown();
+    // The row of what the field shows is where the arrows start.
+    const QList<QTreeWidgetItem*> rows = m_pList->findItems(m_pEdit->text(), Qt::MatchExactly);
+    QTreeWidgetItem* row = !rows.isEmpty() ? rows.first() : m_pList->topLevelItem(0);
+    if (row)
+        m_pList->setCurrentItem(row);
+    m_pList->setFocus(Qt::OtherFocusReason);
 }
 
 CSkinComboBox::~CSkinComboBox() = default;

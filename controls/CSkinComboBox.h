@@ -32,6 +32,9 @@ public:
     ~CSkinComboBox() override;
 
     void ToggleDropDown();
+    // F4 or Alt+Down in the field: the list opens on the row shown, and the arrows move in it;
+    // Return takes the row, Escape closes it.
+    void OpenFromKeyboard();
     void AddItem(const QString& text) { m_pList->AddItem(text); }
     // Puts the text into the edit field and closes the list.
     void SelectItemText(const QString& text);
@@ -46,4 +49,7 @@ public:
     CRect m_rcButton, m_rcEdit, m_rcList, m_rcWhole;
     int m_nStripWidth = 0, m_nStripHeight = 0;
     bool m_bClosed = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

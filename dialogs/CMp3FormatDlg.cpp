@@ -12,11 +12,11 @@ CMp3FormatDlg::~CMp3FormatDlg() = default;
 const QStringList& CMp3FormatDlg::BitrateTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("8 bps"),   QStringLiteral("16 bps"),  QStringLiteral("24 bps"),  QStringLiteral("32 bps"),
-        QStringLiteral("40 bps"),  QStringLiteral("48 bps"),  QStringLiteral("56 bps"),  QStringLiteral("64 bps"),
-        QStringLiteral("80 bps"),  QStringLiteral("96 bps"),  QStringLiteral("112 bps"), QStringLiteral("128 bps"),
-        QStringLiteral("144 bps"), QStringLiteral("160 bps"), QStringLiteral("192 bps"), QStringLiteral("224 bps"),
-        QStringLiteral("256 bps"), QStringLiteral("320 bps"),
+        QStringLiteral("8 kbit/s"),   QStringLiteral("16 kbit/s"),  QStringLiteral("24 kbit/s"),  QStringLiteral("32 kbit/s"),
+        QStringLiteral("40 kbit/s"),  QStringLiteral("48 kbit/s"),  QStringLiteral("56 kbit/s"),  QStringLiteral("64 kbit/s"),
+        QStringLiteral("80 kbit/s"),  QStringLiteral("96 kbit/s"),  QStringLiteral("112 kbit/s"), QStringLiteral("128 kbit/s"),
+        QStringLiteral("144 kbit/s"), QStringLiteral("160 kbit/s"), QStringLiteral("192 kbit/s"), QStringLiteral("224 kbit/s"),
+        QStringLiteral("256 kbit/s"), QStringLiteral("320 kbit/s"),
     };
     return texts;
 }

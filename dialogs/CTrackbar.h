@@ -1,10 +1,11 @@
 #pragma once
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
 
 // A slider that says when the left mouse button lets go of it, as the settings dialog applies
-// values then: after a drag, a click on the groove, or a click on the thumb alike. Other buttons
-// and the keyboard move nothing the dialog sends.
+// values then: after a drag, a click on the groove, or a click on the thumb alike; and after each
+// move made with the keyboard. Other buttons move nothing the dialog sends.
 class CTrackbar : public QSlider {
     Q_OBJECT
 public:
@@ -27,6 +28,14 @@ protected:
             return;
         m_bLeftHeld = false;
         emit releasedCapture();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = value();
+        QSlider::keyPressEvent(event);
+        if (value() != before)
+            emit releasedCapture();
     }
 
 private:

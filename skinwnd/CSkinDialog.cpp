@@ -37,7 +37,12 @@ int CSkinDialog::DoModal()
 
 bool CSkinDialog::OnInitDialog()
 {
-    m_nSkinIndex = 0;
+    // The menu checks the skin shown: the catalogue's entry of that name, none for another.
+    m_nSkinIndex = -1;
+    const auto& skins = SkinCatalogue();
+    for (size_t i = 0; i < skins.size(); ++i)
+        if (QString(skins[i].first).remove(QLatin1Char('&')) == m_strSkinName)
+            m_nSkinIndex = int(i);
     return true;
 }
 
@@ -476,6 +481,10 @@ void CSkinDialog::OnChangeSkin(int command)
     m_nSkinIndex = index;
     if (m_pNotifier)
         m_pNotifier->Hide();
+    // The element that had focus has it again in the new skin (the old one goes with its skin).
+    const QWidget* focused = focusWidget();
+    const auto* element = dynamic_cast<const CSkinElement*>(focused);
+    const QString focusName = element ? element->m_strName : QString();
     m_strSkinName = SkinCatalogue()[size_t(index)].first;
     m_strSkinName.remove(QLatin1Char('&'));
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
@@ -485,12 +494,30 @@ void CSkinDialog::OnChangeSkin(int command)
         for (int i = 1; i <= 3; ++i)
             m_arrCombos[0]->AddItem(QStringLiteral("item%1").arg(i));
     OnSkinSwitched();
+    if (!focusName.isEmpty())
+        if (QWidget* again = FindElement(focusName))
+            again->setFocus(Qt::OtherFocusReason);
     setUpdatesEnabled(true);
     update();
 }
 
+QWidget* CSkinDialog::FindElement(const QString& name) const
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        if (const auto* element = dynamic_cast<const CSkinElement*>(w); element && element->m_strName == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 void CSkinDialog::keyPressEvent(QKeyEvent* event)
 {
+    // The Menu key and Shift+F10 open the skin menu where the focus is.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QWidget* focused = focusWidget();
+        OnRButtonUp(focused && focused != this ? focused->mapTo(this, focused->rect().center()) : rect().center());
+        event->accept();
+        return;
+    }
     // Enter and Escape would end the dialog; a skinned window has no such keys.
     switch (event->key()) {
     case Qt::Key_Escape:

@@ -94,6 +94,8 @@ public:
     void OnRButtonUp(const QPoint& point);
     // Switches to skin (command − 32771) of the catalogue.
     void OnChangeSkin(int command);
+    // The visible element of that name (buttons, fields, lists, …), or none.
+    QWidget* FindElement(const QString& name) const;
     // After a switch has built the new skin's elements.
     virtual void OnSkinSwitched() {}
     static constexpr int kFirstSkinCommand = 32771;

@@ -4,6 +4,7 @@
 
 #include "capture/views/CSampleHistory.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +22,16 @@ void CStatusView::SetState(State state)
         return; // told on every frame; only a change is drawn
     m_state = state;
     m_pacer.SetRunning(true); // the meters fall to rest after a recording, then it stops
+    SaidChanged();
+}
+
+void CStatusView::SaidChanged()
+{
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QString CStatusView::StateText() const
@@ -33,6 +43,18 @@ QString CStatusView::StateText() const
                                                  : QStringLiteral("Recording");
     return m_dLimit > 0 ? QStringLiteral("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
                         : state;
+}
+
+QString CStatusView::ElapsedText() const
+{
+    const int s = int(m_seconds);
+    return QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60);
+}
+
+QString CStatusView::SpokenText() const
+{
+    const QString said = !m_strError.isEmpty() ? m_strError : m_strNotice;
+    return said.isEmpty() ? StateText() : StateText() + QStringLiteral(". ") + said;
 }
 
 void CStatusView::SetAccent(const QColor& accent)
@@ -157,9 +179,8 @@ void CStatusView::paintEvent(QPaintEvent* event)
         p.setPen(QColor(0xF0, 0xF0, 0xF4));
         p.drawText(QRect(area.left() + 14, area.top(), area.width() - 14, line), Qt::AlignLeft | Qt::AlignVCenter,
                    StateText());
-        const int s = int(m_seconds);
         p.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60));
+                   ElapsedText());
     }
 
     // A meter per source: the input always, the speakers while they are mixed in.

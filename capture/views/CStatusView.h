@@ -22,11 +22,23 @@ public:
     // A take of a set length: the state says the time left (0: none).
     void SetLimit(double seconds) { m_dLimit = seconds; update(); }
     // A take that skips silence waits for sound: the state says so.
-    void SetWaiting(bool waiting) { m_bWaiting = waiting; update(); }
+    void SetWaiting(bool waiting)
+    {
+        m_bWaiting = waiting;
+        SaidChanged();
+    }
     void SetFile(const QString& path) { m_strFile = path; update(); }
-    void SetError(const QString& error) { m_strError = error; update(); }
+    void SetError(const QString& error)
+    {
+        m_strError = error;
+        SaidChanged();
+    }
     // A passing word, shown while there is no error ("No sound from …").
-    void SetNotice(const QString& notice) { m_strNotice = notice; update(); }
+    void SetNotice(const QString& notice)
+    {
+        m_strNotice = notice;
+        SaidChanged();
+    }
 
     // The skin's accent: the meters' low end and their labels.
     void SetAccent(const QColor& accent);
@@ -42,6 +54,10 @@ public:
     const QString& Error() const { return m_strError; }
     const QString& Notice() const { return m_strNotice; }
     QString StateText() const;
+    // The elapsed time as it is shown, hh:mm:ss.
+    QString ElapsedText() const;
+    // What a screen reader says of it: the state, then the error, else the notice.
+    QString SpokenText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +74,8 @@ private:
     QFont Font() const;
 
     void Tick();
+    // Redraws, and tells a screen reader that what the view says has changed.
+    void SaidChanged();
 
     CSampleHistory& m_history;
     CFramePacer m_pacer{this};

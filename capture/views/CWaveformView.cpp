@@ -7,6 +7,7 @@
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Waveform"));
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 

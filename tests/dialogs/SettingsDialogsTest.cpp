@@ -83,7 +83,7 @@ TEST_F(SettingsDialogTest, ListsAreFilledOnceInTheControlsOrder)
     EXPECT_TRUE(Settings().m_chkMixing->isChecked());
     EXPECT_TRUE(Settings().m_chkShowWave->isChecked());
     EXPECT_EQ(Child<QLineEdit>("edtCaption")->text(), "My WaveForm");
-    EXPECT_EQ(Settings().windowTitle(), "Dialog");
+    EXPECT_EQ(Settings().windowTitle(), "Sound devices");
 
     // Showing twice neither asks again nor loses the choice.
     Settings().m_cboInputPin->setCurrentIndex(2);
@@ -135,20 +135,17 @@ TEST_F(SettingsDialogTest, SlidersSendOnReleaseOnTheirOwnScale)
     EXPECT_EQ(Sent(), QStringList{"SetChannelOffset(1, -50)"});
 }
 
-TEST_F(SettingsDialogTest, OnlyTheLeftButtonsOwnReleaseSends)
+TEST_F(SettingsDialogTest, OnlyTheLeftButtonsOwnReleaseAndTheKeyboardSend)
 {
     m_dlg->OnSkinButton("BUTTON_EDIT1");
     m_control->m_calls.clear();
     CTrackbar* divisor = Settings().m_sldDivisor;
 
-    // Right and middle clicks, a release with no press before it, and the keyboard send nothing
-    // and leave the scale as the platform made it.
+    // Right and middle clicks and a release with no press before it send nothing and leave the
+    // scale as the platform made it.
     ReleaseAt(divisor, 60, Qt::RightButton);
     ReleaseAt(divisor, 60, Qt::MiddleButton);
     QTest::mouseRelease(divisor, Qt::LeftButton, {}, Thumb(divisor));
-    divisor->setFocus();
-    QTest::keyClick(divisor, Qt::Key_Right);
-    QTest::keyClick(divisor, Qt::Key_PageUp);
     EXPECT_TRUE(Sent().isEmpty());
     EXPECT_EQ(divisor->maximum(), 100);
 
@@ -161,6 +158,15 @@ TEST_F(SettingsDialogTest, OnlyTheLeftButtonsOwnReleaseSends)
     QTest::mouseClick(divisor, Qt::LeftButton, {}, QPoint(divisor->width() - 2, divisor->height() / 2));
     EXPECT_EQ(Sent().size(), 1);
     EXPECT_EQ(divisor->maximum(), 12);
+
+    // Each move made with the keyboard is sent; a key that moves nothing is not.
+    m_control->m_calls.clear();
+    divisor->setFocus();
+    QTest::keyClick(divisor, Qt::Key_Home);
+    QTest::keyClick(divisor, Qt::Key_Right);
+    QTest::keyClick(divisor, Qt::Key_Left);
+    QTest::keyClick(divisor, Qt::Key_Left);
+    EXPECT_EQ(Sent(), (QStringList{"SetWaveFormDivisor(0)", "SetWaveFormDivisor(1)", "SetWaveFormDivisor(0)"}));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesStoreAtOnceAndCancelKeepsThem)
@@ -251,13 +257,13 @@ TEST_F(SettingsDialogTest, BitrateDialogDefaultOkAndCancel)
     WithBitrateDialog(*m_dlg, [&](QComboBox* list, QDialog* window) {
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
-        EXPECT_EQ(list->currentText(), "112 bps");
+        EXPECT_EQ(list->currentText(), "112 kbit/s");
         EXPECT_FALSE(list->isEditable());
         QTest::mouseClick(window->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     });
     EXPECT_EQ(shown.size(), 18);
-    EXPECT_EQ(shown.first(), "8 bps");
-    EXPECT_EQ(shown.last(), "320 bps");
+    EXPECT_EQ(shown.first(), "8 kbit/s");
+    EXPECT_EQ(shown.last(), "320 kbit/s");
     EXPECT_EQ(m_dlg->m_dlgMp3Format.m_nBitrateIndex, 10);
 
     WithBitrateDialog(*m_dlg, [](QComboBox* list, QDialog* window) {

@@ -35,7 +35,7 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 XD=$X YD=$Y
 # Without a window manager a dialog takes the keys only once focused.
 close_dialog() {
-  d=$(xdotool search --onlyvisible --name '^Dialog$' 2>/dev/null | head -1)
+  d=$(xdotool search --onlyvisible --name '^(Sound devices|Bitrate)$' 2>/dev/null | head -1)
   [ -n "$d" ] || { echo "no dialog"; exit 1; }
   xdotool windowfocus --sync "$d"; xdotool key Escape; sleep 0.5
 }

@@ -1,0 +1,85 @@
+#include "SkinAccessibility.h"
+
+#include "CAnnouncer.h"
+#include "capture/CVelorin.h"
+#include "capture/views/CAccessibleStatusView.h"
+#include "capture/views/CStatusView.h"
+#include "capture/views/CWaveformView.h"
+#include "controls/CAccessibleSkinButton.h"
+#include "controls/CAccessibleSkinValue.h"
+#include "controls/CLabel.h"
+#include "controls/CSkinButton.h"
+#include "controls/CSkinComboBox.h"
+#include "controls/CSkinProgress.h"
+#include "controls/CSkinScrollBar.h"
+#include <QAbstractItemView>
+#include "controls/CSkinSlider.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+
+namespace SkinAccessibility {
+
+QString NameOf(const QString& elementName)
+{
+    static const struct {
+        const char* element;
+        const char* name;
+    } kNames[] = {
+        {"BUTTON_PLAY", QT_TRANSLATE_NOOP("SkinAccessibility", "Record")},
+        {"BUTTON_CONVERT", QT_TRANSLATE_NOOP("SkinAccessibility", "Record")},
+        {"BUTTON_PAUSE", QT_TRANSLATE_NOOP("SkinAccessibility", "Pause")},
+        {"BUTTON_STOP", QT_TRANSLATE_NOOP("SkinAccessibility", "Stop")},
+        {"BUTTON_EDIT1", QT_TRANSLATE_NOOP("SkinAccessibility", "Device settings")},
+        {"BUTTON_EDIT2", QT_TRANSLATE_NOOP("SkinAccessibility", "Bitrate")},
+        {"BUTTON_MINIMIZE", QT_TRANSLATE_NOOP("SkinAccessibility", "Minimize")},
+        {"BUTTON_EXIT", QT_TRANSLATE_NOOP("SkinAccessibility", "Close")},
+        {"BUTTON_CLOSE", QT_TRANSLATE_NOOP("SkinAccessibility", "Close")},
+        {"TASKBUTTON_EXIT", QT_TRANSLATE_NOOP("SkinAccessibility", "Close the notification")},
+        {"COMBO_FORMAT", QT_TRANSLATE_NOOP("SkinAccessibility", "Output format")},
+        {"LIST_TAKES", QT_TRANSLATE_NOOP("SkinAccessibility", "Takes")},
+        {"EDIT_LEFT", QT_TRANSLATE_NOOP("SkinAccessibility", "Floating waveform, left edge")},
+        {"EDIT_TOP", QT_TRANSLATE_NOOP("SkinAccessibility", "Floating waveform, top edge")},
+        {"EDIT_RIGHT", QT_TRANSLATE_NOOP("SkinAccessibility", "Floating waveform, width")},
+        {"EDIT_BOTTOM", QT_TRANSLATE_NOOP("SkinAccessibility", "Floating waveform, height")},
+    };
+    for (const auto& entry : kNames)
+        if (elementName == QLatin1String(entry.element))
+            return QCoreApplication::translate("SkinAccessibility", entry.name);
+    return {};
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (auto* button = qobject_cast<CSkinButton*>(widget))
+        return new CAccessibleSkinButton(button);
+    if (qobject_cast<CSkinSlider*>(widget) || qobject_cast<CSkinProgress*>(widget) || qobject_cast<CSkinScrollBar*>(widget))
+        return new CAccessibleSkinValue(widget);
+    if (auto* status = qobject_cast<CStatusView*>(widget))
+        return new CAccessibleStatusView(status);
+    if (qobject_cast<CLabel*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<CWaveformView*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (qobject_cast<CSkinComboBox*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::ComboBox);
+    if (qobject_cast<CAnnouncer*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (qobject_cast<CVelorin*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return nullptr;
+}
+
+void Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace SkinAccessibility

@@ -1,0 +1,12 @@
+#pragma once
+#include <QAccessibleWidget>
+
+class CStatusView;
+
+// The status view as a screen reader sees it: a status bar named by the take's state and any
+// error or notice ("Recording", "Paused. No sound from Microphone"), the elapsed time as its value.
+class CAccessibleStatusView : public QAccessibleWidget {
+public:
+    explicit CAccessibleStatusView(CStatusView* view);
+    QString text(QAccessible::Text t) const override;
+};
