@@ -3,6 +3,7 @@
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
 #include "SkinAccessibility.h"
+#include "controls/SkinAccessibleName.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/views/CStatusView.h"
@@ -125,12 +126,17 @@ void CRecorderDlg::MakeAccessible()
         });
         button->setFocusPolicy(button->m_bCovered ? Qt::NoFocus : Qt::TabFocus);
     }
+    // Elements of a skin's own are named from their element names.
+    const auto nameOf = [](const QString& element) {
+        const QString known = SkinAccessibility::NameOf(element);
+        return known.isEmpty() ? SkinAccessibleName::FromElementName(element) : known;
+    };
     for (const auto& edit : m_arrEdits)
-        edit->setAccessibleName(SkinAccessibility::NameOf(edit->m_strName));
+        edit->setAccessibleName(nameOf(edit->m_strName));
     for (const auto& list : m_arrLists)
-        list->setAccessibleName(SkinAccessibility::NameOf(list->m_strName));
+        list->setAccessibleName(nameOf(list->m_strName));
     for (const auto& combo : m_arrCombos) {
-        const QString name = SkinAccessibility::NameOf(combo->m_strName);
+        const QString name = nameOf(combo->m_strName);
         combo->setAccessibleName(name);
         combo->m_pEdit->setAccessibleName(name);
         combo->m_pList->setAccessibleName(name);

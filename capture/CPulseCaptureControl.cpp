@@ -507,13 +507,14 @@ void CPulseCaptureControl::SayNothingRecorded(const QString& message, const QStr
 void CPulseCaptureControl::UpdateStatus()
 {
     const int state = !m_session ? 0 : m_bPaused ? 1 : 2;
+    // The view first: whoever hears of the change reads it there.
+    if (m_status) {
+        m_status->SetState(!m_session ? CStatusView::State::Stopped
+                           : m_bPaused ? CStatusView::State::Paused
+                                       : CStatusView::State::Recording);
+        if (m_session)
+            m_status->SetElapsed(m_session->SecondsRecorded());
+    }
     if (state != std::exchange(m_nLastState, state))
         emit stateChanged();
-    if (!m_status)
-        return;
-    m_status->SetState(!m_session ? CStatusView::State::Stopped
-                       : m_bPaused ? CStatusView::State::Paused
-                                   : CStatusView::State::Recording);
-    if (m_session)
-        m_status->SetElapsed(m_session->SecondsRecorded());
 }

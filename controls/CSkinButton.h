@@ -27,6 +27,14 @@ public:
     void Press() { OnClick(); }
     // The focus ring is drawn: focus came from the keyboard.
     bool ShowsFocusRing() const { return hasFocus() && m_bKeyboardFocus; }
+    // The focus came to it from the keyboard last time (it may be in a window behind a menu now).
+    bool KeyboardFocused() const { return m_bKeyboardFocus; }
+    // Takes the focus as the keyboard gives it (the button that had it before a skin switch).
+    void TakeKeyboardFocus()
+    {
+        m_bKeyboardFocus = true;
+        setFocus(Qt::TabFocusReason);
+    }
     bool IsPressedLook() const { return m_bPressed && m_bPointerInside; }
 
     bool m_bChecked = false;

@@ -485,6 +485,8 @@ void CSkinDialog::OnChangeSkin(int command)
     const QWidget* focused = focusWidget();
     const auto* element = dynamic_cast<const CSkinElement*>(focused);
     const QString focusName = element ? element->m_strName : QString();
+    const auto* focusedButton = qobject_cast<const CSkinButton*>(focused);
+    const bool ring = focusedButton && focusedButton->KeyboardFocused();
     m_strSkinName = SkinCatalogue()[size_t(index)].first;
     m_strSkinName.remove(QLatin1Char('&'));
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
@@ -494,9 +496,13 @@ void CSkinDialog::OnChangeSkin(int command)
         for (int i = 1; i <= 3; ++i)
             m_arrCombos[0]->AddItem(QStringLiteral("item%1").arg(i));
     OnSkinSwitched();
-    if (!focusName.isEmpty())
-        if (QWidget* again = FindElement(focusName))
+    if (QWidget* again = focusName.isEmpty() ? nullptr : FindElement(focusName)) {
+        auto* button = qobject_cast<CSkinButton*>(again);
+        if (button && ring)
+            button->TakeKeyboardFocus();
+        else
             again->setFocus(Qt::OtherFocusReason);
+    }
     setUpdatesEnabled(true);
     update();
 }
