@@ -68,8 +68,13 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     m_capture.setAccessibleName(tr("Take status"));
     // Keys that no field takes for itself: they work wherever the focus is.
     const auto shortcut = [this](const QKeySequence& keys, const char* element) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this, element] { OnSkinButton(QString::fromLatin1(element)); });
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, element] {
+            // The record keys resume a paused take at once; the button asks for a file first.
+            if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && TakeState() == Take::Paused)
+                GuardDispatch(Ui(), this, [this] { m_capture.Start(); });
+            else
+                OnSkinButton(QString::fromLatin1(element));
+        });
     };
     shortcut(RecordKeys(), "BUTTON_PLAY");
     shortcut(PauseKeys(), "BUTTON_PAUSE");

@@ -14,6 +14,7 @@
 #include "controls/CSkinScrollBar.h"
 #include <QAbstractItemView>
 #include "controls/CSkinSlider.h"
+#include "notifier/CTaskNotifierDlg.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::ComboBox);
     if (qobject_cast<CAnnouncer*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (qobject_cast<CTaskNotifierDlg*>(widget) && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (qobject_cast<CVelorin*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;

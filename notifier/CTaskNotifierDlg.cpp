@@ -36,6 +36,7 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
     connect(&m_timer3, &QTimer::timeout, this, &CTaskNotifierDlg::OnTimer3);
 
     m_wndHtml = std::make_unique<CHtmlCtrl>(this);
+    m_wndHtml->setAccessibleName(tr("What the skin says"));
     connect(m_wndHtml.get(), &CHtmlCtrl::pressed, this, &CTaskNotifierDlg::SlideOut, Qt::QueuedConnection);
     // Nothing else ends the shown state: the page's own time does.
     connect(m_wndHtml.get(), &CHtmlCtrl::pageTimeUp, this, &CTaskNotifierDlg::SlideOut);
