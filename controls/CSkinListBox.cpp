@@ -3,6 +3,8 @@
 CSkinListBox::CSkinListBox(QWidget* parent) : CSkinListCtrl(parent)
 {
     setColumnCount(2);
+    // Hidden, but what a screen reader names the columns by.
+    setHeaderLabels({tr("Number"), tr("File")});
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -99,6 +100,10 @@ TEST_F(AccessibleWindow, ElementsReadAsRolesNamesAndActionsAndRecordPressesLikeA
         const QAccessibleActionInterface* actions = face->actionInterface();
         EXPECT_EQ(actions && actions->actionNames().contains(press), row.pressable) << row.element;
     }
+    // The takes' columns have names, not numbers.
+    const auto* takes = static_cast<QTreeWidget*>(Element("LIST_TAKES"));
+    EXPECT_EQ(takes->headerItem()->text(0), "Number");
+    EXPECT_EQ(takes->headerItem()->text(1), "File");
     // The skin's tip stays the tooltip, with the keys of the button.
     EXPECT_EQ(Element("BUTTON_PLAY")->toolTip(), "Record (Ctrl+R)");
     // The pause button that lies under the record button is not there for a screen reader.
