@@ -107,9 +107,11 @@ TEST_F(AccessibleWindow, ElementsReadAsRolesNamesAndActionsAndRecordPressesLikeA
     // The skin's tip stays the tooltip, with the keys of the button.
     EXPECT_EQ(Element("BUTTON_PLAY")->toolTip(), "Record (Ctrl+R)");
     // The pause button that lies under the record button is not there for a screen reader.
-    for (const auto& b : m_dlg->m_arrButtons)
-        if (b->m_bCovered)
+    for (const auto& b : m_dlg->m_arrButtons) {
+        if (b->m_bCovered) {
             EXPECT_TRUE(QAccessible::queryAccessibleInterface(b.get())->state().invisible) << b->m_strName.toStdString();
+        }
+    }
 
     // Record through its accessible action: the same path as a click, save dialog and all.
     m_ui.m_saveAnswers.push_back(QDir::temp().filePath("accessible.mp3"));
