@@ -138,8 +138,11 @@ void CRecorderDlg::MakeAccessible()
     };
     for (const auto& edit : m_arrEdits)
         edit->setAccessibleName(nameOf(edit->m_strName));
-    for (const auto& list : m_arrLists)
+    for (const auto& list : m_arrLists) {
         list->setAccessibleName(nameOf(list->m_strName));
+        if (CSkinScrollBar* bar = list->ScrollBar())
+            bar->setAccessibleName(tr("Scroll %1").arg(list->accessibleName()));
+    }
     for (const auto& combo : m_arrCombos) {
         const QString name = nameOf(combo->m_strName);
         combo->setAccessibleName(name);
@@ -317,7 +320,8 @@ void CRecorderDlg::RestoreChoices()
 {
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control())) {
         m_devices = std::make_unique<CDeviceChoices>(m_dlgDeviceSettings, *pulse);
-        pulse->SetInfo(m_devices->Fill());
+        m_strDeviceNotice = m_devices->Fill();
+        pulse->SetInfo(m_strDeviceNotice);
     }
     if (QCheckBox* mixing = m_dlgDeviceSettings.m_chkMixing)
         connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
@@ -413,7 +417,7 @@ void CRecorderDlg::ShowRecovered()
                                                    .arg(recovered.size())
                                                    .arg(recovered.join(QStringLiteral(", "))));
     else
-        pulse->SetInfo(later.isEmpty() ? QString() : later.front());
+        pulse->SetInfo(later.isEmpty() ? m_strDeviceNotice : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

@@ -119,6 +119,7 @@ private:
     int m_nDialogs = 0; // the window's own dialogs open now
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::unique_ptr<CDeviceChoices> m_devices;
+    QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
     Take m_lastTake = Take::Stopped;
     QTimer m_placeTimer; // a move is remembered once the window stands still

@@ -104,6 +104,8 @@ TEST_F(AccessibleWindow, ElementsReadAsRolesNamesAndActionsAndRecordPressesLikeA
     const auto* takes = static_cast<QTreeWidget*>(Element("LIST_TAKES"));
     EXPECT_EQ(takes->headerItem()->text(0), "Number");
     EXPECT_EQ(takes->headerItem()->text(1), "File");
+    ASSERT_NE(m_dlg->m_arrLists[0]->ScrollBar(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_dlg->m_arrLists[0]->ScrollBar())->text(QAccessible::Name), "Scroll Takes");
     // The skin's tip stays the tooltip, with the keys of the button.
     EXPECT_EQ(Element("BUTTON_PLAY")->toolTip(), "Record (Ctrl+R)");
     // The pause button that lies under the record button is not there for a screen reader.
