@@ -92,8 +92,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
         // What ends or endangers a take is said as well as shown.
-        connect(pulse, &CPulseCaptureControl::faulted, this, [this](const QString& reason) { m_announcer->Announce(reason); });
-        connect(pulse, &CPulseCaptureControl::lowSpace, this, [this](const QString& message) { m_announcer->Announce(message); });
+        connect(pulse, &CPulseCaptureControl::faulted, m_announcer.get(), &CAnnouncer::Announce);
+        connect(pulse, &CPulseCaptureControl::lowSpace, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
             if (silent && pulse->StatusView())
                 m_announcer->Announce(pulse->StatusView()->Notice());
@@ -114,11 +114,10 @@ void CRecorderDlg::OnTakeStateChanged()
     ShowPaused();
     if (take == std::exchange(m_lastTake, take))
         return;
+    // Only the capture control that tells the state has a status view to say it.
     const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
-    m_announcer->Announce(pulse && pulse->StatusView() ? pulse->StatusView()->SpokenText()
-                          : take == Take::Recording   ? tr("Recording")
-                          : take == Take::Paused      ? tr("Paused")
-                                                      : tr("Stopped"));
+    if (pulse && pulse->StatusView())
+        m_announcer->Announce(pulse->StatusView()->SpokenText());
 }
 
 void CRecorderDlg::MakeAccessible()
@@ -270,12 +269,11 @@ bool CRecorderDlg::OnInitDialog()
 {
     m_strPackageFolder = SkinLocations::WorkingFolder();
     // The skin chosen last, named before it loads: its popup says the name.
-    const QString remembered = RememberedSkinPackage();
-    if (!remembered.isEmpty()) {
-        m_strSkinName = SkinCatalogue()[size_t(RememberedChoices::Skin())].first;
-        m_strSkinName.remove(QLatin1Char('&'));
-    }
-    LoadSkinPackage(remembered.isEmpty() ? SkinLocations::kStartPackage : remembered, SkinLocations::NotFoundHint());
+    const int remembered = RememberedSkin();
+    if (remembered >= 0)
+        m_strSkinName = SkinName(size_t(remembered));
+    LoadSkinPackage(remembered >= 0 ? SkinCatalogue()[size_t(remembered)].second : SkinLocations::kStartPackage,
+                    SkinLocations::NotFoundHint());
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
@@ -305,13 +303,12 @@ bool CRecorderDlg::OnInitDialog()
     return true;
 }
 
-QString CRecorderDlg::RememberedSkinPackage()
+int CRecorderDlg::RememberedSkin() const
 {
     const int skin = RememberedChoices::Skin();
     if (skin < 0 || size_t(skin) >= SkinCatalogue().size())
-        return {};
-    const QString package = SkinCatalogue()[size_t(skin)].second;
-    return QFileInfo(m_strPackageFolder + QLatin1Char('/') + package).isFile() ? package : QString();
+        return -1;
+    return QFileInfo(m_strPackageFolder + QLatin1Char('/') + SkinCatalogue()[size_t(skin)].second).isFile() ? skin : -1;
 }
 
 bool CRecorderDlg::PlacesWindows() { return QGuiApplication::platformName() == QLatin1String("xcb"); }

@@ -109,9 +109,10 @@ private:
     // Lists what was recovered and says what was, or what could not be.
     void ShowRecovered();
 
-    // The choices of the last run: the skin's package, the window's place, the checks of the
-    // device dialog; and from now on, remembers them as they change.
-    QString RememberedSkinPackage();
+    // The skin menu's entry chosen last, when its package is there; −1 otherwise.
+    int RememberedSkin() const;
+    // The choices of the last run: the devices, the window's place, the checks of the device
+    // dialog; and from now on, remembers them as they change.
     void RestoreChoices();
     // Where the desktop lets a program place its window (X11; Wayland places windows itself).
     static bool PlacesWindows();

@@ -65,31 +65,19 @@ bool CSkinComboBox::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != m_pList.get())
         return QWidget::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (const QTreeWidgetItem* row = m_pList->currentItem())
             SelectItemText(row->text(0));
         else
             ToggleDropDown();
-        m_pEdit->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_F4:
+    } else if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || openKey) {
         if (IsOpen())
             ToggleDropDown();
-        m_pEdit->setFocus(Qt::OtherFocusReason);
-        return true;
-    default:
-        if (openKey) {
-            ToggleDropDown();
-            m_pEdit->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
+    } else {
         return QWidget::eventFilter(watched, event);
     }
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CSkinComboBox::OpenFromKeyboard()

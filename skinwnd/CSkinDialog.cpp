@@ -39,9 +39,8 @@ bool CSkinDialog::OnInitDialog()
 {
     // The menu checks the skin shown: the catalogue's entry of that name, none for another.
     m_nSkinIndex = -1;
-    const auto& skins = SkinCatalogue();
-    for (size_t i = 0; i < skins.size(); ++i)
-        if (QString(skins[i].first).remove(QLatin1Char('&')) == m_strSkinName)
+    for (size_t i = 0; i < SkinCatalogue().size(); ++i)
+        if (SkinName(i) == m_strSkinName)
             m_nSkinIndex = int(i);
     return true;
 }
@@ -450,6 +449,8 @@ const std::vector<std::pair<QString, QString>>& CSkinDialog::SkinCatalogue()
     return skins;
 }
 
+QString CSkinDialog::SkinName(size_t index) { return QString(SkinCatalogue()[index].first).remove(QLatin1Char('&')); }
+
 std::unique_ptr<QMenu> CSkinDialog::CreateSkinMenu()
 {
     auto menu = std::make_unique<QMenu>(QStringLiteral("&Change Skin"), this);
@@ -487,8 +488,7 @@ void CSkinDialog::OnChangeSkin(int command)
     const QString focusName = element ? element->m_strName : QString();
     const auto* focusedButton = qobject_cast<const CSkinButton*>(focused);
     const bool ring = focusedButton && focusedButton->KeyboardFocused();
-    m_strSkinName = SkinCatalogue()[size_t(index)].first;
-    m_strSkinName.remove(QLatin1Char('&'));
+    m_strSkinName = SkinName(size_t(index));
     // Hiding a modal window would end it; holding its painting keeps the half-built skin unseen.
     setUpdatesEnabled(false);
     LoadSkinPackage(SkinCatalogue()[size_t(index)].second);

@@ -101,6 +101,8 @@ public:
     static constexpr int kFirstSkinCommand = 32771;
     // The menu's items and their packages, in menu order.
     static const std::vector<std::pair<QString, QString>>& SkinCatalogue();
+    // The catalogue's entry at index as the window names it ("Blue" for "Bl&ue").
+    static QString SkinName(size_t index);
 
     // Shape and painting.
     static bool LoadBitmapFile(const QString& path, QImage& bitmap);

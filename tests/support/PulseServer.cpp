@@ -58,9 +58,7 @@ QStringList PulseServer::AddSource(const QString& name, const QString& descripti
     // A fresh null sink delivers its first second or two in one late burst: taken here, before a
     // test records from it.
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ClientEnvironment());
     p.start("bash", {"-c", "timeout 10 parec -d \"$0\" --latency-msec=20 --format=s16le --rate=44100 --channels=2 | head -c 35280 >/dev/null", name});
     p.waitForFinished(15000);
     return {source.trimmed(), sink.trimmed()};
@@ -75,12 +73,17 @@ void PulseServer::RemoveSource(const QStringList& modules) const
 bool PulseServer::Play(const QString& sink, const QString& wav) const
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ClientEnvironment());
     // The feeds' latency: shorter ones underrun on a loaded machine and leave holes.
     p.start("paplay", {"--latency-msec=100", "-d", sink, wav});
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QProcessEnvironment PulseServer::ClientEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
+    return env;
 }
 
 bool PulseServer::IsPipeWire() { return qgetenv("SKINREC_TEST_SOUND_SERVER") == "pipewire"; }
@@ -151,9 +154,7 @@ void PulseServer::Kill()
 QString PulseServer::Pactl(const QStringList& args) const
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + m_strSocket);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ClientEnvironment());
     p.start("pactl", args);
     p.waitForFinished(5000);
     return QString::fromUtf8(p.readAllStandardOutput());

@@ -37,6 +37,8 @@ public:
     void Freeze(bool frozen) { EndServer(frozen ? SIGSTOP : SIGCONT); }
 
 private:
+    // What a client process needs to reach this server.
+    QProcessEnvironment ClientEnvironment() const;
     void WaitUntilReady();
     void EndServer(int signal);
 
