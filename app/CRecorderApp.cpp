@@ -6,7 +6,7 @@
 #include "capture/sound/CStopSignals.h"
 #include "platform/CQtPlatformUi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 
 CRecorderApp theApp;
@@ -39,6 +39,12 @@ bool CRecorderApp::InitInstance()
     }
     if (!m_strStartCommand.isEmpty())
         QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand, m_dStartFor, m_dStartSkipSilence); });
-    dlg.DoModal();
+    // The window is not modal: hidden in the tray it keeps the program running, and the program
+    // ends when the window is done.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&dlg, &QDialog::finished, qApp, &QCoreApplication::quit);
+    dlg.OnInitDialog();
+    dlg.show();
+    QApplication::exec();
     return false;
 }

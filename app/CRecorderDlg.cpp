@@ -2,6 +2,7 @@
 
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
+#include "CTrayIcon.h"
 #include "SkinAccessibility.h"
 #include "controls/SkinAccessibleName.h"
 #include "capture/takes/CMp3Writer.h"
@@ -243,6 +244,50 @@ QString CRecorderDlg::StopCommand()
     return Reason([&] { m_capture.Stop(); });
 }
 
+void CRecorderDlg::BringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CRecorderDlg::Quit() { EndWith(IDOK); }
+
+void CRecorderDlg::EndWith(int result)
+{
+    // The take's file is finished before the window goes; what the control rejects is shown.
+    GuardDispatch(Ui(), this, [this] {
+        if (TakeState() != Take::Stopped)
+            m_capture.Stop();
+    });
+    CSkinDialog::done(result);
+}
+
+void CRecorderDlg::done(int result)
+{
+    if (TakeState() != Take::Stopped && m_tray && CTrayIcon::Available()) {
+        RememberedChoices::OnClose answer = RememberedChoices::CloseWhileRecording();
+        if (answer == RememberedChoices::OnClose::Ask) {
+            bool remember = false;
+            ++m_nDialogs;
+            const int chosen = Ui().Ask(this, tr("A take is being recorded. Stop it, or keep recording in the tray?"),
+                                        AppName(), {tr("Stop the take"), tr("Keep recording"), tr("Cancel")},
+                                        tr("Do not ask again"), &remember);
+            --m_nDialogs;
+            if (chosen == 2)
+                return;
+            answer = chosen == 0 ? RememberedChoices::OnClose::StopTake : RememberedChoices::OnClose::KeepInTray;
+            if (remember)
+                RememberedChoices::RememberCloseWhileRecording(answer);
+        }
+        if (answer == RememberedChoices::OnClose::KeepInTray) {
+            hide();
+            return;
+        }
+    }
+    EndWith(result);
+}
+
 void CRecorderDlg::ShowCommandError(const QString& reason)
 {
     if (!reason.isEmpty())
@@ -251,7 +296,7 @@ void CRecorderDlg::ShowCommandError(const QString& reason)
 
 bool CRecorderDlg::InDialog() const
 {
-    // The window runs modal itself: only a dialog over it counts.
+    // Only a dialog over the window counts (tests run the window modal itself).
     const QWidget* modal = QApplication::activeModalWidget();
     return m_nDialogs > 0 || (modal && modal != this);
 }
@@ -278,6 +323,8 @@ bool CRecorderDlg::OnInitDialog()
 
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
+    // It shows itself once the window is shown, or a take starts.
+    m_tray = std::make_unique<CTrayIcon>(*this);
 
     if (!m_rcControl.IsEmpty())
         m_capture.setGeometry(m_rcControl.ToQRect());
@@ -409,8 +456,8 @@ void CRecorderDlg::ShowRecovered()
         pulse->SetInfo(failed.size() == 1 ? failed.front()
                                           : tr("%1 unfinished takes cannot be recovered. %2").arg(failed.size()).arg(failed.front()));
     else if (!recovered.isEmpty())
-        pulse->SetInfo(recovered.size() == 1 ? QStringLiteral("Recovered %1, left unfinished").arg(recovered.front())
-                                             : QStringLiteral("Recovered %1 takes left unfinished: %2")
+        pulse->SetInfo(recovered.size() == 1 ? tr("Recovered %1, left unfinished").arg(recovered.front())
+                                             : tr("Recovered %1 takes left unfinished: %2")
                                                    .arg(recovered.size())
                                                    .arg(recovered.join(QStringLiteral(", "))));
     else
@@ -459,11 +506,11 @@ void CRecorderDlg::RunCommand(const QString& name)
     } else if (name == QLatin1String("BUTTON_CONVERT")) {
         StartRecording();
     } else if (name == QLatin1String("BUTTON_UP")) {
-        Ui().MessageBox(this, QStringLiteral("Up Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+        Ui().MessageBox(this, tr("Up Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
     } else if (name == QLatin1String("BUTTON_DOWN")) {
-        Ui().MessageBox(this, QStringLiteral("Down Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+        Ui().MessageBox(this, tr("Down Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
     } else if (name == QLatin1String("BUTTON_EDIT")) {
-        Ui().MessageBox(this, QStringLiteral("Edit Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
+        Ui().MessageBox(this, tr("Edit Button Pressed"), AppName(), MsgButtons::Ok, MsgIcon::None);
     } else if (name == QLatin1String("BUTTON_BROWSE1") || name == QLatin1String("BUTTON_BROWSE2")) {
         // Present in skins, nothing to do.
     } else if (name == QLatin1String("BUTTON_PLAY")) {
@@ -502,7 +549,7 @@ void CRecorderDlg::StartRecording(bool askForFile)
                                   AtoI(m_strWaveRect[3]));
         m_capture.ShowWaveForm(1);
     }
-    m_capture.SetWaveFormCaption(QStringLiteral("My WaveForm"));
+    m_capture.SetWaveFormCaption(tr("My WaveForm"));
     m_capture.SetAudioDevice(selected(m_dlgDeviceSettings.m_cboAudioDevice));
     m_capture.SetInputPin(selected(m_dlgDeviceSettings.m_cboInputPin));
     ApplyMp3Bitrate();
@@ -550,7 +597,7 @@ std::optional<QString> CRecorderDlg::AskForTakeFile()
 
 QString CRecorderDlg::ReplaceQuestion(const QString& path)
 {
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
 }
 
 void CRecorderDlg::AddTake(const QString& path)

@@ -16,6 +16,7 @@
 // control at every recording start. It keeps no recording state of its own.
 class CAnnouncer;
 class CDeviceChoices;
+class CTrayIcon;
 
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
@@ -63,6 +64,14 @@ public:
     static QKeySequence RecordKeys();
     static QKeySequence PauseKeys();
     static QKeySequence StopKeys();
+    // Shows the window (from the tray too), in front.
+    void BringToFront();
+    // Ends the program, finishing a running take first; asks nothing.
+    void Quit();
+    // Closing the window while a take runs asks whether to stop it or to keep recording in the
+    // tray (where the desktop has one), unless the user said it for good.
+    void done(int result) override;
+    CTrayIcon* Tray() const { return m_tray.get(); }
 
 signals:
     void takeStateChanged();
@@ -109,6 +118,8 @@ private:
     // Lists what was recovered and says what was, or what could not be.
     void ShowRecovered();
 
+    // Finishes a running take, then ends the window with result.
+    void EndWith(int result);
     // The skin menu's entry chosen last, when its package is there; −1 otherwise.
     int RememberedSkin() const;
     // The choices of the last run: the devices, the window's place, the checks of the device
@@ -122,6 +133,7 @@ private:
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
+    std::unique_ptr<CTrayIcon> m_tray;
     Take m_lastTake = Take::Stopped;
     QTimer m_placeTimer; // a move is remembered once the window stands still
     bool m_bDragged = false; // moved by the user, not only placed by the desktop

@@ -104,9 +104,7 @@ void CRecorderService::RecordWith(const QVariantMap& options)
 
 void CRecorderService::Activate()
 {
-    m_recorder.showNormal();
-    m_recorder.raise();
-    m_recorder.activateWindow();
+    m_recorder.BringToFront();
 }
 
 QString CRecorderService::RecordNow() { return m_recorder.RecordCommand(); }
@@ -157,8 +155,8 @@ CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, d
         }
         const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
         if (reply.type() == QDBusMessage::ErrorMessage) {
-            std::fprintf(stderr, "skinrec: the running recorder did not take %s: %s\n", qPrintable(command),
-                         qPrintable(reply.errorMessage()));
+            std::fprintf(stderr, "skinrec: %s\n",
+                         qPrintable(tr("the running recorder did not take %1: %2").arg(command.toLower(), reply.errorMessage())));
             return Sent::Failed;
         }
         return Sent::Done;

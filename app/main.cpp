@@ -3,36 +3,55 @@
 #include "capture/takes/TakeDuration.h"
 #include "notifier/CHtmlCtrl.h"
 #include "platform/About.h"
+#include "platform/CTranslations.h"
 #include "platform/IPlatformUi.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 namespace {
 
-const char* const kUsage =
-    "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
-    "  Without an option, starts the recorder (or brings the running one to the front).\n"
-    "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
-    "  --for DURATION  with --record: a take of that length, which stops by itself\n"
-    "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
-    "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
-    "            itself, then the take waits for sound and begins again with the half second before it\n"
-    "  --pause   pauses the running take\n"
-    "  --stop    stops it, finishing its file\n"
-    "  --toggle  records when stopped, stops otherwise\n"
-    "  The commands act on the recorder of this session (starting it for --record and --toggle) and\n"
-    "  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of\n"
-    "  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is\n"
-    "  reachable; 2 when the command line is wrong.\n"
-    "  --version  prints the version and the licence\n";
+// The context of the command line's texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString Usage()
+{
+    return CommandLine::tr(
+        "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
+        "  Without an option, starts the recorder (or brings the running one to the front).\n"
+        "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
+        "  --for DURATION  with --record: a take of that length, which stops by itself\n"
+        "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
+        "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
+        "            itself, then the take waits for sound and begins again with the half second before it\n"
+        "  --pause   pauses the running take\n"
+        "  --stop    stops it, finishing its file\n"
+        "  --toggle  records when stopped, stops otherwise\n"
+        "  The commands act on the recorder of this session (starting it for --record and --toggle) and\n"
+        "  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of\n"
+        "  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is\n"
+        "  reachable; 2 when the command line is wrong.\n"
+        "  --version  prints the version and the licence\n");
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before any application object: the page view's process needs it so.
+    CHtmlCtrl::PrepareProcess();
+    CTranslations translations;
+    // What is printed before the window's application runs is said in the user's language too.
+    auto early = std::make_unique<QCoreApplication>(argc, argv);
+    translations.Install();
+    const auto fail = [](const QString& message) {
+        std::fprintf(stderr, "skinrec: %s\n", qPrintable(message));
+    };
     QString command;
     double seconds = 0; // --for
     double skipSilence = 0; // --skip-silence
@@ -42,8 +61,8 @@ int main(int argc, char* argv[])
             const char* value = a[5] == '=' ? a + 6 : i + 1 < argc ? argv[++i] : "";
             const std::optional<double> length = TakeDuration::Parse(QString::fromLocal8Bit(value));
             if (!length) {
-                std::fprintf(stderr, "skinrec: --for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, "
-                                     "1:30 or 1:30:00), not '%s'\n", value);
+                fail(CommandLine::tr("--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, "
+                                     "1:30 or 1:30:00), not '%1'").arg(QString::fromLocal8Bit(value)));
                 return 2;
             }
             seconds = *length;
@@ -54,8 +73,7 @@ int main(int argc, char* argv[])
             bool ok = false;
             skipSilence = value.toDouble(&ok);
             if (!ok || !(skipSilence > 0) || skipSilence > 3600) {
-                std::fprintf(stderr, "skinrec: --skip-silence takes seconds above 0 and up to an hour, not '%s'\n",
-                             qPrintable(value));
+                fail(CommandLine::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'").arg(value));
                 return 2;
             }
             continue;
@@ -65,7 +83,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            std::fputs(kUsage, stdout);
+            std::fputs(qPrintable(Usage()), stdout);
             return 0;
         }
         const QString word = QString::fromLocal8Bit(a);
@@ -74,7 +92,8 @@ int main(int argc, char* argv[])
         if (!word.startsWith(QLatin1String("--")) || !commands.contains(word.mid(2)) || !command.isEmpty()) {
             // Qt's own options (-platform, -style…) are left to it.
             if (word.startsWith(QLatin1String("--"))) {
-                std::fprintf(stderr, "skinrec: unknown option '%s'\n%s", a, kUsage);
+                fail(CommandLine::tr("unknown option '%1'").arg(word));
+                std::fputs(qPrintable(Usage()), stderr);
                 return 2;
             }
             continue;
@@ -84,24 +103,23 @@ int main(int argc, char* argv[])
     }
 
     if ((seconds > 0 || skipSilence > 0) && command != QLatin1String("Record")) {
-        std::fprintf(stderr, "skinrec: %s goes with --record\n%s", seconds > 0 ? "--for" : "--skip-silence", kUsage);
+        fail(CommandLine::tr("%1 goes with --record").arg(seconds > 0 ? QStringLiteral("--for") : QStringLiteral("--skip-silence")));
+        std::fputs(qPrintable(Usage()), stderr);
         return 2;
     }
 
     // A command for a recorder that runs needs no display: a bus connection does.
     if (!command.isEmpty()) {
-        const QCoreApplication probe(argc, argv);
         switch (CRecorderService::SendToRunning(command, seconds, skipSilence)) {
         case CRecorderService::Sent::Done: return 0;
         case CRecorderService::Sent::Failed: return 1;
         case CRecorderService::Sent::NoBus:
-            std::fprintf(stderr, "skinrec: no session bus is reachable, so no recorder can be told to %s\n",
-                         qPrintable(command.toLower()));
+            fail(CommandLine::tr("no session bus is reachable, so no recorder can be told to %1").arg(command.toLower()));
             return 1;
         case CRecorderService::Sent::NoRecorder: break;
         }
         if (command == QLatin1String("Pause") || command == QLatin1String("Stop")) {
-            std::fprintf(stderr, "skinrec: no recorder is running\n");
+            fail(CommandLine::tr("no recorder is running"));
             return 1;
         }
     }
@@ -109,8 +127,9 @@ int main(int argc, char* argv[])
     // A bitmap skin is sharp only at whole scale factors: 1.5 would map source pixels to one or
     // two screen pixels unevenly, so it becomes 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    CHtmlCtrl::PrepareProcess();
+    early.reset();
     QApplication app(argc, argv);
+    translations.Install();
     QApplication::setApplicationName(AppName());
     QApplication::setDesktopFileName(CRecorderService::kName);
     theApp.m_strStartCommand = command;

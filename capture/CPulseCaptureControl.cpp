@@ -64,7 +64,7 @@ void CPulseCaptureControl::CheckSpace()
     const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
     if (seconds >= 60 || !m_strSpace.isEmpty())
         return;
-    m_strSpace = QStringLiteral("Space for about %1 of recording left on the disk of %2")
+    m_strSpace = tr("Space for about %1 of recording left on the disk of %2")
                      .arg(TakeFiles::MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
@@ -158,7 +158,7 @@ CVariant CPulseCaptureControl::Invoke(DISPID id, DispatchKind kind, const std::v
     case dispid::GetAudioDeviceName: return NameAt(AudioDevices(), ToInt(first));
     case dispid::GetInputPinCount: return int16_t(InputPins(-1).size());
     case dispid::GetInputPinName: return NameAt(InputPins(-1), ToInt(first));
-    default: throw CDispatchException(QStringLiteral("The capture control has no operation %1.").arg(id));
+    default: throw CDispatchException(tr("The capture control has no operation %1.").arg(id));
     }
     return std::monostate{};
 }
@@ -204,7 +204,7 @@ std::vector<CPulseConnection::Port> CPulseCaptureControl::OrderPorts(const CPuls
 {
     std::vector<CPulseConnection::Port> ports = device.ports;
     if (ports.empty())
-        return {{QString(), QStringLiteral("Default"), 0}};
+        return {{QString(), tr("Default"), 0}};
     std::stable_sort(ports.begin(), ports.end(), [&](const auto& a, const auto& b) {
         const bool aActive = a.name == device.activePort;
         const bool bActive = b.name == device.activePort;
@@ -246,7 +246,7 @@ TakeFormat CPulseCaptureControl::OutputTakeFormat() const
 {
     const std::optional<TakeFormat> format = TakeFormats::FromOutputFormatValue(m_nOutputFormat);
     if (!format)
-        throw CDispatchException(QStringLiteral("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
+        throw CDispatchException(tr("Output format %1 cannot be recorded: MP3 is format 2.").arg(m_nOutputFormat));
     return *format;
 }
 
@@ -293,17 +293,17 @@ bool CPulseCaptureControl::Start()
 
     if (OutputTakeFormat() == TakeFormat::Mp3 && !CMp3Writer::IsSupportedBitrate(m_nBitrate))
         throw CDispatchException(
-            QStringLiteral("%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.").arg(m_nBitrate));
+            tr("%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.").arg(m_nBitrate));
     // A finished recording is never written over by a start without a newly chosen file.
     if (!m_bFreshFile || m_strOutputFile.isEmpty())
-        throw CDispatchException(QStringLiteral("Choose a file to record into"));
+        throw CDispatchException(tr("Choose a file to record into"));
     if (!m_connection.Ensure(&error))
         throw CDispatchException(error);
 
     const auto sources = AudioDevices();
     if (sources.empty())
         throw CDispatchException(
-            QStringLiteral("No sound input is available. Connect a microphone or line input and try again."));
+            tr("No sound input is available. Connect a microphone or line input and try again."));
     const CPulseConnection::Device& source =
         sources[m_nAudioDevice >= 0 && size_t(m_nAudioDevice) < sources.size() ? size_t(m_nAudioDevice) : 0];
 
@@ -432,7 +432,7 @@ void CPulseCaptureControl::OnSilence(bool silent)
 {
     if (!m_session)
         return;
-    m_strSilence = silent ? QStringLiteral("No sound from %1").arg(m_strInput) : QString();
+    m_strSilence = silent ? tr("No sound from %1").arg(m_strInput) : QString();
     ShowNotice();
     emit silenceChanged(silent, m_strInput);
 }
@@ -451,7 +451,7 @@ void CPulseCaptureControl::OnFault(const QString& reason)
     // Keep what was recorded: finish the file, then say why the recording ended, once. Finishing
     // after a full disk fails the same way again; that adds nothing to say.
     if (m_session->DiskFull()) {
-        const QString text = QStringLiteral("Disk full: recording stopped; %1 saved in %2")
+        const QString text = tr("Disk full: recording stopped; %1 saved in %2")
                                  .arg(TakeFiles::MinutesSeconds(int(m_session->SecondsRecorded())), m_strOutputFile);
         QString ignored; // finishing needs no new space; if it fails all the same, the disk is still full
         EndSession(&ignored);
@@ -467,7 +467,7 @@ void CPulseCaptureControl::OnFault(const QString& reason)
             s += u'.';
         return s;
     };
-    QString text = sentence(reason) + QStringLiteral(" The recording was stopped; what was recorded is saved.");
+    QString text = sentence(reason) + tr(" The recording was stopped; what was recorded is saved.");
     if (!finished && error != reason)
         text += u' ' + sentence(error);
     ShowError(text);

@@ -131,7 +131,7 @@ private:
     qintptr m_host = 0;
     bool m_bFloating = false;
     QRect m_rcWave;
-    QString m_strCaption = QStringLiteral("My WaveForm");
+    QString m_strCaption = tr("My WaveForm");
 
     bool m_bFreshFile = false; // an output file was put since the last recording began
     int m_nLastState = -1;     // as last told by stateChanged

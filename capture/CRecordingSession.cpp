@@ -82,7 +82,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bSaidSilent = false;
     m_bSaidWaiting = false;
     m_skipper.Reset();
-    const auto failed = [this](bool serverGone) { Fault(serverGone ? kServerGone : kDeviceStopped); };
+    const auto failed = [this](bool serverGone) { Fault(serverGone ? ServerGone() : DeviceStopped()); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
     m_input->SkipFirst(kSkipFrames);
@@ -92,7 +92,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
             EncodePending();
     });
     if (!m_input->Connect(inputSource, FragmentMs())) {
-        *error = QStringLiteral("Cannot record from '%1'. Check the sound input and try again.").arg(inputSource);
+        *error = tr("Cannot record from '%1'. Check the sound input and try again.").arg(inputSource);
         m_input.reset();
         return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CSilenceSkipper.h"
@@ -16,6 +17,8 @@ class CSampleHistory;
 // MP3 writer. The streams deliver on the connection's thread; every call here comes from the
 // user interface's thread and holds the connection's lock while it touches them.
 class CRecordingSession {
+    Q_DECLARE_TR_FUNCTIONS(CRecordingSession)
+
 public:
     // fault runs on the connection's thread with the reason; the session has stopped taking audio.
     CRecordingSession(CPulseConnection& connection, CSampleHistory& history, std::function<void(QString)> fault);
@@ -54,9 +57,11 @@ public:
     static constexpr int kSilenceLevel = 33;
     static constexpr int64_t kSilentFrames = 5 * int64_t(CMp3Writer::kSampleRate);
 
-    static inline const QString kDeviceStopped = QStringLiteral("The sound device stopped delivering audio.");
-    static inline const QString kServerGone =
-        QStringLiteral("The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.");
+    static QString DeviceStopped() { return tr("The sound device stopped delivering audio."); }
+    static QString ServerGone()
+    {
+        return tr("The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.");
+    }
     // The file being written; from the thread that starts and stops the recording.
     QString FilePath() const;
     // The recording stopped because the file's disk is full.

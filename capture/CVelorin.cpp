@@ -18,7 +18,7 @@ CVariant CVelorin::Invoke(DISPID id, DispatchKind kind, const std::vector<CVaria
 {
     if (!m_control)
         throw CDispatchException(
-            QStringLiteral("The capture control (class %1) is not available in this build.").arg(m_strClassId));
+            tr("The capture control (class %1) is not available in this build.").arg(m_strClassId));
     return m_control->Invoke(id, kind, args);
 }
 

@@ -58,7 +58,7 @@ QImage Load(const QString& path, QString* why)
     };
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(QStringLiteral("is missing"));
+        return fail(QCoreApplication::translate("SkinImage", "is missing"));
     // The largest picture allowed, kMaxSide square in 32 bits, must be readable; nothing larger.
     QImageReader::setAllocationLimit(int(qint64(kMaxSide) * kMaxSide * 4 / (1024 * 1024)));
     QImageReader reader(path);
@@ -66,17 +66,17 @@ QImage Load(const QString& path, QString* why)
     const QSize size = reader.size();
     const int w = std::abs(size.width()), h = std::abs(size.height());
     if (w > kMaxSide || h > kMaxSide)
-        return fail(QStringLiteral("is %1x%2 pixels; at most %3 per side").arg(w).arg(h).arg(kMaxSide));
+        return fail(QCoreApplication::translate("SkinImage", "is %1x%2 pixels; at most %3 per side").arg(w).arg(h).arg(kMaxSide));
     if (IsCutShortBmp(path, info.size()))
-        return fail(QStringLiteral("is cut short: its pixels run past the end of the file"));
+        return fail(QCoreApplication::translate("SkinImage", "is cut short: its pixels run past the end of the file"));
     QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("cannot be decoded: %1").arg(reader.errorString()));
+        return fail(QCoreApplication::translate("SkinImage", "cannot be decoded: %1").arg(reader.errorString()));
     if (image.width() > kMaxSide || image.height() > kMaxSide)
-        return fail(QStringLiteral("is %1x%2 pixels; at most %3 per side").arg(image.width()).arg(image.height()).arg(kMaxSide));
+        return fail(QCoreApplication::translate("SkinImage", "is %1x%2 pixels; at most %3 per side").arg(image.width()).arg(image.height()).arg(kMaxSide));
     image = image.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
-        return fail(QStringLiteral("is too large to hold in memory"));
+        return fail(QCoreApplication::translate("SkinImage", "is too large to hold in memory"));
     return image;
 }
 

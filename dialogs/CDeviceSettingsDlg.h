@@ -34,7 +34,7 @@ public:
     QComboBox* m_cboSpeaker = nullptr;
     QCheckBox* m_chkMixing = nullptr;
     QCheckBox* m_chkSkipSilence = nullptr;
-    QString m_strCaption = QStringLiteral("My WaveForm");
+    QString m_strCaption = tr("My WaveForm");
     int32_t m_nDivisor = 0;
     int32_t m_nLeftOffset = 0;
     int32_t m_nRightOffset = 0;

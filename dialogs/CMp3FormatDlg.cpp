@@ -27,11 +27,12 @@ QString CMp3FormatDlg::FormatNote(TakeFormat format, int kbps)
     if (format == TakeFormat::Mp3)
         return {};
     if (!TakeFormats::UsesBitrate(format))
-        return QStringLiteral("%1 takes no bitrate: it is %2.")
-            .arg(name, format == TakeFormat::Flac ? QStringLiteral("lossless") : QStringLiteral("uncompressed"));
+        return (format == TakeFormat::Flac ? tr("%1 takes no bitrate: it is lossless.")
+                                            : tr("%1 takes no bitrate: it is uncompressed."))
+            .arg(name);
     const int used = TakeFormats::EncodedBitrate(format, kbps);
-    return used == kbps ? QStringLiteral("%1 records at %2 kbit/s.").arg(name).arg(used)
-                        : QStringLiteral("%1 records at %2 kbit/s, the nearest it makes.").arg(name).arg(used);
+    return used == kbps ? tr("%1 records at %2 kbit/s.").arg(name).arg(used)
+                        : tr("%1 records at %2 kbit/s, the nearest it makes.").arg(name).arg(used);
 }
 
 int CMp3FormatDlg::DoModal(QWidget* owner)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,6 +14,8 @@ class QWidget;
 
 // The MP3 bitrate dialog. Lives with the recorder; its window exists only while it is shown.
 class CMp3FormatDlg {
+    Q_DECLARE_TR_FUNCTIONS(CMp3FormatDlg)
+
 public:
     CMp3FormatDlg();
     ~CMp3FormatDlg();

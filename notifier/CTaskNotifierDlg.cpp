@@ -21,7 +21,7 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);
         // Its own name, so that nothing takes it for the recorder window.
-        setWindowTitle(QStringLiteral("skinrec notification"));
+        setWindowTitle(tr("skinrec notification"));
     }
     setAttribute(Qt::WA_TranslucentBackground);
     hide();

@@ -2,10 +2,14 @@
 
 #include "TakeFiles.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <algorithm>
+#include <vector>
 
 QString AppName() { return QStringLiteral("skinrec"); }
 
@@ -66,6 +70,30 @@ std::optional<QString> CQtPlatformUi::GetSaveFileName(QWidget* owner, const QStr
     const QFileInfo chosen(dlg.selectedFiles().first());
     TakeFiles::RememberFolder(chosen.absolutePath());
     return chosen.absoluteFilePath();
+}
+
+int CQtPlatformUi::Ask(QWidget* owner, const QString& text, const QString& caption, const QStringList& answers,
+                       const QString& remember, bool* remembered)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    std::vector<QAbstractButton*> buttons;
+    for (int i = 0; i < answers.size(); ++i)
+        buttons.push_back(box.addButton(answers[i], i + 1 == answers.size() ? QMessageBox::RejectRole
+                                                    : i == 0                 ? QMessageBox::AcceptRole
+                                                                             : QMessageBox::ActionRole));
+    if (!buttons.empty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    auto* check = remember.isEmpty() ? nullptr : new QCheckBox(remember); // the box owns it
+    if (check)
+        box.setCheckBox(check);
+    box.exec();
+    if (remembered)
+        *remembered = check && check->isChecked();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? int(answers.size()) - 1 : int(chosen - buttons.begin());
 }
 
 std::optional<COLORREF> CQtPlatformUi::ChooseColor(QWidget* owner, COLORREF initial)

@@ -10,4 +10,10 @@ public:
     }
     std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<COLORREF> ChooseColor(QWidget*, COLORREF) override { return {}; }
+    int Ask(QWidget*, const QString&, const QString&, const QStringList& answers, const QString&, bool* remembered) override
+    {
+        if (remembered)
+            *remembered = false;
+        return int(answers.size()) - 1;
+    }
 };

@@ -2,6 +2,7 @@
 #include "Colour.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,11 @@ public:
     virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
     // Returns the chosen colour, or nothing when cancelled.
     virtual std::optional<COLORREF> ChooseColor(QWidget* owner, COLORREF initial) = 0;
+    // A question with the program's own answers, the last of them the one that changes nothing:
+    // the index of the answer chosen (the last when the box is closed). With a remember text, a
+    // check box of that text is offered and *remembered tells whether it was checked.
+    virtual int Ask(QWidget* owner, const QString& text, const QString& caption, const QStringList& answers,
+                    const QString& remember, bool* remembered) = 0;
 };
 
 // The application's name, used as every message box's caption.

@@ -37,6 +37,20 @@ bool SkipSilence() { return Store().value(QStringLiteral("takes/skip-silence"), 
 void RememberSkipSilence(bool skip) { Store().setValue(QStringLiteral("takes/skip-silence"), skip); }
 int Bitrate() { return Store().value(QStringLiteral("takes/bitrate"), 0).toInt(); }
 void RememberBitrate(int kbps) { Store().setValue(QStringLiteral("takes/bitrate"), kbps); }
+OnClose CloseWhileRecording()
+{
+    const QString answer = Store().value(QStringLiteral("window/close-while-recording")).toString();
+    return answer == QLatin1String("stop")   ? OnClose::StopTake
+           : answer == QLatin1String("tray") ? OnClose::KeepInTray
+                                             : OnClose::Ask;
+}
+void RememberCloseWhileRecording(OnClose answer)
+{
+    Store().setValue(QStringLiteral("window/close-while-recording"),
+                     answer == OnClose::StopTake     ? QStringLiteral("stop")
+                     : answer == OnClose::KeepInTray ? QStringLiteral("tray")
+                                                     : QString());
+}
 int Skin() { return Store().value(QStringLiteral("window/skin"), -1).toInt(); }
 void RememberSkin(int index) { Store().setValue(QStringLiteral("window/skin"), index); }
 

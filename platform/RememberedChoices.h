@@ -35,5 +35,9 @@ void RememberSkin(int index);
 // Where the window stood (where the desktop lets programs place their windows).
 std::optional<QPoint> WindowPlace();
 void RememberWindowPlace(const QPoint& place);
+// What closing the window does to a running take, once the user said it for good.
+enum class OnClose { Ask, StopTake, KeepInTray };
+OnClose CloseWhileRecording();
+void RememberCloseWhileRecording(OnClose answer);
 
 } // namespace RememberedChoices

@@ -1,8 +1,10 @@
 #include "CZipArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,17 @@
 #include <zip.h>
 
 namespace {
+
+// The unpacker's words in the user's language; names and the system's reasons as they are.
+std::string Said(const char* text, const std::string& first = {}, const std::string& second = {})
+{
+    const QString said = QCoreApplication::translate("CZipArchive", text);
+    if (std::strstr(text, "%2"))
+        return said.arg(QString::fromStdString(first), QString::fromStdString(second)).toStdString();
+    if (std::strstr(text, "%1"))
+        return said.arg(QString::fromStdString(first)).toStdString();
+    return said.toStdString();
+}
 
 // Closes a descriptor and, unless kept, removes the half-written file from its folder.
 class OutputFile {
@@ -29,7 +42,7 @@ public:
             if (w < 0) {
                 if (errno == EINTR)
                     continue;
-                throw CZipException(std::string("cannot write: ") + strerror(errno));
+                throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot write: %1"), strerror(errno)));
             }
             data += w;
             n -= w;
@@ -38,7 +51,7 @@ public:
     void Keep()
     {
         if (::close(m_fd) != 0)
-            throw CZipException(std::string("cannot write: ") + strerror(errno));
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot write: %1"), strerror(errno)));
         m_fd = -1;
         m_keep = true;
     }
@@ -109,18 +122,18 @@ Fd OpenFolderChain(const QString& folder, const QStringList& steps, const std::s
 {
     Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0)
-        throw CZipException("cannot open the work folder: " + std::string(strerror(errno)));
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot open the work folder: %1"), strerror(errno)));
     for (const QString& step : steps) {
         const QByteArray s = QFile::encodeName(step);
         if (::mkdirat(dir.Get(), s.constData(), 0700) == 0) {
             if (++made > CZipArchive::kMaxEntries)
-                throw CZipException("more than 1000 members and folders");
+                throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "more than 1000 members and folders")));
         } else if (errno != EEXIST) {
-            throw CZipException("cannot create folder for " + name + ": " + strerror(errno));
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot create folder for %1: %2"), name, strerror(errno)));
         }
         Fd next(::openat(dir.Get(), s.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.Get() < 0)
-            throw CZipException("cannot enter folder for " + name + ": " + strerror(errno));
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot enter folder for %1: %2"), name, strerror(errno)));
         dir = std::move(next);
     }
     return dir;
@@ -135,7 +148,7 @@ CZipArchive::OpenResult CZipArchive::Open(const QString& path)
     const QFileInfo info(path);
     // An empty file is no archive, though libzip would take it for an empty one.
     if (info.isFile() && info.size() == 0) {
-        m_strError = QStringLiteral("the file is empty");
+        m_strError = QCoreApplication::translate("CZipArchive", "the file is empty");
         return OpenResult::NoCentralDirectory;
     }
     int error = 0;
@@ -171,21 +184,21 @@ QString CZipArchive::EntryName(int64_t index) const
 void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
 {
     if (!m_zip)
-        throw CZipException("no archive is open");
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "no archive is open")));
     if (index >= kMaxEntries)
-        throw CZipException("more than 1000 members");
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "more than 1000 members")));
 
     const char* raw = zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
     if (!raw)
-        throw CZipException("unreadable member name");
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "unreadable member name")));
     const QByteArray rawName(raw);
     const std::string name = rawName.toStdString();
     QStringList steps = SafeSteps(rawName);
     if (steps.isEmpty() || !LiesInside(folder, steps))
-        throw CZipException("member name leaves the folder: " + name);
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "member name leaves the folder: %1"), name));
     const bool isFolder = rawName.endsWith('/') || rawName.endsWith('\\');
     if (steps.size() - (isFolder ? 0 : 1) > kMaxDepth)
-        throw CZipException("member lies more than 16 folders deep: " + name.substr(0, 200));
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "member lies more than 16 folders deep: %1"), name.substr(0, 200)));
 
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
@@ -193,7 +206,7 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
         && opsys == ZIP_OPSYS_UNIX) {
         const mode_t type = (attributes >> 16) & S_IFMT;
         if (type != 0 && type != S_IFREG && type != S_IFDIR)
-            throw CZipException("member is a link or device: " + name);
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "member is a link or device: %1"), name));
     }
 
     if (isFolder) {
@@ -203,29 +216,29 @@ void CZipArchive::ExtractEntry(int64_t index, const QString& folder)
     const QByteArray leaf = QFile::encodeName(steps.takeLast());
     const Fd dir = OpenFolderChain(folder, steps, name, m_nMade);
     if (++m_nMade > kMaxEntries)
-        throw CZipException("more than 1000 members and folders");
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "more than 1000 members and folders")));
 
     std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(m_zip, zip_uint64_t(index), 0));
     if (!in)
-        throw CZipException("cannot read member " + name + ": " + zip_strerror(m_zip));
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot read member %1: %2"), name, zip_strerror(m_zip)));
 
     // A new file or nothing: never through a link, never over something already there.
     const int fd = ::openat(dir.Get(), leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw CZipException("cannot create " + name + ": " + strerror(errno));
+        throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "cannot create %1: %2"), name, strerror(errno)));
     OutputFile out(fd, dir.Get(), leaf);
 
     char buffer[65536];
     for (;;) {
         const zip_int64_t n = zip_fread(in.get(), buffer, sizeof buffer);
         if (n < 0)
-            throw CZipException("damaged member " + name + ": " + zip_file_strerror(in.get()));
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "damaged member %1: %2"), name, zip_file_strerror(in.get())));
         if (n == 0)
             break;
         // Count what really comes out, not what the header claims.
         m_nUnpacked += n;
         if (m_nUnpacked > kMaxUnpackedBytes)
-            throw CZipException("the package unpacks to more than 64 MiB");
+            throw CZipException(Said(QT_TRANSLATE_NOOP("CZipArchive", "the package unpacks to more than 64 MiB")));
         out.Write(buffer, n);
     }
     out.Keep();

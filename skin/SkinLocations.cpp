@@ -46,7 +46,7 @@ QString NotFoundHint()
 {
     if (!HolderOfStartPackage().isEmpty())
         return QString();
-    return QStringLiteral("\n\n%1 is in none of these folders:\n%2").arg(kStartPackage, Candidates().join(QLatin1Char('\n')));
+    return QStringLiteral("\n\n") + QCoreApplication::translate("SkinLocations", "%1 is in none of these folders:\n%2").arg(kStartPackage, Candidates().join(QLatin1Char('\n')));
 }
 
 } // namespace SkinLocations

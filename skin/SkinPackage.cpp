@@ -65,11 +65,11 @@ bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IP
         if (r == CZipArchive::OpenResult::Ok)
             break;
         if (r == CZipArchive::OpenResult::NoCentralDirectory
-            && ui.MessageBox(owner, kNoCentralDirectory, AppName(), MsgButtons::YesNo, MsgIcon::Stop) == IDYES) {
+            && ui.MessageBox(owner, NoCentralDirectory(), AppName(), MsgButtons::YesNo, MsgIcon::Stop) == IDYES) {
             zip.Close();
             continue;
         }
-        return fail(kOpenFailed + openHint, package + QStringLiteral(": ") + zip.LastError());
+        return fail(OpenFailed() + openHint, package + QStringLiteral(": ") + zip.LastError());
     }
 
     const int64_t n = zip.EntryCount();
@@ -78,7 +78,7 @@ bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IP
             zip.ExtractEntry(i, folder);
         } catch (const CZipException& e) {
             zip.Close();
-            return fail(kExtractFailed, package + QStringLiteral(": ") + QString::fromStdString(e.what()));
+            return fail(ExtractFailed(), package + QStringLiteral(": ") + QString::fromStdString(e.what()));
         }
     }
     zip.Close();

@@ -2,16 +2,20 @@
 #include "CZipArchive.h"
 #include "platform/IPlatformUi.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Skin packages are unpacked into a fresh private folder for each load and removed after it.
 namespace SkinPackage {
 
-inline const QString kNoCentralDirectory = QStringLiteral(
-    "The central directory was not found. If you're opening a multi-disk archive, make sure you have "
-    "inserted the last disk. Retry?");
-inline const QString kOpenFailed = QStringLiteral("Open failed");
-inline const QString kExtractFailed = QStringLiteral("Extract failed");
+inline QString NoCentralDirectory()
+{
+    return QCoreApplication::translate("SkinPackage",
+                                       "The central directory was not found. If you're opening a multi-disk archive, "
+                                       "make sure you have inserted the last disk. Retry?");
+}
+inline QString OpenFailed() { return QCoreApplication::translate("SkinPackage", "Open failed"); }
+inline QString ExtractFailed() { return QCoreApplication::translate("SkinPackage", "Extract failed"); }
 
 // A new empty folder only this user can read, in the system's temporary folder, named for this
 // process; its path ends in "/". Empty when none could be made. Folders that runs which are gone

@@ -102,7 +102,7 @@ QString CSkinDialog::ExtractSkinPackage(const QString& packagePath, const QStrin
 {
     const QString folder = SkinPackage::CreateWorkFolder();
     if (folder.isEmpty()) {
-        m_ui.MessageBox(this, SkinPackage::kOpenFailed, AppName(), MsgButtons::Ok, MsgIcon::Stop);
+        m_ui.MessageBox(this, SkinPackage::OpenFailed(), AppName(), MsgButtons::Ok, MsgIcon::Stop);
         return folder;
     }
     SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this, nullptr, openHint);
@@ -236,36 +236,36 @@ bool CSkinDialog::ReadBackground(const CIniFile& ini)
 {
     const QFileInfo description(m_strSkinFile);
     if (!description.isFile()) {
-        AddLoadProblem(description.exists() ? QStringLiteral("Skin.ini is not a file")
-                                            : QStringLiteral("the package holds no Skin.ini"));
+        AddLoadProblem(description.exists() ? tr("Skin.ini is not a file")
+                                            : tr("the package holds no Skin.ini"));
         return false;
     }
     if (ini.IsWideText()) {
-        AddLoadProblem(QStringLiteral("Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1"));
+        AddLoadProblem(tr("Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1"));
         return false;
     }
     const QString back = ini.GetString(QStringLiteral("Screen"), QStringLiteral("Main"), QString());
     if (back.isEmpty()) {
-        AddLoadProblem(QStringLiteral("Skin.ini names no background bitmap ([Screen] Main=FILE)"));
+        AddLoadProblem(tr("Skin.ini names no background bitmap ([Screen] Main=FILE)"));
         return false;
     }
     QString why;
     QImage image = SkinImage::Load(g_strSkinFolder + back, &why);
     if (image.isNull()) {
-        AddLoadProblem(QStringLiteral("the background bitmap \"%1\" %2").arg(back, why));
+        AddLoadProblem(tr("the background bitmap \"%1\" %2").arg(back, why));
         return false;
     }
     bool refused = false;
     MakeWindowRegion(m_rgnWindow, image, m_crTransparent, &refused);
     if (refused) {
-        AddLoadProblem(QStringLiteral("the see-through colour cuts the background \"%1\" into more than %2 rectangles")
+        AddLoadProblem(tr("the see-through colour cuts the background \"%1\" into more than %2 rectangles")
                            .arg(back)
                            .arg(SkinImage::kMaxOutlineRects));
         return false;
     }
     m_bmpBackKeyed = SkinImage::Keyed(image, m_crTransparent);
     if (m_bmpBackKeyed.isNull()) {
-        AddLoadProblem(QStringLiteral("the background bitmap \"%1\" is too large to hold in memory").arg(back));
+        AddLoadProblem(tr("the background bitmap \"%1\" is too large to hold in memory").arg(back));
         return false;
     }
     m_bmpBack = std::move(image);
@@ -287,7 +287,7 @@ bool CSkinDialog::TakePixels(qint64 pixels, const QString& what)
         return true;
     }
     if (m_nPixelsLeft >= 0)
-        AddLoadProblem(QStringLiteral("the skin's pictures and elements hold more than %1 pixels in all; %2 and "
+        AddLoadProblem(tr("the skin's pictures and elements hold more than %1 pixels in all; %2 and "
                                       "what follows it are left out")
                            .arg(SkinImage::kMaxSkinPixels)
                            .arg(what));
@@ -299,11 +299,11 @@ std::optional<CRect> CSkinDialog::ElementRect(const SkinRecord& record, int copi
 {
     const CRect rc = record.Rect("rect");
     const QString label = record.index >= 0
-                              ? QStringLiteral("[%1] record %2").arg(record.section).arg(record.index + 1)
+                              ? tr("[%1] record %2").arg(record.section).arg(record.index + 1)
                               : QStringLiteral("[%1]").arg(record.section);
     for (const int v : {rc.left, rc.top, rc.right, rc.bottom})
         if (v < -kMaxCoordinate || v > kMaxCoordinate) {
-            AddLoadProblem(QStringLiteral("%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out")
+            AddLoadProblem(tr("%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out")
                                .arg(label)
                                .arg(rc.left)
                                .arg(rc.top)
@@ -385,7 +385,7 @@ void CSkinDialog::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(QColor(0xF0, 0xF0, 0xF0));
         p.drawText(rect().adjusted(24, 44, -24, -12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("This skin cannot be shown: %1.\nRight-click to choose another skin.")
+                   tr("This skin cannot be shown: %1.\nRight-click to choose another skin.")
                        .arg(m_strLoadProblems.first()));
     }
     if (!m_bmpIcon.isNull())
@@ -453,7 +453,7 @@ QString CSkinDialog::SkinName(size_t index) { return QString(SkinCatalogue()[ind
 
 std::unique_ptr<QMenu> CSkinDialog::CreateSkinMenu()
 {
-    auto menu = std::make_unique<QMenu>(QStringLiteral("&Change Skin"), this);
+    auto menu = std::make_unique<QMenu>(tr("&Change Skin"), this);
     const auto& skins = SkinCatalogue();
     for (size_t i = 0; i < skins.size(); ++i) {
         QAction* item = menu->addAction(skins[i].first);

@@ -135,7 +135,7 @@ std::unique_ptr<CLabel> CSkinDialog::MakeLabel(const SkinRecord& r)
     }
     label->SetLabelFace(r.Str("face"));
     if (r.Int("size") > CLabel::kMaxPoints)
-        AddLoadProblem(QStringLiteral("[%1]: font size %2 is larger than %3 points; the default size is used")
+        AddLoadProblem(tr("[%1]: font size %2 is larger than %3 points; the default size is used")
                            .arg(r.section)
                            .arg(r.Int("size"))
                            .arg(CLabel::kMaxPoints));

@@ -1,5 +1,6 @@
 #include "HelpText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <sys/ioctl.h>
@@ -56,7 +57,7 @@ QString Compose(const QString& usage, const QString& description, const QList<QC
     for (const QString& name : names)
         column = std::max(column, int(name.size()) + 4);
     column = std::min(column, width / 3);
-    QString out = Wrap(usage, width) + u'\n' + Wrap(description, width) + QStringLiteral("\n\nOptions:\n");
+    QString out = Wrap(usage, width) + u'\n' + Wrap(description, width) + QStringLiteral("\n\n") + QCoreApplication::translate("HelpText", "Options:") + u'\n';
     for (int i = 0; i < options.size(); ++i) {
         const QString name = QStringLiteral("  ") + names[i];
         const QString text = Wrap(options[i].description(), width, column);

@@ -9,10 +9,12 @@
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
+#include "platform/CTranslations.h"
 #include "platform/TakeFiles.h"
 #include "tools/HelpText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,11 @@
 #include <cstdio>
 
 namespace {
+
+// The context of this program's own texts.
+struct CaptureTool {
+    Q_DECLARE_TR_FUNCTIONS(CaptureTool)
+};
 
 // An entry of one of the three lists: the server's name and what the desktop calls it.
 struct Named {
@@ -88,7 +95,7 @@ void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
 // Which entry a word of the command line means: an index that --list prints (−1: what the
 // desktop uses now), the server's name, or a part of the description in any case. None, with
 // why, when it means none or several.
-std::optional<int> Pick(const QString& word, const char* what, const std::vector<Named>& entries, QString* why)
+std::optional<int> Pick(const QString& word, const QString& what, const std::vector<Named>& entries, QString* why)
 {
     bool isIndex = false;
     const int index = word.toInt(&isIndex);
@@ -111,9 +118,9 @@ std::optional<int> Pick(const QString& word, const char* what, const std::vector
     for (int i = 0; i < int(entries.size()); ++i)
         if (!several || std::find(described.begin(), described.end(), i) != described.end())
             lines << QStringLiteral("  ") + Line(i, entries[size_t(i)]);
-    *why = (several ? QStringLiteral("%1 '%2' matches more than one: give more of the name:\n").arg(QLatin1String(what), word)
-                    : QStringLiteral("%1 '%2' is not in the list: give -1 to %3, a name or a part of one:\n")
-                          .arg(QLatin1String(what), word)
+    *why = (several ? CaptureTool::tr("%1 '%2' matches more than one: give more of the name:\n").arg(what, word)
+                    : CaptureTool::tr("%1 '%2' is not in the list: give -1 to %3, a name or a part of one:\n")
+                          .arg(what, word)
                           .arg(int(entries.size()) - 1))
            + lines.join(u'\n');
     return std::nullopt;
@@ -127,10 +134,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen"); // no window is shown
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skinrec-capture"));
+    CTranslations translations;
+    translations.Install();
 
     QCommandLineParser parser;
     // One paragraph a line: the help wraps them to the terminal.
-    const QString description = QStringLiteral(
+    const QString description = CaptureTool::tr(
         "Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.\n"
         "Devices and ports are named by the index, the name or a part of the description that --list prints; "
         "-1 (the default) means what the desktop uses now.\n"
@@ -138,40 +147,40 @@ int main(int argc, char* argv[])
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps "
         "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).");
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CaptureTool::tr("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Print the speakers, audio devices and input ports, with their indices and names."));
+                                  CaptureTool::tr("Print the speakers, audio devices and input ports, with their indices and names."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
+                                    CaptureTool::tr("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
-                                    QStringLiteral("The audio device: its index, its name or a part of its description, as --list prints them."),
+                                    CaptureTool::tr("The audio device: its index, its name or a part of its description, as --list prints them."),
                                     QStringLiteral("DEVICE"), QStringLiteral("-1"));
     const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")},
-                                 QStringLiteral("The audio device's input port, the same way."), QStringLiteral("PORT"),
+                                 CaptureTool::tr("The audio device's input port, the same way."), QStringLiteral("PORT"),
                                  QStringLiteral("-1"));
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
-                                     QStringLiteral("The speaker whose sound is mixed in, the same way."),
+                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
-    const QCommandLineOption noMix(QStringLiteral("no-mix"), QStringLiteral("Record the input alone, without the speaker."));
+    const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
+                                    CaptureTool::tr("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption bitrate({QStringLiteral("b"), QStringLiteral("bitrate")},
-                                     QStringLiteral("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
+                                     CaptureTool::tr("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
                                      QStringLiteral("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
-                                  QStringLiteral("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
+                                  CaptureTool::tr("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
                                   QStringLiteral("DURATION"));
     const QCommandLineOption skipSilence(
         QStringLiteral("skip-silence"),
-        QStringLiteral("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
+        CaptureTool::tr("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
                        "write nothing until sound comes back, and begin again with the half second before it. "
                        "--time counts what is written."),
         QStringLiteral("[=SECONDS]"));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and the licence."));
+    const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
-                                     QStringLiteral("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
+                                     CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
     const QList<QCommandLineOption> options{help, list, output, device, pin, speaker, noMix, format, bitrate, time,
                                             skipSilence, version, recover};
     parser.addOptions(options);
@@ -185,9 +194,9 @@ int main(int argc, char* argv[])
         if (a == QLatin1String("--skip-silence"))
             a += QStringLiteral("=2");
     if (!parser.parse(arguments))
-        return wrong(parser.errorText() + QStringLiteral(" (see --help)"));
+        return wrong(CaptureTool::tr("%1 (see --help)").arg(parser.errorText()));
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(HelpText::Compose(QStringLiteral("Usage: skinrec-capture [options]"), description,
+        std::fputs(qPrintable(HelpText::Compose(CaptureTool::tr("Usage: skinrec-capture [options]"), description,
                                                 options, HelpText::TerminalWidth())),
                    stdout);
         return 0;
@@ -197,7 +206,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+        return wrong(CaptureTool::tr("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
     if (parser.isSet(recover)) {
         int code = 0;
         for (const CTakeRecovery::Outcome& outcome : CTakeRecovery::RecoverAll()) {
@@ -216,19 +225,19 @@ int main(int argc, char* argv[])
     if (parser.isSet(format)) {
         takeFormat = TakeFormats::FromKey(parser.value(format));
         if (!takeFormat)
-            return wrong(QStringLiteral("--format takes mp3, opus, flac, ogg or wav, not '%1'").arg(parser.value(format)));
+            return wrong(CaptureTool::tr("--format takes mp3, opus, flac, ogg or wav, not '%1'").arg(parser.value(format)));
     } else if (parser.isSet(output)) {
         takeFormat = TakeFormats::FromPath(parser.value(output)).value_or(TakeFormat::Mp3);
     }
     bool bitrateOk = false;
     const int kbps = parser.value(bitrate).toInt(&bitrateOk);
     if (*takeFormat == TakeFormat::Mp3 && (!bitrateOk || !CMp3Writer::IsSupportedBitrate(kbps)))
-        return wrong(QStringLiteral("--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not '%1'").arg(parser.value(bitrate)));
+        return wrong(CaptureTool::tr("--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not '%1'").arg(parser.value(bitrate)));
     if (!bitrateOk || kbps <= 0)
-        return wrong(QStringLiteral("--bitrate takes kbit/s above 0, not '%1'").arg(parser.value(bitrate)));
+        return wrong(CaptureTool::tr("--bitrate takes kbit/s above 0, not '%1'").arg(parser.value(bitrate)));
     const std::optional<double> duration = parser.isSet(time) ? TakeDuration::Parse(parser.value(time)) : 0.0;
     if (!duration)
-        return wrong(QStringLiteral("--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or "
+        return wrong(CaptureTool::tr("--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or "
                                     "1:30:00), not '%1'")
                          .arg(parser.value(time)));
     const double seconds = *duration;
@@ -237,7 +246,7 @@ int main(int argc, char* argv[])
         bool ok = false;
         silenceHold = parser.value(skipSilence).toDouble(&ok);
         if (!ok || !(silenceHold > 0) || silenceHold > 3600)
-            return wrong(QStringLiteral("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
+            return wrong(CaptureTool::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
                              .arg(parser.value(skipSilence)));
     }
 
@@ -260,7 +269,7 @@ int main(int argc, char* argv[])
         // Nobody may find out from the file's size that the input was silent.
         QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
             if (silent)
-                std::fprintf(stderr, "skinrec-capture: no sound from %s for 5 s\n", qPrintable(device));
+                std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(CaptureTool::tr("no sound from %1 for 5 s").arg(device)));
         });
     }
     capture.SetControl(std::move(control), DefaultCaptureClassId());
@@ -280,10 +289,10 @@ int main(int argc, char* argv[])
                                  ? QFileInfo(parser.value(output)).absoluteFilePath()
                                  : QDir::current().filePath(TakeFiles::SuggestName(QDir::currentPath(), TakeFormats::Key(*takeFormat)));
         if (!parser.isSet(output))
-            std::fprintf(stderr, "skinrec-capture: recording to %s\n", qPrintable(file));
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(CaptureTool::tr("recording to %1").arg(file)));
         // An index is one that --list prints, or -1 for what the desktop uses now.
         // By index, by the server's name, or by a part of the description.
-        const auto pick = [&](const QCommandLineOption& option, const char* what, const std::vector<Named>& entries,
+        const auto pick = [&](const QCommandLineOption& option, const QString& what, const std::vector<Named>& entries,
                               int16_t* value) {
             QString why;
             const std::optional<int> i = Pick(parser.value(option), what, entries, &why);
@@ -293,9 +302,9 @@ int main(int argc, char* argv[])
             return i.has_value();
         };
         int16_t nSpeaker = -1, nDevice = -1, nPin = -1;
-        if (!pick(speaker, "speaker", Speakers(capture, pulse), &nSpeaker)
-            || !pick(device, "audio device", Devices(capture, pulse), &nDevice)
-            || !pick(pin, "input port", Ports(capture, pulse, nDevice), &nPin))
+        if (!pick(speaker, CaptureTool::tr("speaker"), Speakers(capture, pulse), &nSpeaker)
+            || !pick(device, CaptureTool::tr("audio device"), Devices(capture, pulse), &nDevice)
+            || !pick(pin, CaptureTool::tr("input port"), Ports(capture, pulse, nDevice), &nPin))
             return 2;
         if (pulse) {
             pulse->SetTimeLimit(seconds);
@@ -308,8 +317,11 @@ int main(int argc, char* argv[])
         // A bitrate the codec cannot make is moved to the nearest it can, and said.
         const int used = TakeFormats::EncodedBitrate(*takeFormat, kbps);
         if (used != 0 && used != kbps)
-            std::fprintf(stderr, "skinrec-capture: %s records at %d kbit/s (asked: %d)\n",
-                         qPrintable(TakeFormats::Name(*takeFormat)), used, kbps);
+            std::fprintf(stderr, "skinrec-capture: %s\n",
+                         qPrintable(CaptureTool::tr("%1 records at %2 kbit/s (asked: %3)")
+                                        .arg(TakeFormats::Name(*takeFormat))
+                                        .arg(used)
+                                        .arg(kbps)));
         capture.SetMp3Bitrate(int16_t(std::clamp(kbps, 1, 32767)));
         capture.SetOutputFormat(TakeFormats::OutputFormatValue(*takeFormat));
         capture.SetOutputFile(file);
@@ -334,7 +346,7 @@ int main(int argc, char* argv[])
         // An input that stalls without failing would never fill the time. (Skipping silence,
         // the time may take as long as the sound takes to come.)
         QTimer::singleShot(int(seconds * 2000) + 10000, &app, [&] {
-            std::fprintf(stderr, "skinrec-capture: the sound input stopped delivering audio\n");
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(CaptureTool::tr("the sound input stopped delivering audio")));
             exitCode = 1;
             app.quit();
         });

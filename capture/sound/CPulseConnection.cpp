@@ -91,10 +91,10 @@ bool CPulseConnection::Ensure(QString* error)
     if (IsReady())
         return true;
     Disconnect();
-    const QString& notRunning = kNotRunning;
+    const QString notRunning = NotRunning();
     const auto now = std::chrono::steady_clock::now();
     if (m_bUnanswered && now - m_tUnanswered < std::chrono::milliseconds(2 * kAnswerMs)) {
-        *error = kNotAnswering;
+        *error = NotAnswering();
         return false;
     }
     m_bUnanswered = false;
@@ -137,7 +137,7 @@ bool CPulseConnection::Ensure(QString* error)
         }
     }
     if (!ready) {
-        *error = unanswered ? kNotAnswering : notRunning;
+        *error = unanswered ? NotAnswering() : notRunning;
         Disconnect();
         m_bUnanswered = unanswered;
         m_tUnanswered = std::chrono::steady_clock::now();

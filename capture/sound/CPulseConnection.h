@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,8 @@ struct pa_context;
 // A connection to the sound server on a thread of its own, with the device queries the
 // capture control needs. All calls come from one thread (the user interface's).
 class CPulseConnection {
+    Q_DECLARE_TR_FUNCTIONS(CPulseConnection)
+
 public:
     struct Port {
         QString name;
@@ -38,10 +41,14 @@ public:
     bool Ensure(QString* error);
     // How long a server may take to answer before it counts as frozen.
     static constexpr int kAnswerMs = 5000;
-    static inline const QString kNotRunning = QStringLiteral(
-        "The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
-    static inline const QString kNotAnswering = QStringLiteral(
-        "The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    static QString NotRunning()
+    {
+        return tr("The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    }
+    static QString NotAnswering()
+    {
+        return tr("The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.");
+    }
     bool IsReady() const;
     void Disconnect();
 

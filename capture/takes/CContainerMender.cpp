@@ -18,9 +18,10 @@ using ByteOrder::LE64;
 using ByteOrder::PutLE32;
 using ByteOrder::PutLE64;
 
-QString Errno(const char* what)
+// What failed, and what the system says of errno.
+QString Errno(const QString& what, int error = errno)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(error)));
 }
 
 // The file, mapped: a take of an hour is hundreds of megabytes, read once from start to end.
@@ -30,7 +31,7 @@ public:
     {
         struct stat st;
         if (::fstat(fd, &st) != 0) {
-            *error = Errno("Cannot read the file");
+            *error = Errno(CContainerMender::tr("Cannot read the file"));
             return false;
         }
         m_size = size_t(st.st_size);
@@ -39,7 +40,7 @@ public:
         void* p = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (p == MAP_FAILED) {
             m_size = 0;
-            *error = Errno("Cannot read the file");
+            *error = Errno(CContainerMender::tr("Cannot read the file"));
             return false;
         }
         m_data = static_cast<const uint8_t*>(p);
@@ -63,7 +64,7 @@ private:
 bool Put(int fd, const void* data, size_t size, off_t at, QString* error)
 {
     if (::pwrite(fd, data, size, at) != ssize_t(size)) {
-        *error = Errno("Cannot write the header");
+        *error = Errno(CContainerMender::tr("Cannot write the header"));
         return false;
     }
     return true;
@@ -72,7 +73,7 @@ bool Put(int fd, const void* data, size_t size, off_t at, QString* error)
 bool CutAt(int fd, size_t end, size_t size, QString* error)
 {
     if (end < size && ::ftruncate(fd, off_t(end)) != 0) {
-        *error = Errno("Cannot cut off the torn end");
+        *error = Errno(CContainerMender::tr("Cannot cut off the torn end"));
         return false;
     }
     return true;
@@ -81,7 +82,7 @@ bool CutAt(int fd, size_t end, size_t size, QString* error)
 bool Sync(int fd, QString* error)
 {
     if (::fdatasync(fd) != 0 && errno != EINVAL) {
-        *error = Errno("Cannot write the file");
+        *error = Errno(CContainerMender::tr("Cannot write the file"));
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
         return false;
     const bool wasRf64 = f.size() >= 12 && std::memcmp(f.data(), "RF64", 4) == 0;
     if (f.size() < 12 || (!wasRf64 && std::memcmp(f.data(), "RIFF", 4) != 0) || std::memcmp(f.data() + 8, "WAVE", 4) != 0) {
-        *error = QStringLiteral("It is not a WAV file.");
+        *error = tr("It is not a WAV file.");
         return false;
     }
     // The chunks before the sound: "fmt " tells the frame size, "data" starts the sound; a JUNK
@@ -117,7 +118,7 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
         at += 8 + size_t(size) + (size & 1);
     }
     if (at + 8 > f.size() || blockAlign == 0 || byteRate == 0) {
-        *error = QStringLiteral("It has no WAV sound data.");
+        *error = tr("It has no WAV sound data.");
         return false;
     }
     const size_t dataStart = at + 8;
@@ -270,7 +271,7 @@ bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
     // STREAMINFO comes first and is 34 bytes long: the length is written into it.
     if (f.size() < 42 || std::memcmp(f.data(), "fLaC", 4) != 0 || (f[4] & 0x7F) != 0 || f[5] != 0 || f[6] != 0
         || f[7] != 34) {
-        *error = QStringLiteral("It is not a FLAC file.");
+        *error = tr("It is not a FLAC file.");
         return false;
     }
     const size_t info = 8; // STREAMINFO's body
@@ -279,7 +280,7 @@ bool CContainerMender::MendFlac(int fd, double* seconds, QString* error)
     size_t at = 4;
     for (;;) {
         if (at + 4 > f.size()) {
-            *error = QStringLiteral("Its FLAC header is cut short.");
+            *error = tr("Its FLAC header is cut short.");
             return false;
         }
         const bool last = f[at] & 0x80;
@@ -395,7 +396,7 @@ bool CContainerMender::MendOgg(int fd, double* seconds, QString* error)
         return false;
     const size_t first = f.size() > 0 ? OggPageBytes(f.data(), f.size()) : 0;
     if (first == 0) {
-        *error = QStringLiteral("It is not an Ogg file.");
+        *error = tr("It is not an Ogg file.");
         return false;
     }
     double rate = 0;
@@ -449,7 +450,7 @@ bool CContainerMender::Mend(const QString& format, int fd, double* seconds, QStr
         return MendFlac(fd, seconds, error);
     if (format == QLatin1String("ogg") || format == QLatin1String("opus"))
         return MendOgg(fd, seconds, error);
-    *error = QStringLiteral("This version cannot mend a '%1' take.").arg(format);
+    *error = tr("This version cannot mend a '%1' take.").arg(format);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -9,6 +10,8 @@
 //   FLAC: STREAMINFO's total samples, counted from the frames whose CRC holds.
 //   Ogg (Vorbis, Opus): nothing but a cut after the last whole page.
 class CContainerMender {
+    Q_DECLARE_TR_FUNCTIONS(CContainerMender)
+
 public:
     // seconds: the audio the file now holds. False with error set when the file is not a take of
     // that kind or cannot be written.

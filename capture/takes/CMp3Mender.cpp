@@ -30,9 +30,10 @@ void WriteBE16(uint8_t* p, uint16_t v)
 // What of a frame header must stay the same from frame to frame of one take.
 uint32_t StreamBits(const uint8_t* h) { return ReadBE32(h) & 0xFFFE0C00u; }
 
-QString Errno(const char* what)
+// What failed, and what the system says of errno.
+QString Errno(const QString& what, int error = errno)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(error)));
 }
 
 // Reads the file from a position on in large pieces.
@@ -190,11 +191,11 @@ bool CMp3Mender::Mend(int fd, int64_t headerOffset, int64_t headerBytes, double*
     *seconds = 0;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        *error = Errno("Cannot read the file");
+        *error = Errno(tr("Cannot read the file"));
         return false;
     }
     if (headerBytes > kMaxFrameBytes) {
-        *error = QStringLiteral("It is not an MP3 take.");
+        *error = tr("It is not an MP3 take.");
         return false;
     }
     // Killed before its first frame was written: there is nothing to mend.
@@ -204,17 +205,17 @@ bool CMp3Mender::Mend(int fd, int64_t headerOffset, int64_t headerBytes, double*
     if (headerBytes > 0) {
         if (::pread(fd, header, size_t(headerBytes), headerOffset) != ssize_t(headerBytes)
             || FrameBytes(header) != headerBytes || XingOffset(header) + kTagCrcField + 2 > headerBytes) {
-            *error = QStringLiteral("It does not start with an MP3 take's length header.");
+            *error = tr("It does not start with an MP3 take's length header.");
             return false;
         }
     }
     const std::optional<Frames> frames = Scan(fd, headerOffset, headerBytes);
     if (!frames) {
-        *error = QStringLiteral("It holds no MP3 frames.");
+        *error = tr("It holds no MP3 frames.");
         return false;
     }
     if (frames->end < st.st_size && ::ftruncate(fd, frames->end) != 0) {
-        *error = Errno("Cannot cut off the torn end");
+        *error = Errno(tr("Cannot cut off the torn end"));
         return false;
     }
     int delay = 0;
@@ -237,12 +238,12 @@ bool CMp3Mender::Mend(int fd, int64_t headerOffset, int64_t headerBytes, double*
             WriteBE16(xing + kTagCrcField, Crc16(header, size_t(xing - header) + kTagCrcField));
         }
         if (::pwrite(fd, header, size_t(headerBytes), headerOffset) != ssize_t(headerBytes)) {
-            *error = Errno("Cannot write the length header");
+            *error = Errno(tr("Cannot write the length header"));
             return false;
         }
     }
     if (::fdatasync(fd) != 0 && errno != EINVAL) {
-        *error = Errno("Cannot write the file");
+        *error = Errno(tr("Cannot write the file"));
         return false;
     }
     if (frames->sampleRate > 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -9,6 +10,8 @@
 // seek table, music length and the two CRCs. A torn last frame is cut off first. This is how a
 // take that was never finished (a kill, a crash, a full disk) gets its true length back.
 class CMp3Mender {
+    Q_DECLARE_TR_FUNCTIONS(CMp3Mender)
+
 public:
     struct Frames {
         int64_t count = 0;    // audio frames after the header frame

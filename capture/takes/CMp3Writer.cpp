@@ -112,7 +112,7 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
         SetText(gf, "TSSE", tags.encoder);
     });
     if (!m_lame) {
-        *error = QStringLiteral("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
+        *error = tr("The MP3 encoder cannot make %1 kbit/s.").arg(kbps);
         return false;
     }
     if (!m_file.Open(path, error)) {
@@ -172,7 +172,7 @@ bool CMp3Writer::Write(const int16_t* frames, size_t count, QString* error)
     const int n = lame_encode_buffer_interleaved(m_lame, const_cast<short*>(frames), int(count), m_buffer.data(),
                                                  int(m_buffer.size()));
     if (n < 0) {
-        *error = QStringLiteral("The MP3 encoder failed (%1).").arg(n);
+        *error = tr("The MP3 encoder failed (%1).").arg(n);
         return false;
     }
     m_nFrames += int64_t(count);

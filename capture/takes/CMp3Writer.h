@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
@@ -17,6 +18,8 @@ struct lame_global_struct;
 // While a take is written the file is locked (flock: no second writer, in this process or
 // another, can open it) and noted in the take journal, so that an unfinished one can be mended.
 class CMp3Writer : public ITakeWriter {
+    Q_DECLARE_TR_FUNCTIONS(CMp3Writer)
+
 public:
     static constexpr int kSampleRate = 44100;
 

@@ -30,7 +30,7 @@ bool COpusWriter::Open(const QString& path, int kbps, QString* error)
     const TakeTags tags = TakeTags::For(path, now);
     OggOpusComments* comments = ope_comments_create();
     if (!comments) {
-        *error = QStringLiteral("The Opus encoder cannot start: out of memory.");
+        *error = tr("The Opus encoder cannot start: out of memory.");
         m_file.Close(nullptr);
         return false;
     }
@@ -42,7 +42,7 @@ bool COpusWriter::Open(const QString& path, int kbps, QString* error)
     m_enc = ope_encoder_create_callbacks(&kCallbacks, this, comments, 44100, 2, 0, &err);
     ope_comments_destroy(comments);
     if (!m_enc) {
-        *error = QStringLiteral("The Opus encoder cannot start: %1").arg(QString::fromUtf8(ope_strerror(err)));
+        *error = tr("The Opus encoder cannot start: %1").arg(QString::fromUtf8(ope_strerror(err)));
         m_file.Close(nullptr);
         return false;
     }
@@ -71,7 +71,7 @@ bool COpusWriter::Write(const int16_t* frames, size_t count, QString* error)
     if (err == OPE_OK && m_strWriteError.isEmpty())
         return true;
     *error = !m_strWriteError.isEmpty() ? m_strWriteError
-                                         : QStringLiteral("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
+                                         : tr("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
     return false;
 }
 
@@ -92,7 +92,7 @@ bool COpusWriter::Finish(QString* error)
     const bool ok = err == OPE_OK && m_strWriteError.isEmpty();
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
-                                             : QStringLiteral("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
+                                             : tr("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
     const bool closed = m_file.EndOgg(ok && !m_file.DiskFull(), ok ? error : nullptr);
     return ok && closed;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
@@ -11,6 +12,8 @@ struct OggOpusEnc;
 // 512 kbit/s; tags are Opus comments. Pages go out at least every kMaxPageMs, so a killed take
 // loses little.
 class COpusWriter : public ITakeWriter {
+    Q_DECLARE_TR_FUNCTIONS(COpusWriter)
+
 public:
     COpusWriter() = default;
     ~COpusWriter() override;

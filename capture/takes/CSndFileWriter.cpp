@@ -142,7 +142,7 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
     m_snd = sf_open_virtual(&io, SFM_WRITE, &info, this);
     if (!m_snd) {
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
-                                             : QStringLiteral("Cannot write '%1': %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
+                                             : tr("Cannot write '%1': %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
         m_file.Close(nullptr);
         return false;
     }
@@ -169,7 +169,7 @@ bool CSndFileWriter::Write(const int16_t* frames, size_t count, QString* error)
         return true;
     }
     *error = !m_strWriteError.isEmpty() ? m_strWriteError
-                                         : QStringLiteral("Cannot write '%1': %2").arg(m_file.Path(), QString::fromUtf8(sf_strerror(m_snd)));
+                                         : tr("Cannot write '%1': %2").arg(m_file.Path(), QString::fromUtf8(sf_strerror(m_snd)));
     return false;
 }
 

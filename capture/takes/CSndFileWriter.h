@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
@@ -8,6 +9,8 @@
 // libsndfile reads and writes through the file's locked descriptor. Both ignore the bitrate.
 // Tags go in as Vorbis comments (FLAC) or a LIST-INFO chunk (WAV).
 class CSndFileWriter : public ITakeWriter {
+    Q_DECLARE_TR_FUNCTIONS(CSndFileWriter)
+
 public:
     explicit CSndFileWriter(TakeFormat format) : m_format(format) {}
     ~CSndFileWriter() override;

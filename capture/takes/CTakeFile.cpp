@@ -20,7 +20,7 @@
 
 QString CTakeFile::WriteError(int error) const
 {
-    return QStringLiteral("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(error)));
+    return tr("Cannot write '%1': %2").arg(m_strPath, QString::fromLocal8Bit(strerror(error)));
 }
 
 bool CTakeFile::Open(const QString& path, QString* error)
@@ -53,7 +53,7 @@ bool CTakeFile::Open(const QString& path, QString* error)
     // Lock first, empty after: a file that another take is writing is never touched.
     if (m_bSeekable && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         *error = errno == EWOULDBLOCK ? BeingRecordedMessage(path)
-                                      : QStringLiteral("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+                                      : tr("Cannot lock '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
         Close(nullptr);
         return false;
     }
@@ -79,18 +79,18 @@ bool CTakeFile::IsBeingRecorded(const QString& path)
 
 QString CTakeFile::BeingRecordedMessage(const QString& path)
 {
-    return QStringLiteral("'%1' is being recorded now. Choose another file.").arg(path);
+    return tr("'%1' is being recorded now. Choose another file.").arg(path);
 }
 
 QString CTakeFile::NothingRecordedMessage(const QString& path)
 {
-    return QStringLiteral("Nothing was recorded into %1").arg(path);
+    return tr("Nothing was recorded into %1").arg(path);
 }
 
 bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
 {
     const auto stalled = [&] {
-        *error = QStringLiteral("Cannot write '%1': nothing reads it any more.").arg(m_strPath);
+        *error = tr("Cannot write '%1': nothing reads it any more.").arg(m_strPath);
         return false;
     };
     // A reader given up on once is not waited for again.
@@ -154,7 +154,7 @@ void CTakeFile::Note(const QString& format, int kbps, const QDateTime& start, in
     if (CTakeJournal::Add(entry, &why))
         m_strNote = entry.note;
     else
-        m_strNoteError = QStringLiteral("This take is not protected against a crash: cannot write its note in %1 (%2)")
+        m_strNoteError = tr("This take is not protected against a crash: cannot write its note in %1 (%2)")
                              .arg(CTakeJournal::Folder(), why);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <atomic>
@@ -12,6 +13,8 @@
 // the take journal from before its first sound until it is finished. Closing it without
 // Finished() leaves the note, as a kill would: the take is then mended by the next recovery.
 class CTakeFile {
+    Q_DECLARE_TR_FUNCTIONS(CTakeFile)
+
 public:
     CTakeFile() = default;
     CTakeFile(const CTakeFile&) = delete;

@@ -27,7 +27,7 @@ bool CTakeJournal::Add(Entry& entry, QString* why)
 {
     const QString folder = Folder();
     if (!QDir().mkpath(folder)) {
-        *why = QStringLiteral("the folder cannot be made");
+        *why = tr("the folder cannot be made");
         return false;
     }
     const QJsonObject json{
@@ -54,7 +54,7 @@ bool CTakeJournal::Add(Entry& entry, QString* why)
     // A full disk can leave a note empty that was said to be written: only one read back counts.
     QFile back(entry.note);
     if (!back.open(QIODevice::ReadOnly) || back.read(text.size() + 1) != text) {
-        *why = QStringLiteral("it could not be written whole");
+        *why = tr("it could not be written whole");
         QFile::remove(entry.note);
         entry.note.clear();
         return false;

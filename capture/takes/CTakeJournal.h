@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -8,6 +9,8 @@
 // ~/.local/state/skinrec/) from before its first frame until its file is finished. A note that
 // outlives its take names a file that a crash, a kill or a power cut left unfinished.
 class CTakeJournal {
+    Q_DECLARE_TR_FUNCTIONS(CTakeJournal)
+
 public:
     struct Entry {
         QString path;                // the take's file, absolute

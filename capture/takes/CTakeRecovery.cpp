@@ -53,10 +53,10 @@ Outcome Skipped(const QString& path, const QString& why, const QString& message 
 std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
 {
     if (entry.path.isEmpty())
-        return Outcome{Outcome::Kind::Skipped, {}, 0, QStringLiteral("Removed an unreadable note: %1").arg(entry.note)};
+        return Outcome{Outcome::Kind::Skipped, {}, 0, CTakeRecovery::tr("Removed an unreadable note: %1").arg(entry.note)};
     const bool mp3 = entry.format == QLatin1String("mp3");
     if (!mp3 && !TakeFormats::FromKey(entry.format))
-        return Skipped(entry.path, QStringLiteral("this version cannot mend a '%1' take.").arg(entry.format));
+        return Skipped(entry.path, CTakeRecovery::tr("this version cannot mend a '%1' take.").arg(entry.format));
     // A home shared between machines: another machine's take is its own to mend.
     if (!entry.host.isEmpty() && entry.host != QSysInfo::machineHostName())
         return std::nullopt;
@@ -67,9 +67,9 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
         // Deleted from a folder that is there; a folder that is not (a disk not mounted now)
         // may come back with the take in it.
         if (why == ENOENT && QFileInfo(QFileInfo(entry.path).absolutePath()).isDir())
-            return Skipped(entry.path, QStringLiteral("it is gone."));
+            return Skipped(entry.path, CTakeRecovery::tr("it is gone."));
         return Outcome{Outcome::Kind::Later, entry.path, 0,
-                       QStringLiteral("Left '%1' for later: it cannot be reached now (%2).")
+                       CTakeRecovery::tr("Left '%1' for later: it cannot be reached now (%2).")
                            .arg(entry.path, QString::fromLocal8Bit(strerror(why)))};
     }
     // The lock first: a take being written, here or on another machine, is never judged.
@@ -78,7 +78,7 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     // The same file by its inode; a disk that comes back may do so as another device.
     struct stat st;
     if (::fstat(take.fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_ino) != entry.inode)
-        return Skipped(entry.path, QStringLiteral("it is another file now."));
+        return Skipped(entry.path, CTakeRecovery::tr("it is another file now."));
     // Killed before the encoder wrote its first byte (libFLAC writes its header with its first
     // frame): the take's own file, empty.
     const auto nothing = [&] {
@@ -88,14 +88,14 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     if (st.st_size == 0)
         return nothing();
     if (mp3 ? !StartsWithOurTag(take.fd, entry.headerOffset) : !CContainerMender::StartsAs(entry.format, take.fd))
-        return Skipped(entry.path, QStringLiteral("it is not the recording any more."));
+        return Skipped(entry.path, CTakeRecovery::tr("it is not the recording any more."));
     double seconds = 0;
     QString error;
     const bool mended = mp3 ? CMp3Mender::Mend(take.fd, entry.headerOffset, entry.headerBytes, &seconds, &error)
                             : CContainerMender::Mend(entry.format, take.fd, &seconds, &error);
     if (!mended)
         return Outcome{Outcome::Kind::Failed, entry.path, 0,
-                       QStringLiteral("Cannot recover '%1': %2").arg(entry.path, error)};
+                       CTakeRecovery::tr("Cannot recover '%1': %2").arg(entry.path, error)};
     // Killed before its first sound: headers alone, which no player opens. The file is the
     // take's (its inode and its start say so), and it holds nothing.
     if (seconds <= 0)

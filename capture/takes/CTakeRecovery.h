@@ -1,10 +1,13 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
 // Finishes the takes that the journal says were never finished: every note whose take no
 // program writes any more (its lock is free) gets its file mended and its note removed.
 class CTakeRecovery {
+    Q_DECLARE_TR_FUNCTIONS(CTakeRecovery)
+
 public:
     struct Outcome {
         // Skipped: its note goes. Failed and Later: its note stays for another try.

@@ -74,20 +74,20 @@ bool CVorbisWriter::Open(const QString& path, int kbps, QString* error)
     vorbis_comment_init(&c.comment);
     const int bitrate = TakeFormats::EncodedBitrate(TakeFormat::Vorbis, kbps);
     if (vorbis_encode_init_vbr(&c.info, 2, CMp3Writer::kSampleRate, Quality(bitrate)) != 0)
-        return fail(QStringLiteral("The Vorbis encoder cannot start."));
+        return fail(tr("The Vorbis encoder cannot start."));
     const QDateTime now = QDateTime::currentDateTime();
     const TakeTags tags = TakeTags::For(path, now);
     vorbis_comment_add_tag(&c.comment, "TITLE", tags.title.toUtf8().constData());
     vorbis_comment_add_tag(&c.comment, "DATE", tags.date.toUtf8().constData());
     vorbis_comment_add_tag(&c.comment, "ENCODER", tags.encoder.toUtf8().constData());
     if (vorbis_analysis_init(&c.dsp, &c.info) != 0)
-        return fail(QStringLiteral("The Vorbis encoder cannot start."));
+        return fail(tr("The Vorbis encoder cannot start."));
     c.hasDsp = true;
     if (vorbis_block_init(&c.dsp, &c.block) != 0)
-        return fail(QStringLiteral("The Vorbis encoder cannot start."));
+        return fail(tr("The Vorbis encoder cannot start."));
     c.hasBlock = true;
     if (ogg_stream_init(&c.stream, int(QRandomGenerator::global()->generate() & 0x7FFFFFFF)) != 0)
-        return fail(QStringLiteral("The Vorbis encoder cannot start: out of memory."));
+        return fail(tr("The Vorbis encoder cannot start: out of memory."));
     c.hasStream = true;
     ogg_packet id, comments, books;
     vorbis_analysis_headerout(&c.dsp, &c.comment, &id, &comments, &books);

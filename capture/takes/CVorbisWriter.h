@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
@@ -9,6 +10,8 @@
 // about six seconds of silence). The bitrate picks the encoder's quality (quality 0 to 10 is
 // about 64 to 500 kbit/s at 44.1 kHz stereo); tags are Vorbis comments.
 class CVorbisWriter : public ITakeWriter {
+    Q_DECLARE_TR_FUNCTIONS(CVorbisWriter)
+
 public:
     CVorbisWriter();
     ~CVorbisWriter() override;

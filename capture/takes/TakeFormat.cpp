@@ -1,5 +1,6 @@
 #include "capture/takes/TakeFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -18,11 +19,11 @@ struct Row {
 // Opus's libsndfile range is 6 to 256 kbit/s a channel; Vorbis's quality scale runs from about
 // 64 kbit/s (quality 0) to 500 (quality 10) at 44.1 kHz stereo.
 constexpr Row kRows[] = {
-    {TakeFormat::Mp3, "MP3", "mp3", "MP3 File", 8, 320},
-    {TakeFormat::Opus, "Opus", "opus", "Opus audio", 12, 512},
-    {TakeFormat::Flac, "FLAC", "flac", "FLAC audio (lossless)", 0, 0},
-    {TakeFormat::Vorbis, "Ogg Vorbis", "ogg", "Ogg Vorbis audio", 64, 500},
-    {TakeFormat::Wav, "WAV", "wav", "WAV audio (uncompressed)", 0, 0},
+    {TakeFormat::Mp3, "MP3", "mp3", QT_TRANSLATE_NOOP("TakeFormats", "MP3 File"), 8, 320},
+    {TakeFormat::Opus, "Opus", "opus", QT_TRANSLATE_NOOP("TakeFormats", "Opus audio"), 12, 512},
+    {TakeFormat::Flac, "FLAC", "flac", QT_TRANSLATE_NOOP("TakeFormats", "FLAC audio (lossless)"), 0, 0},
+    {TakeFormat::Vorbis, "Ogg Vorbis", "ogg", QT_TRANSLATE_NOOP("TakeFormats", "Ogg Vorbis audio"), 64, 500},
+    {TakeFormat::Wav, "WAV", "wav", QT_TRANSLATE_NOOP("TakeFormats", "WAV audio (uncompressed)"), 0, 0},
 };
 
 const Row& RowOf(TakeFormat format)
@@ -62,7 +63,7 @@ std::optional<TakeFormat> FromPath(const QString& path)
 QString SaveFilter(TakeFormat format)
 {
     const Row& r = RowOf(format);
-    return QStringLiteral("%1(*.%2)|*.%2||").arg(QLatin1String(r.description), QLatin1String(r.key));
+    return QStringLiteral("%1(*.%2)|*.%2||").arg(QCoreApplication::translate("TakeFormats", r.description), QLatin1String(r.key));
 }
 
 bool UsesBitrate(TakeFormat format) { return RowOf(format).maxKbps > 0; }

@@ -37,11 +37,11 @@ void CStatusView::SaidChanged()
 QString CStatusView::StateText() const
 {
     if (m_state == State::Stopped)
-        return QStringLiteral("Stopped");
-    const QString state = m_state == State::Paused ? QStringLiteral("Paused")
-                          : m_bWaiting           ? QStringLiteral("Waiting for sound")
-                                                 : QStringLiteral("Recording");
-    return m_dLimit > 0 ? QStringLiteral("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
+        return tr("Stopped");
+    const QString state = m_state == State::Paused ? tr("Paused")
+                          : m_bWaiting           ? tr("Waiting for sound")
+                                                 : tr("Recording");
+    return m_dLimit > 0 ? tr("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
                         : state;
 }
 

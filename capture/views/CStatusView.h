@@ -51,6 +51,7 @@ public:
 
     State GetState() const { return m_state; }
     double Elapsed() const { return m_seconds; }
+    const QString& File() const { return m_strFile; }
     const QString& Error() const { return m_strError; }
     const QString& Notice() const { return m_strNotice; }
     QString StateText() const;

@@ -111,7 +111,7 @@ TEST_F(SkinPackageTest, OpenFailuresAskOrReportAsTheyShould)
     cut.write(whole.left(whole.size() - 40)); // the central directory's end is gone
     cut.close();
 
-    const QString& question = SkinPackage::kNoCentralDirectory;
+    const QString& question = SkinPackage::NoCentralDirectory();
     for (const char* name : {"Text.zip", "Zero.zip", "Cut.zip"}) {
         m_ui.m_boxes.clear();
         EXPECT_FALSE(Extract(Package(name))) << name;

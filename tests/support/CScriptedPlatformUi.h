@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Answers the platform's dialogs from scripts and remembers what they were asked.
@@ -57,7 +59,25 @@ public:
         return a;
     }
 
+    // Answers with the next scripted index (and check), else with the last answer, unchecked.
+    int Ask(QWidget*, const QString& text, const QString& caption, const QStringList& answers, const QString&,
+            bool* remembered) override
+    {
+        m_questions.push_back({text, caption, MsgButtons::YesNo, MsgIcon::None});
+        int chosen = int(answers.size()) - 1;
+        bool check = false;
+        if (!m_askAnswers.empty()) {
+            std::tie(chosen, check) = m_askAnswers.front();
+            m_askAnswers.pop_front();
+        }
+        if (remembered)
+            *remembered = check;
+        return chosen;
+    }
+
     std::vector<Box> m_boxes;
+    std::vector<Box> m_questions; // what Ask was asked
+    std::deque<std::pair<int, bool>> m_askAnswers;
     std::deque<int> m_yesNoAnswers;
     std::vector<SaveRequest> m_saveRequests;
     std::deque<std::optional<QString>> m_saveAnswers;

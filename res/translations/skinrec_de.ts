@@ -1,0 +1,1058 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAccessibleSkinValue</name>
+    <message>
+        <source>Scroll bar</source>
+        <translation>Bildlaufleiste</translation>
+    </message>
+</context>
+<context>
+    <name>CContainerMender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the header</source>
+        <translation>Der Kopf kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Das zerrissene Ende kann nicht abgeschnitten werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>It is not a WAV file.</source>
+        <translation>Sie ist keine WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>It has no WAV sound data.</source>
+        <translation>Sie enthält keine WAV-Tondaten.</translation>
+    </message>
+    <message>
+        <source>It is not a FLAC file.</source>
+        <translation>Sie ist keine FLAC-Datei.</translation>
+    </message>
+    <message>
+        <source>Its FLAC header is cut short.</source>
+        <translation>Ihr FLAC-Kopf ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>It is not an Ogg file.</source>
+        <translation>Sie ist keine Ogg-Datei.</translation>
+    </message>
+    <message>
+        <source>This version cannot mend a &apos;%1&apos; take.</source>
+        <translation>Diese Version kann eine „%1“-Aufnahme nicht reparieren.</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceChoices</name>
+    <message>
+        <source>Microphone &apos;%1&apos; is not connected; using &apos;%2&apos;</source>
+        <translation>Mikrofon „%1“ ist nicht angeschlossen; „%2“ wird verwendet</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
+        <translation>Lautsprecher „%1“ sind nicht angeschlossen; „%2“ werden verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceSettingsDlg</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Tongeräte</translation>
+    </message>
+    <message>
+        <source>Audio Device</source>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <source>Input Pin</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Audio Mixing With Speaker</source>
+        <translation>Lautsprecher dazumischen</translation>
+    </message>
+    <message>
+        <source>Show WAVE FORM</source>
+        <translation>Wellenform zeigen</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Skip silence</source>
+        <translation>Stille überspringen</translation>
+    </message>
+    <message>
+        <source>Keep at most 2 seconds of a silence, then wait for sound</source>
+        <translation>Höchstens 2 Sekunden einer Stille behalten, dann auf Ton warten</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>Left Channel offset</source>
+        <translation>Versatz linker Kanal</translation>
+    </message>
+    <message>
+        <source>Left channel down</source>
+        <translation>Linker Kanal nach unten</translation>
+    </message>
+    <message>
+        <source>Down Direction</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Right Channel offset</source>
+        <translation>Versatz rechter Kanal</translation>
+    </message>
+    <message>
+        <source>Right channel down</source>
+        <translation>Rechter Kanal nach unten</translation>
+    </message>
+    <message>
+        <source>Wave Form Color</source>
+        <translation>Farbe der Wellenform</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Left Channel Color</source>
+        <translation>Farbe linker Kanal</translation>
+    </message>
+    <message>
+        <source>Right Channel Color</source>
+        <translation>Farbe rechter Kanal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Meine Wellenform</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3FormatDlg</name>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>MP3 Format</source>
+        <translation>MP3-Format</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Audio-Bitrate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is lossless.</source>
+        <translation>%1 kennt keine Bitrate: Es ist verlustfrei.</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is uncompressed.</source>
+        <translation>%1 kennt keine Bitrate: Es ist unkomprimiert.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s.</source>
+        <translation>%1 nimmt mit %2 kbit/s auf.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s, the nearest it makes.</source>
+        <translation>%1 nimmt mit %2 kbit/s auf, der nächsten, die es kann.</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Mender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>It is not an MP3 take.</source>
+        <translation>Sie ist keine MP3-Aufnahme.</translation>
+    </message>
+    <message>
+        <source>It does not start with an MP3 take&apos;s length header.</source>
+        <translation>Sie beginnt nicht mit dem Längenkopf einer MP3-Aufnahme.</translation>
+    </message>
+    <message>
+        <source>It holds no MP3 frames.</source>
+        <translation>Sie enthält keine MP3-Frames.</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Das zerrissene Ende kann nicht abgeschnitten werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the length header</source>
+        <translation>Der Längenkopf kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Writer</name>
+    <message>
+        <source>The MP3 encoder cannot make %1 kbit/s.</source>
+        <translation>Der MP3-Kodierer kann keine %1 kbit/s erzeugen.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder failed (%1).</source>
+        <translation>Der MP3-Kodierer ist gescheitert (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>COpusWriter</name>
+    <message>
+        <source>The Opus encoder cannot start: out of memory.</source>
+        <translation>Der Opus-Kodierer kann nicht starten: kein Speicher.</translation>
+    </message>
+    <message>
+        <source>The Opus encoder cannot start: %1</source>
+        <translation>Der Opus-Kodierer kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The Opus encoder failed: %1</source>
+        <translation>Der Opus-Kodierer ist gescheitert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseCaptureControl</name>
+    <message>
+        <source>Space for about %1 of recording left on the disk of %2</source>
+        <translation>Platz für etwa %1 Aufnahme auf dem Datenträger von %2</translation>
+    </message>
+    <message>
+        <source>The capture control has no operation %1.</source>
+        <translation>Die Aufnahmesteuerung kennt keine Operation %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Output format %1 cannot be recorded: MP3 is format 2.</source>
+        <translation>Ausgabeformat %1 kann nicht aufgenommen werden: MP3 ist Format 2.</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.</source>
+        <translation>%1 kbit/s ist keine MP3-Bitrate. Wählen Sie eine von 8 bis 320 kbit/s.</translation>
+    </message>
+    <message>
+        <source>Choose a file to record into</source>
+        <translation>Wählen Sie eine Datei für die Aufnahme</translation>
+    </message>
+    <message>
+        <source>No sound input is available. Connect a microphone or line input and try again.</source>
+        <translation>Kein Toneingang ist verfügbar. Schließen Sie ein Mikrofon oder einen Line-Eingang an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No sound from %1</source>
+        <translation>Kein Ton von %1</translation>
+    </message>
+    <message>
+        <source>Disk full: recording stopped; %1 saved in %2</source>
+        <translation>Datenträger voll: Aufnahme beendet; %1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source> The recording was stopped; what was recorded is saved.</source>
+        <translation> Die Aufnahme wurde beendet; was aufgenommen wurde, ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Meine Wellenform</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseConnection</name>
+    <message>
+        <source>The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>Der Tonserver läuft nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>Der Tonserver antwortet nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) neu und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderDlg</name>
+    <message>
+        <source>Take status</source>
+        <translation>Stand der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Scroll %1</source>
+        <translation>%1 blättern</translation>
+    </message>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Unfertige Aufnahmen werden repariert…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 unfertige Aufnahmen können nicht gerettet werden. %2</translation>
+    </message>
+    <message>
+        <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
+        <translation>Eine Aufnahme läuft. Beenden oder im Benachrichtigungsfeld weiter aufnehmen?</translation>
+    </message>
+    <message>
+        <source>Stop the take</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation>Weiter aufnehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>%1 wurde gerettet, es war unfertig geblieben</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 unfertig gebliebene Aufnahmen wurden gerettet: %2</translation>
+    </message>
+    <message>
+        <source>Up Button Pressed</source>
+        <translation>Taste „Hoch“ gedrückt</translation>
+    </message>
+    <message>
+        <source>Down Button Pressed</source>
+        <translation>Taste „Runter“ gedrückt</translation>
+    </message>
+    <message>
+        <source>Edit Button Pressed</source>
+        <translation>Taste „Bearbeiten“ gedrückt</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Meine Wellenform</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderService</name>
+    <message>
+        <source>The recorder has a dialog open: close it, then try again.</source>
+        <translation>Der Rekorder hat einen Dialog offen: Schließen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A take&apos;s length is above 0 and up to a week.</source>
+        <translation>Die Länge einer Aufnahme liegt über 0 und höchstens bei einer Woche.</translation>
+    </message>
+    <message>
+        <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith nimmt &quot;for&quot; (Sekunden, bis zu einer Woche) und &quot;skip-silence&quot; (Sekunden, bis zu einer Stunde), nicht &quot;%1&quot; = %2.</translation>
+    </message>
+    <message>
+        <source>the running recorder did not take %1: %2</source>
+        <translation>der laufende Rekorder hat %1 nicht angenommen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordingSession</name>
+    <message>
+        <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
+        <translation>Von „%1“ kann nicht aufgenommen werden. Prüfen Sie den Toneingang und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The sound device stopped delivering audio.</source>
+        <translation>Das Tongerät liefert keinen Ton mehr.</translation>
+    </message>
+    <message>
+        <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
+        <translation>Der Tonserver ist weg. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) erneut, um aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinComboBox</name>
+    <message>
+        <source>Open the list</source>
+        <translation>Liste öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinDialog</name>
+    <message>
+        <source>Skin.ini is not a file</source>
+        <translation>Skin.ini ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the package holds no Skin.ini</source>
+        <translation>das Paket enthält keine Skin.ini</translation>
+    </message>
+    <message>
+        <source>Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1</source>
+        <translation>Skin.ini ist UTF-16-Text; speichern Sie sie als UTF-8 oder Latin-1</translation>
+    </message>
+    <message>
+        <source>Skin.ini names no background bitmap ([Screen] Main=FILE)</source>
+        <translation>Skin.ini nennt kein Hintergrundbild ([Screen] Main=DATEI)</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; %2</source>
+        <translation>das Hintergrundbild &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
+        <translation>die Durchsichtfarbe zerteilt den Hintergrund &quot;%1&quot; in mehr als %2 Rechtecke</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
+        <translation>das Hintergrundbild &quot;%1&quot; ist zu groß für den Speicher</translation>
+    </message>
+    <message>
+        <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
+        <translation>die Bilder und Elemente des Skins haben zusammen mehr als %1 Pixel; %2 und was folgt, werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>[%1] record %2</source>
+        <translation>[%1] Eintrag %2</translation>
+    </message>
+    <message>
+        <source>%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out</source>
+        <translation>%1: Rechteck %2,%3,%4,%5 liegt außerhalb des Bereichs (%6 bis %7); das Element wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>This skin cannot be shown: %1.
+Right-click to choose another skin.</source>
+        <translation>Dieser Skin kann nicht angezeigt werden: %1.
+Rechtsklick wählt einen anderen Skin.</translation>
+    </message>
+    <message>
+        <source>&amp;Change Skin</source>
+        <translation>Skin &amp;wechseln</translation>
+    </message>
+    <message>
+        <source>[%1]: font size %2 is larger than %3 points; the default size is used</source>
+        <translation>[%1]: Schriftgröße %2 ist größer als %3 Punkt; die Standardgröße wird verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinListBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CSndFileWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusView</name>
+    <message>
+        <source>Elapsed %1</source>
+        <translation>Vergangen %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Waiting for sound</source>
+        <translation>Wartet auf Ton</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, noch %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeFile</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is being recorded now. Choose another file.</source>
+        <translation>In „%1“ wird gerade aufgenommen. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded into %1</source>
+        <translation>In %1 wurde nichts aufgenommen</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Niemand liest mehr davon.</translation>
+    </message>
+    <message>
+        <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
+        <translation>Diese Aufnahme ist nicht gegen einen Absturz geschützt: Ihre Notiz kann nicht in %1 geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeJournal</name>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>sie konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeRecovery</name>
+    <message>
+        <source>Removed an unreadable note: %1</source>
+        <translation>Eine unlesbare Notiz wurde entfernt: %1</translation>
+    </message>
+    <message>
+        <source>this version cannot mend a &apos;%1&apos; take.</source>
+        <translation>diese Version kann eine „%1“-Aufnahme nicht reparieren.</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>sie ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
+        <translation>„%1“ bleibt für später: Sie ist gerade nicht erreichbar (%2).</translation>
+    </message>
+    <message>
+        <source>it is another file now.</source>
+        <translation>sie ist jetzt eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>it is not the recording any more.</source>
+        <translation>sie ist nicht mehr die Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Cannot recover &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gerettet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTaskNotifierDlg</name>
+    <message>
+        <source>What the skin says</source>
+        <translation>Was der Skin sagt</translation>
+    </message>
+    <message>
+        <source>skinrec notification</source>
+        <translation>skinrec-Benachrichtigung</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayIcon</name>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>CVelorin</name>
+    <message>
+        <source>The capture control (class %1) is not available in this build.</source>
+        <translation>Die Aufnahmesteuerung (Klasse %1) ist in diesem Build nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CVorbisWriter</name>
+    <message>
+        <source>The Vorbis encoder cannot start.</source>
+        <translation>Der Vorbis-Kodierer kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>The Vorbis encoder cannot start: out of memory.</source>
+        <translation>Der Vorbis-Kodierer kann nicht starten: kein Speicher.</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveformView</name>
+    <message>
+        <source>Waveform</source>
+        <translation>Wellenform</translation>
+    </message>
+</context>
+<context>
+    <name>CZipArchive</name>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the work folder: %1</source>
+        <translation>der Arbeitsordner kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>more than 1000 members and folders</source>
+        <translation>mehr als 1000 Einträge und Ordner</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1: %2</source>
+        <translation>Ordner für %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter folder for %1: %2</source>
+        <translation>Ordner für %1 kann nicht betreten werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>no archive is open</source>
+        <translation>kein Archiv ist geöffnet</translation>
+    </message>
+    <message>
+        <source>more than 1000 members</source>
+        <translation>mehr als 1000 Einträge</translation>
+    </message>
+    <message>
+        <source>unreadable member name</source>
+        <translation>unlesbarer Eintragsname</translation>
+    </message>
+    <message>
+        <source>member name leaves the folder: %1</source>
+        <translation>Eintragsname verlässt den Ordner: %1</translation>
+    </message>
+    <message>
+        <source>member lies more than 16 folders deep: %1</source>
+        <translation>Eintrag liegt mehr als 16 Ordner tief: %1</translation>
+    </message>
+    <message>
+        <source>member is a link or device: %1</source>
+        <translation>Eintrag ist eine Verknüpfung oder ein Gerät: %1</translation>
+    </message>
+    <message>
+        <source>cannot read member %1: %2</source>
+        <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>damaged member %1: %2</source>
+        <translation>beschädigter Eintrag %1: %2</translation>
+    </message>
+    <message>
+        <source>the package unpacks to more than 64 MiB</source>
+        <translation>das Paket entpackt sich auf mehr als 64 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureTool</name>
+    <message>
+        <source>%1 &apos;%2&apos; matches more than one: give more of the name:
+</source>
+        <translation>%1 „%2“ passt auf mehrere: Geben Sie mehr vom Namen an:
+</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not in the list: give -1 to %3, a name or a part of one:
+</source>
+        <translation>%1 „%2“ ist nicht in der Liste: Geben Sie -1 bis %3, einen Namen oder einen Teil davon an:
+</translation>
+    </message>
+    <message>
+        <source>Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.
+Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
+Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
+Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
+        <translation>Nimmt einen Toneingang, gemischt mit dem, was ein Lautsprecher spielt, in eine MP3-, Opus-, FLAC-, Ogg-Vorbis- oder WAV-Datei auf.
+Geräte und Eingänge werden mit dem Index, dem Namen oder einem Teil der Beschreibung angegeben, die --list ausgibt; -1 (die Vorgabe) heißt: was der Desktop gerade verwendet.
+Die Aufnahme endet nach --time Ton oder bei Strg+C (SIGINT), SIGTERM oder SIGHUP; die Datei wird dann abgeschlossen. Die Ausgabe darf eine Pipe sein (-o /dev/stdout): Sie bekommt dann keinen Längenkopf.
+Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät oder die Datei ist gescheitert (die Datei behält, was aufgenommen wurde); 2 die Befehlszeile ist falsch (eine unbekannte Option, ein Index außerhalb des Bereichs).</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Diese Hilfe ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
+        <translation>Die Lautsprecher, Audiogeräte und Eingänge mit ihren Indizes und Namen ausgeben.</translation>
+    </message>
+    <message>
+        <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
+        <translation>Die zu schreibende Datei (Vorgabe: &quot;Recording DATUM ZEIT.EXT&quot; hier).</translation>
+    </message>
+    <message>
+        <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
+        <translation>Das Audiogerät: sein Index, sein Name oder ein Teil seiner Beschreibung, wie --list sie ausgibt.</translation>
+    </message>
+    <message>
+        <source>The audio device&apos;s input port, the same way.</source>
+        <translation>Der Eingang des Audiogeräts, ebenso.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way.</source>
+        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso.</translation>
+    </message>
+    <message>
+        <source>Record the input alone, without the speaker.</source>
+        <translation>Nur den Eingang aufnehmen, ohne den Lautsprecher.</translation>
+    </message>
+    <message>
+        <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
+        <translation>mp3, opus, flac, ogg (Vorbis) oder wav (Vorgabe: die Endung der Ausgabedatei, sonst mp3).</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
+        <translation>Bitrate in kbit/s (Vorgabe 128): für MP3 eine von 8 bis 320; Opus kann 12 bis 512, Vorbis 64 bis 500 (nähere werden angepasst); FLAC und WAV ignorieren sie.</translation>
+    </message>
+    <message>
+        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
+        <translation>Wie lange aufgenommen wird: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00 (Vorgabe: bis zum Stopp).</translation>
+    </message>
+    <message>
+        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Höchstens SECONDS (Vorgabe 2) einer Stille behalten (Eingang und Lautsprecher unter -50 dBFS), dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Print the version and the licence.</source>
+        <translation>Version und Lizenz ausgeben.</translation>
+    </message>
+    <message>
+        <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
+        <translation>Jede Aufnahme dieses Benutzers abschließen, die ein Absturz oder ein Abbruch unfertig ließ, für jede &quot;Recovered FILE (m:ss)&quot; ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec-capture [options]</source>
+        <translation>Aufruf: skinrec-capture [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
+        <translation>--format nimmt mp3, opus, flac, ogg oder wav, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
+        <translation>--bitrate nimmt eine MP3-Bitrate von 8 bis 320 kbit/s, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
+        <translation>--bitrate nimmt kbit/s über 0, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--time nimmt eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence nimmt Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no sound from %1 for 5 s</source>
+        <translation>seit 5 s kein Ton von %1</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>Aufnahme nach %1</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>audio device</source>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <source>input port</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s (asked: %3)</source>
+        <translation>%1 nimmt mit %2 kbit/s auf (verlangt: %3)</translation>
+    </message>
+    <message>
+        <source>the sound input stopped delivering audio</source>
+        <translation>der Toneingang liefert keinen Ton mehr</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
+  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
+            itself, then the take waits for sound and begins again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Aufruf: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).
+  --record  nimmt eine neue Aufnahme im Standardordner auf, ohne Dialog (oder setzt eine pausierte fort)
+  --for DURATION  mit --record: eine Aufnahme dieser Länge, die von selbst endet
+            (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt, was geschrieben wird
+  --skip-silence[=SECONDS]  mit --record: eine Stille behält höchstens SECONDS (Vorgabe 2) von
+            sich, dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor
+  --pause   pausiert die laufende Aufnahme
+  --stop    beendet sie und schließt ihre Datei ab
+  --toggle  nimmt auf, wenn gestoppt, und stoppt sonst
+  Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet)
+  und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird
+  ausgegeben; etwa ist ein Dialog seines Fensters offen), wenn kein Rekorder läuft (--pause, --stop)
+  oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.
+  --version  gibt die Version und die Lizenz aus
+</translation>
+    </message>
+    <message>
+        <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--for nimmt eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence nimmt Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 goes with --record</source>
+        <translation>%1 gehört zu --record</translation>
+    </message>
+    <message>
+        <source>no session bus is reachable, so no recorder can be told to %1</source>
+        <translation>kein Sitzungsbus ist erreichbar, also kann keinem Rekorder %1 gesagt werden</translation>
+    </message>
+    <message>
+        <source>no recorder is running</source>
+        <translation>kein Rekorder läuft</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibility</name>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the notification</source>
+        <translation>Benachrichtigung schließen</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Floating waveform, left edge</source>
+        <translation>Schwebende Wellenform, linker Rand</translation>
+    </message>
+    <message>
+        <source>Floating waveform, top edge</source>
+        <translation>Schwebende Wellenform, oberer Rand</translation>
+    </message>
+    <message>
+        <source>Floating waveform, width</source>
+        <translation>Schwebende Wellenform, Breite</translation>
+    </message>
+    <message>
+        <source>Floating waveform, height</source>
+        <translation>Schwebende Wellenform, Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibleName</name>
+    <message>
+        <source>Unnamed element</source>
+        <translation>Unbenanntes Element</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImage</name>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is %1x%2 pixels; at most %3 per side</source>
+        <translation>ist %1x%2 Pixel groß; höchstens %3 je Seite</translation>
+    </message>
+    <message>
+        <source>is cut short: its pixels run past the end of the file</source>
+        <translation>ist abgeschnitten: Ihre Pixel reichen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>is too large to hold in memory</source>
+        <translation>ist zu groß für den Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>SkinLocations</name>
+    <message>
+        <source>%1 is in none of these folders:
+%2</source>
+        <translation>%1 liegt in keinem dieser Ordner:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPackage</name>
+    <message>
+        <source>The central directory was not found. If you&apos;re opening a multi-disk archive, make sure you have inserted the last disk. Retry?</source>
+        <translation>Das zentrale Verzeichnis wurde nicht gefunden. Wenn Sie ein mehrteiliges Archiv öffnen, legen Sie den letzten Datenträger ein. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Extract failed</source>
+        <translation>Entpacken fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFormats</name>
+    <message>
+        <source>MP3 File</source>
+        <translation>MP3-Datei</translation>
+    </message>
+    <message>
+        <source>Opus audio</source>
+        <translation>Opus-Audio</translation>
+    </message>
+    <message>
+        <source>FLAC audio (lossless)</source>
+        <translation>FLAC-Audio (verlustfrei)</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio</source>
+        <translation>Ogg-Vorbis-Audio</translation>
+    </message>
+    <message>
+        <source>WAV audio (uncompressed)</source>
+        <translation>WAV-Audio (unkomprimiert)</translation>
+    </message>
+</context>
+</TS>

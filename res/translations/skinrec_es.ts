@@ -1,0 +1,1058 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CAccessibleSkinValue</name>
+    <message>
+        <source>Scroll bar</source>
+        <translation>Barra de desplazamiento</translation>
+    </message>
+</context>
+<context>
+    <name>CContainerMender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the header</source>
+        <translation>No se puede escribir la cabecera</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>No se puede cortar el final roto</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>No se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>It is not a WAV file.</source>
+        <translation>No es un archivo WAV.</translation>
+    </message>
+    <message>
+        <source>It has no WAV sound data.</source>
+        <translation>No contiene datos de sonido WAV.</translation>
+    </message>
+    <message>
+        <source>It is not a FLAC file.</source>
+        <translation>No es un archivo FLAC.</translation>
+    </message>
+    <message>
+        <source>Its FLAC header is cut short.</source>
+        <translation>Su cabecera FLAC está cortada.</translation>
+    </message>
+    <message>
+        <source>It is not an Ogg file.</source>
+        <translation>No es un archivo Ogg.</translation>
+    </message>
+    <message>
+        <source>This version cannot mend a &apos;%1&apos; take.</source>
+        <translation>Esta versión no puede reparar una toma «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceChoices</name>
+    <message>
+        <source>Microphone &apos;%1&apos; is not connected; using &apos;%2&apos;</source>
+        <translation>El micrófono «%1» no está conectado; se usa «%2»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
+        <translation>Los altavoces «%1» no están conectados; se usan «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceSettingsDlg</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Dispositivos de sonido</translation>
+    </message>
+    <message>
+        <source>Audio Device</source>
+        <translation>Dispositivo de audio</translation>
+    </message>
+    <message>
+        <source>Input Pin</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Audio Mixing With Speaker</source>
+        <translation>Mezclar con los altavoces</translation>
+    </message>
+    <message>
+        <source>Show WAVE FORM</source>
+        <translation>Mostrar la forma de onda</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altavoces</translation>
+    </message>
+    <message>
+        <source>Skip silence</source>
+        <translation>Omitir silencios</translation>
+    </message>
+    <message>
+        <source>Keep at most 2 seconds of a silence, then wait for sound</source>
+        <translation>Conservar como máximo 2 segundos de un silencio y luego esperar al sonido</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>Left Channel offset</source>
+        <translation>Desplazamiento del canal izquierdo</translation>
+    </message>
+    <message>
+        <source>Left channel down</source>
+        <translation>Canal izquierdo hacia abajo</translation>
+    </message>
+    <message>
+        <source>Down Direction</source>
+        <translation>Hacia abajo</translation>
+    </message>
+    <message>
+        <source>Right Channel offset</source>
+        <translation>Desplazamiento del canal derecho</translation>
+    </message>
+    <message>
+        <source>Right channel down</source>
+        <translation>Canal derecho hacia abajo</translation>
+    </message>
+    <message>
+        <source>Wave Form Color</source>
+        <translation>Color de la forma de onda</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Left Channel Color</source>
+        <translation>Color del canal izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Channel Color</source>
+        <translation>Color del canal derecho</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Mi forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3FormatDlg</name>
+    <message>
+        <source>Bitrate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <source>MP3 Format</source>
+        <translation>Formato MP3</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Tasa de bits de audio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is lossless.</source>
+        <translation>%1 no usa tasa de bits: es sin pérdida.</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is uncompressed.</source>
+        <translation>%1 no usa tasa de bits: es sin comprimir.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s.</source>
+        <translation>%1 graba a %2 kbit/s.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s, the nearest it makes.</source>
+        <translation>%1 graba a %2 kbit/s, la más cercana que admite.</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Mender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>It is not an MP3 take.</source>
+        <translation>No es una toma MP3.</translation>
+    </message>
+    <message>
+        <source>It does not start with an MP3 take&apos;s length header.</source>
+        <translation>No empieza con la cabecera de duración de una toma MP3.</translation>
+    </message>
+    <message>
+        <source>It holds no MP3 frames.</source>
+        <translation>No contiene tramas MP3.</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>No se puede cortar el final roto</translation>
+    </message>
+    <message>
+        <source>Cannot write the length header</source>
+        <translation>No se puede escribir la cabecera de duración</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>No se puede escribir el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Writer</name>
+    <message>
+        <source>The MP3 encoder cannot make %1 kbit/s.</source>
+        <translation>El codificador MP3 no puede producir %1 kbit/s.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder failed (%1).</source>
+        <translation>El codificador MP3 ha fallado (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>COpusWriter</name>
+    <message>
+        <source>The Opus encoder cannot start: out of memory.</source>
+        <translation>El codificador Opus no puede iniciarse: sin memoria.</translation>
+    </message>
+    <message>
+        <source>The Opus encoder cannot start: %1</source>
+        <translation>El codificador Opus no puede iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>The Opus encoder failed: %1</source>
+        <translation>El codificador Opus ha fallado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseCaptureControl</name>
+    <message>
+        <source>Space for about %1 of recording left on the disk of %2</source>
+        <translation>Queda espacio para unos %1 de grabación en el disco de %2</translation>
+    </message>
+    <message>
+        <source>The capture control has no operation %1.</source>
+        <translation>El control de grabación no tiene la operación %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Output format %1 cannot be recorded: MP3 is format 2.</source>
+        <translation>El formato de salida %1 no se puede grabar: MP3 es el formato 2.</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.</source>
+        <translation>%1 kbit/s no es una tasa de bits MP3. Elija una de 8 a 320 kbit/s.</translation>
+    </message>
+    <message>
+        <source>Choose a file to record into</source>
+        <translation>Elija un archivo en el que grabar</translation>
+    </message>
+    <message>
+        <source>No sound input is available. Connect a microphone or line input and try again.</source>
+        <translation>No hay ninguna entrada de sonido disponible. Conecte un micrófono o una entrada de línea e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No sound from %1</source>
+        <translation>No llega sonido de %1</translation>
+    </message>
+    <message>
+        <source>Disk full: recording stopped; %1 saved in %2</source>
+        <translation>Disco lleno: grabación detenida; %1 guardado en %2</translation>
+    </message>
+    <message>
+        <source> The recording was stopped; what was recorded is saved.</source>
+        <translation> La grabación se ha detenido; lo grabado está guardado.</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Mi forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseConnection</name>
+    <message>
+        <source>The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>El servidor de sonido no está en marcha. Inicie PulseAudio o PipeWire (pipewire-pulse) e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>El servidor de sonido no responde. Reinicie PulseAudio o PipeWire (pipewire-pulse) e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderDlg</name>
+    <message>
+        <source>Take status</source>
+        <translation>Estado de la toma</translation>
+    </message>
+    <message>
+        <source>Scroll %1</source>
+        <translation>Desplazar %1</translation>
+    </message>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando tomas sin terminar…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 tomas sin terminar no se pueden recuperar. %2</translation>
+    </message>
+    <message>
+        <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
+        <translation>Se está grabando una toma. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
+    </message>
+    <message>
+        <source>Stop the take</source>
+        <translation>Detener la toma</translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation>Seguir grabando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Se recuperó %1, que había quedado sin terminar</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>Se recuperaron %1 tomas que habían quedado sin terminar: %2</translation>
+    </message>
+    <message>
+        <source>Up Button Pressed</source>
+        <translation>Botón Arriba pulsado</translation>
+    </message>
+    <message>
+        <source>Down Button Pressed</source>
+        <translation>Botón Abajo pulsado</translation>
+    </message>
+    <message>
+        <source>Edit Button Pressed</source>
+        <translation>Botón Editar pulsado</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Mi forma de onda</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderService</name>
+    <message>
+        <source>The recorder has a dialog open: close it, then try again.</source>
+        <translation>La grabadora tiene un cuadro de diálogo abierto: ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A take&apos;s length is above 0 and up to a week.</source>
+        <translation>La duración de una toma es mayor que 0 y de una semana como máximo.</translation>
+    </message>
+    <message>
+        <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith acepta &quot;for&quot; (segundos, hasta una semana) y &quot;skip-silence&quot; (segundos, hasta una hora), no &quot;%1&quot; = %2.</translation>
+    </message>
+    <message>
+        <source>the running recorder did not take %1: %2</source>
+        <translation>la grabadora en marcha no aceptó %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordingSession</name>
+    <message>
+        <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
+        <translation>No se puede grabar desde «%1». Compruebe la entrada de sonido e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The sound device stopped delivering audio.</source>
+        <translation>El dispositivo de sonido dejó de entregar audio.</translation>
+    </message>
+    <message>
+        <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
+        <translation>El servidor de sonido ha desaparecido. Vuelva a iniciar PulseAudio o PipeWire (pipewire-pulse) para grabar.</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinComboBox</name>
+    <message>
+        <source>Open the list</source>
+        <translation>Abrir la lista</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinDialog</name>
+    <message>
+        <source>Skin.ini is not a file</source>
+        <translation>Skin.ini no es un archivo</translation>
+    </message>
+    <message>
+        <source>the package holds no Skin.ini</source>
+        <translation>el paquete no contiene Skin.ini</translation>
+    </message>
+    <message>
+        <source>Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1</source>
+        <translation>Skin.ini es texto UTF-16; guárdelo como UTF-8 o Latin-1</translation>
+    </message>
+    <message>
+        <source>Skin.ini names no background bitmap ([Screen] Main=FILE)</source>
+        <translation>Skin.ini no nombra ninguna imagen de fondo ([Screen] Main=ARCHIVO)</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; %2</source>
+        <translation>la imagen de fondo &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
+        <translation>el color transparente divide el fondo &quot;%1&quot; en más de %2 rectángulos</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
+        <translation>la imagen de fondo &quot;%1&quot; es demasiado grande para la memoria</translation>
+    </message>
+    <message>
+        <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
+        <translation>las imágenes y elementos del tema suman más de %1 píxeles; %2 y lo que sigue se omiten</translation>
+    </message>
+    <message>
+        <source>[%1] record %2</source>
+        <translation>[%1] registro %2</translation>
+    </message>
+    <message>
+        <source>%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out</source>
+        <translation>%1: el rectángulo %2,%3,%4,%5 está fuera de rango (%6 a %7); el elemento se omite</translation>
+    </message>
+    <message>
+        <source>This skin cannot be shown: %1.
+Right-click to choose another skin.</source>
+        <translation>Este tema no se puede mostrar: %1.
+Haga clic derecho para elegir otro tema.</translation>
+    </message>
+    <message>
+        <source>&amp;Change Skin</source>
+        <translation>&amp;Cambiar tema</translation>
+    </message>
+    <message>
+        <source>[%1]: font size %2 is larger than %3 points; the default size is used</source>
+        <translation>[%1]: el tamaño de letra %2 supera los %3 puntos; se usa el tamaño predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinListBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CSndFileWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusView</name>
+    <message>
+        <source>Elapsed %1</source>
+        <translation>Transcurrido %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Waiting for sound</source>
+        <translation>Esperando sonido</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, quedan %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeFile</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &apos;%1&apos;: %2</source>
+        <translation>No se puede bloquear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is being recorded now. Choose another file.</source>
+        <translation>«%1» se está grabando ahora. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded into %1</source>
+        <translation>No se grabó nada en %1</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
+        <translation>No se puede escribir «%1»: ya nadie lo lee.</translation>
+    </message>
+    <message>
+        <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
+        <translation>Esta toma no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeJournal</name>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>no se pudo escribir completa</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeRecovery</name>
+    <message>
+        <source>Removed an unreadable note: %1</source>
+        <translation>Se eliminó una nota ilegible: %1</translation>
+    </message>
+    <message>
+        <source>this version cannot mend a &apos;%1&apos; take.</source>
+        <translation>esta versión no puede reparar una toma «%1».</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ya no existe.</translation>
+    </message>
+    <message>
+        <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
+        <translation>«%1» queda para más tarde: ahora no se puede acceder (%2).</translation>
+    </message>
+    <message>
+        <source>it is another file now.</source>
+        <translation>ahora es otro archivo.</translation>
+    </message>
+    <message>
+        <source>it is not the recording any more.</source>
+        <translation>ya no es la grabación.</translation>
+    </message>
+    <message>
+        <source>Cannot recover &apos;%1&apos;: %2</source>
+        <translation>No se puede recuperar «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTaskNotifierDlg</name>
+    <message>
+        <source>What the skin says</source>
+        <translation>Lo que dice el tema</translation>
+    </message>
+    <message>
+        <source>skinrec notification</source>
+        <translation>Notificación de skinrec</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayIcon</name>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>CVelorin</name>
+    <message>
+        <source>The capture control (class %1) is not available in this build.</source>
+        <translation>El control de grabación (clase %1) no está disponible en esta compilación.</translation>
+    </message>
+</context>
+<context>
+    <name>CVorbisWriter</name>
+    <message>
+        <source>The Vorbis encoder cannot start.</source>
+        <translation>El codificador Vorbis no puede iniciarse.</translation>
+    </message>
+    <message>
+        <source>The Vorbis encoder cannot start: out of memory.</source>
+        <translation>El codificador Vorbis no puede iniciarse: sin memoria.</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveformView</name>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CZipArchive</name>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the work folder: %1</source>
+        <translation>no se puede abrir la carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>more than 1000 members and folders</source>
+        <translation>más de 1000 miembros y carpetas</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1: %2</source>
+        <translation>no se puede crear la carpeta de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter folder for %1: %2</source>
+        <translation>no se puede entrar en la carpeta de %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>no archive is open</source>
+        <translation>no hay ningún archivo comprimido abierto</translation>
+    </message>
+    <message>
+        <source>more than 1000 members</source>
+        <translation>más de 1000 miembros</translation>
+    </message>
+    <message>
+        <source>unreadable member name</source>
+        <translation>nombre de miembro ilegible</translation>
+    </message>
+    <message>
+        <source>member name leaves the folder: %1</source>
+        <translation>el nombre del miembro sale de la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>member lies more than 16 folders deep: %1</source>
+        <translation>el miembro está a más de 16 carpetas de profundidad: %1</translation>
+    </message>
+    <message>
+        <source>member is a link or device: %1</source>
+        <translation>el miembro es un enlace o un dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot read member %1: %2</source>
+        <translation>no se puede leer el miembro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged member %1: %2</source>
+        <translation>miembro dañado %1: %2</translation>
+    </message>
+    <message>
+        <source>the package unpacks to more than 64 MiB</source>
+        <translation>el paquete ocupa más de 64 MiB descomprimido</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureTool</name>
+    <message>
+        <source>%1 &apos;%2&apos; matches more than one: give more of the name:
+</source>
+        <translation>%1 «%2» coincide con varios: indique más del nombre:
+</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not in the list: give -1 to %3, a name or a part of one:
+</source>
+        <translation>%1 «%2» no está en la lista: indique de -1 a %3, un nombre o parte de uno:
+</translation>
+    </message>
+    <message>
+        <source>Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.
+Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
+Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
+Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
+        <translation>Graba una entrada de sonido, mezclada con lo que reproduce un altavoz, en un archivo MP3, Opus, FLAC, Ogg Vorbis o WAV.
+Los dispositivos y entradas se indican con el índice, el nombre o una parte de la descripción que muestra --list; -1 (el valor predeterminado) significa lo que usa el escritorio ahora.
+La grabación termina tras --time de audio, o con Ctrl+C (SIGINT), SIGTERM o SIGHUP; entonces el archivo se finaliza. La salida puede ser una tubería (-o /dev/stdout): entonces no lleva cabecera de duración.
+Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un dispositivo o el archivo (el archivo conserva lo grabado); 2 la línea de órdenes es incorrecta (una opción desconocida, un índice fuera de rango).</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
+        <translation>Mostrar los altavoces, dispositivos de audio y entradas, con sus índices y nombres.</translation>
+    </message>
+    <message>
+        <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
+        <translation>El archivo que se escribe (predeterminado: &quot;Recording FECHA HORA.EXT&quot; aquí).</translation>
+    </message>
+    <message>
+        <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
+        <translation>El dispositivo de audio: su índice, su nombre o una parte de su descripción, tal como los muestra --list.</translation>
+    </message>
+    <message>
+        <source>The audio device&apos;s input port, the same way.</source>
+        <translation>La entrada del dispositivo de audio, del mismo modo.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way.</source>
+        <translation>El altavoz cuyo sonido se mezcla, del mismo modo.</translation>
+    </message>
+    <message>
+        <source>Record the input alone, without the speaker.</source>
+        <translation>Grabar solo la entrada, sin el altavoz.</translation>
+    </message>
+    <message>
+        <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
+        <translation>mp3, opus, flac, ogg (Vorbis) o wav (predeterminado: la extensión del archivo de salida, si no mp3).</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
+        <translation>Tasa de bits en kbit/s (128 por omisión): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan); FLAC y WAV la ignoran.</translation>
+    </message>
+    <message>
+        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
+        <translation>Cuánto grabar: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00 (predeterminado: hasta que se detenga).</translation>
+    </message>
+    <message>
+        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Conservar como máximo SECONDS (2 por omisión) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+    </message>
+    <message>
+        <source>Print the version and the licence.</source>
+        <translation>Mostrar la versión y la licencia.</translation>
+    </message>
+    <message>
+        <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
+        <translation>Finalizar cada toma de este usuario que un fallo o una interrupción dejó sin terminar, mostrar &quot;Recovered FILE (m:ss)&quot; para cada una y salir.</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (vea --help)</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec-capture [options]</source>
+        <translation>Uso: skinrec-capture [opciones]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento inesperado «%1» (vea --help)</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
+        <translation>--format acepta mp3, opus, flac, ogg o wav, no «%1»</translation>
+    </message>
+    <message>
+        <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
+        <translation>--bitrate acepta una tasa de bits MP3 de 8 a 320 kbit/s, no «%1»</translation>
+    </message>
+    <message>
+        <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
+        <translation>--bitrate acepta kbit/s mayores que 0, no «%1»</translation>
+    </message>
+    <message>
+        <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--time acepta una duración mayor que 0 y de hasta una semana (90, 90s, 1m30s, 1h, 1:30 o 1:30:00), no «%1»</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence acepta segundos mayores que 0 y de hasta una hora, no «%1»</translation>
+    </message>
+    <message>
+        <source>no sound from %1 for 5 s</source>
+        <translation>no llega sonido de %1 desde hace 5 s</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>grabando en %1</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>altavoz</translation>
+    </message>
+    <message>
+        <source>audio device</source>
+        <translation>dispositivo de audio</translation>
+    </message>
+    <message>
+        <source>input port</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s (asked: %3)</source>
+        <translation>%1 graba a %2 kbit/s (pedido: %3)</translation>
+    </message>
+    <message>
+        <source>the sound input stopped delivering audio</source>
+        <translation>la entrada de sonido dejó de entregar audio</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
+  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
+            itself, then the take waits for sound and begins again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).
+  --record  graba una toma nueva en la carpeta predeterminada, sin diálogo (o reanuda una en pausa)
+  --for DURATION  con --record: una toma de esa duración, que se detiene sola
+            (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito
+  --skip-silence[=SECONDS]  con --record: un silencio conserva como máximo SECONDS (2 por omisión)
+            de sí mismo; luego la toma espera al sonido y reanuda con el medio segundo anterior
+  --pause   pone en pausa la toma en curso
+  --stop    la detiene y finaliza su archivo
+  --toggle  graba si está detenida; si no, detiene
+  Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y
+  terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un
+  diálogo de su ventana abierto), si no hay grabadora en marcha (--pause, --stop) o no se alcanza
+  ningún bus de sesión; 2 si la línea de órdenes es incorrecta.
+  --version  muestra la versión y la licencia
+</translation>
+    </message>
+    <message>
+        <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--for acepta una duración mayor que 0 y de hasta una semana (90, 90s, 1m30s, 1h, 1:30 o 1:30:00), no «%1»</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence acepta segundos mayores que 0 y de hasta una hora, no «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 goes with --record</source>
+        <translation>%1 va con --record</translation>
+    </message>
+    <message>
+        <source>no session bus is reachable, so no recorder can be told to %1</source>
+        <translation>no se alcanza ningún bus de sesión, así que no se puede ordenar %1 a ninguna grabadora</translation>
+    </message>
+    <message>
+        <source>no recorder is running</source>
+        <translation>no hay ninguna grabadora en marcha</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibility</name>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Ajustes de dispositivos</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the notification</source>
+        <translation>Cerrar la notificación</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato de salida</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Tomas</translation>
+    </message>
+    <message>
+        <source>Floating waveform, left edge</source>
+        <translation>Forma de onda flotante, borde izquierdo</translation>
+    </message>
+    <message>
+        <source>Floating waveform, top edge</source>
+        <translation>Forma de onda flotante, borde superior</translation>
+    </message>
+    <message>
+        <source>Floating waveform, width</source>
+        <translation>Forma de onda flotante, anchura</translation>
+    </message>
+    <message>
+        <source>Floating waveform, height</source>
+        <translation>Forma de onda flotante, altura</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibleName</name>
+    <message>
+        <source>Unnamed element</source>
+        <translation>Elemento sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImage</name>
+    <message>
+        <source>is missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>is %1x%2 pixels; at most %3 per side</source>
+        <translation>mide %1x%2 píxeles; como máximo %3 por lado</translation>
+    </message>
+    <message>
+        <source>is cut short: its pixels run past the end of the file</source>
+        <translation>está cortada: sus píxeles pasan del final del archivo</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>no se puede decodificar: %1</translation>
+    </message>
+    <message>
+        <source>is too large to hold in memory</source>
+        <translation>es demasiado grande para la memoria</translation>
+    </message>
+</context>
+<context>
+    <name>SkinLocations</name>
+    <message>
+        <source>%1 is in none of these folders:
+%2</source>
+        <translation>%1 no está en ninguna de estas carpetas:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPackage</name>
+    <message>
+        <source>The central directory was not found. If you&apos;re opening a multi-disk archive, make sure you have inserted the last disk. Retry?</source>
+        <translation>No se encontró el directorio central. Si está abriendo un archivo de varios discos, inserte el último disco. ¿Reintentar?</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Error al abrir</translation>
+    </message>
+    <message>
+        <source>Extract failed</source>
+        <translation>Error al extraer</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFormats</name>
+    <message>
+        <source>MP3 File</source>
+        <translation>Archivo MP3</translation>
+    </message>
+    <message>
+        <source>Opus audio</source>
+        <translation>Audio Opus</translation>
+    </message>
+    <message>
+        <source>FLAC audio (lossless)</source>
+        <translation>Audio FLAC (sin pérdida)</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio</source>
+        <translation>Audio Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>WAV audio (uncompressed)</source>
+        <translation>Audio WAV (sin comprimir)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1058 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CAccessibleSkinValue</name>
+    <message>
+        <source>Scroll bar</source>
+        <translation>Barre de défilement</translation>
+    </message>
+</context>
+<context>
+    <name>CContainerMender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write the header</source>
+        <translation>Impossible d&apos;écrire l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Impossible de couper la fin déchirée</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Impossible d&apos;écrire le fichier</translation>
+    </message>
+    <message>
+        <source>It is not a WAV file.</source>
+        <translation>Ce n&apos;est pas un fichier WAV.</translation>
+    </message>
+    <message>
+        <source>It has no WAV sound data.</source>
+        <translation>Il ne contient aucune donnée sonore WAV.</translation>
+    </message>
+    <message>
+        <source>It is not a FLAC file.</source>
+        <translation>Ce n&apos;est pas un fichier FLAC.</translation>
+    </message>
+    <message>
+        <source>Its FLAC header is cut short.</source>
+        <translation>Son en-tête FLAC est tronqué.</translation>
+    </message>
+    <message>
+        <source>It is not an Ogg file.</source>
+        <translation>Ce n&apos;est pas un fichier Ogg.</translation>
+    </message>
+    <message>
+        <source>This version cannot mend a &apos;%1&apos; take.</source>
+        <translation>Cette version ne sait pas réparer une prise « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceChoices</name>
+    <message>
+        <source>Microphone &apos;%1&apos; is not connected; using &apos;%2&apos;</source>
+        <translation>Le microphone « %1 » n&apos;est pas branché ; « %2 » est utilisé</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
+        <translation>Les haut-parleurs « %1 » ne sont pas branchés ; « %2 » sont utilisés</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceSettingsDlg</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Périphériques audio</translation>
+    </message>
+    <message>
+        <source>Audio Device</source>
+        <translation>Périphérique audio</translation>
+    </message>
+    <message>
+        <source>Input Pin</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Audio Mixing With Speaker</source>
+        <translation>Mixer avec les haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Show WAVE FORM</source>
+        <translation>Afficher la forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Skip silence</source>
+        <translation>Sauter les silences</translation>
+    </message>
+    <message>
+        <source>Keep at most 2 seconds of a silence, then wait for sound</source>
+        <translation>Garder au plus 2 secondes d&apos;un silence, puis attendre le son</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Diviseur</translation>
+    </message>
+    <message>
+        <source>Left Channel offset</source>
+        <translation>Décalage du canal gauche</translation>
+    </message>
+    <message>
+        <source>Left channel down</source>
+        <translation>Canal gauche vers le bas</translation>
+    </message>
+    <message>
+        <source>Down Direction</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Right Channel offset</source>
+        <translation>Décalage du canal droit</translation>
+    </message>
+    <message>
+        <source>Right channel down</source>
+        <translation>Canal droit vers le bas</translation>
+    </message>
+    <message>
+        <source>Wave Form Color</source>
+        <translation>Couleur de la forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Left Channel Color</source>
+        <translation>Couleur du canal gauche</translation>
+    </message>
+    <message>
+        <source>Right Channel Color</source>
+        <translation>Couleur du canal droit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Ma forme d&apos;onde</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3FormatDlg</name>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>MP3 Format</source>
+        <translation>Format MP3</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Débit audio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is lossless.</source>
+        <translation>%1 n&apos;a pas de débit : il est sans perte.</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is uncompressed.</source>
+        <translation>%1 n&apos;a pas de débit : il est non compressé.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s.</source>
+        <translation>%1 enregistre à %2 kbit/s.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s, the nearest it makes.</source>
+        <translation>%1 enregistre à %2 kbit/s, le débit le plus proche possible.</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Mender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>It is not an MP3 take.</source>
+        <translation>Ce n&apos;est pas une prise MP3.</translation>
+    </message>
+    <message>
+        <source>It does not start with an MP3 take&apos;s length header.</source>
+        <translation>Elle ne commence pas par l&apos;en-tête de durée d&apos;une prise MP3.</translation>
+    </message>
+    <message>
+        <source>It holds no MP3 frames.</source>
+        <translation>Elle ne contient aucune trame MP3.</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Impossible de couper la fin déchirée</translation>
+    </message>
+    <message>
+        <source>Cannot write the length header</source>
+        <translation>Impossible d&apos;écrire l&apos;en-tête de durée</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Impossible d&apos;écrire le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Writer</name>
+    <message>
+        <source>The MP3 encoder cannot make %1 kbit/s.</source>
+        <translation>L&apos;encodeur MP3 ne peut pas produire %1 kbit/s.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder failed (%1).</source>
+        <translation>L&apos;encodeur MP3 a échoué (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>COpusWriter</name>
+    <message>
+        <source>The Opus encoder cannot start: out of memory.</source>
+        <translation>L&apos;encodeur Opus ne peut pas démarrer : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The Opus encoder cannot start: %1</source>
+        <translation>L&apos;encodeur Opus ne peut pas démarrer : %1</translation>
+    </message>
+    <message>
+        <source>The Opus encoder failed: %1</source>
+        <translation>L&apos;encodeur Opus a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseCaptureControl</name>
+    <message>
+        <source>Space for about %1 of recording left on the disk of %2</source>
+        <translation>Place pour environ %1 d&apos;enregistrement sur le disque de %2</translation>
+    </message>
+    <message>
+        <source>The capture control has no operation %1.</source>
+        <translation>Le contrôle d&apos;enregistrement n&apos;a pas d&apos;opération %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Output format %1 cannot be recorded: MP3 is format 2.</source>
+        <translation>Le format de sortie %1 ne peut pas être enregistré : MP3 est le format 2.</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.</source>
+        <translation>%1 kbit/s n&apos;est pas un débit MP3. Choisissez-en un de 8 à 320 kbit/s.</translation>
+    </message>
+    <message>
+        <source>Choose a file to record into</source>
+        <translation>Choisissez un fichier où enregistrer</translation>
+    </message>
+    <message>
+        <source>No sound input is available. Connect a microphone or line input and try again.</source>
+        <translation>Aucune entrée audio n&apos;est disponible. Branchez un microphone ou une entrée ligne et réessayez.</translation>
+    </message>
+    <message>
+        <source>No sound from %1</source>
+        <translation>Aucun son de %1</translation>
+    </message>
+    <message>
+        <source>Disk full: recording stopped; %1 saved in %2</source>
+        <translation>Disque plein : enregistrement arrêté ; %1 enregistré dans %2</translation>
+    </message>
+    <message>
+        <source> The recording was stopped; what was recorded is saved.</source>
+        <translation> L&apos;enregistrement a été arrêté ; ce qui a été enregistré est sauvegardé.</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Ma forme d&apos;onde</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseConnection</name>
+    <message>
+        <source>The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>Le serveur de son n&apos;est pas lancé. Démarrez PulseAudio ou PipeWire (pipewire-pulse) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>Le serveur de son ne répond pas. Redémarrez PulseAudio ou PipeWire (pipewire-pulse) et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderDlg</name>
+    <message>
+        <source>Take status</source>
+        <translation>État de la prise</translation>
+    </message>
+    <message>
+        <source>Scroll %1</source>
+        <translation>Faire défiler %1</translation>
+    </message>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Réparation des prises inachevées…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 prises inachevées ne peuvent pas être récupérées. %2</translation>
+    </message>
+    <message>
+        <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
+        <translation>Une prise est en cours. L&apos;arrêter, ou continuer l&apos;enregistrement dans la zone de notification ?</translation>
+    </message>
+    <message>
+        <source>Stop the take</source>
+        <translation>Arrêter la prise</translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation>Continuer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <translation>Ne plus demander</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>%1 récupéré, il était resté inachevé</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 prises restées inachevées ont été récupérées : %2</translation>
+    </message>
+    <message>
+        <source>Up Button Pressed</source>
+        <translation>Bouton Haut appuyé</translation>
+    </message>
+    <message>
+        <source>Down Button Pressed</source>
+        <translation>Bouton Bas appuyé</translation>
+    </message>
+    <message>
+        <source>Edit Button Pressed</source>
+        <translation>Bouton Modifier appuyé</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Ma forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderService</name>
+    <message>
+        <source>The recorder has a dialog open: close it, then try again.</source>
+        <translation>L&apos;enregistreur a une boîte de dialogue ouverte : fermez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>A take&apos;s length is above 0 and up to a week.</source>
+        <translation>La durée d&apos;une prise est supérieure à 0 et d&apos;une semaine au plus.</translation>
+    </message>
+    <message>
+        <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith accepte &quot;for&quot; (secondes, jusqu&apos;à une semaine) et &quot;skip-silence&quot; (secondes, jusqu&apos;à une heure), pas &quot;%1&quot; = %2.</translation>
+    </message>
+    <message>
+        <source>the running recorder did not take %1: %2</source>
+        <translation>l&apos;enregistreur en cours n&apos;a pas accepté %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordingSession</name>
+    <message>
+        <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
+        <translation>Impossible d&apos;enregistrer depuis « %1 ». Vérifiez l&apos;entrée audio et réessayez.</translation>
+    </message>
+    <message>
+        <source>The sound device stopped delivering audio.</source>
+        <translation>Le périphérique audio ne fournit plus de son.</translation>
+    </message>
+    <message>
+        <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
+        <translation>Le serveur de son a disparu. Redémarrez PulseAudio ou PipeWire (pipewire-pulse) pour enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinComboBox</name>
+    <message>
+        <source>Open the list</source>
+        <translation>Ouvrir la liste</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinDialog</name>
+    <message>
+        <source>Skin.ini is not a file</source>
+        <translation>Skin.ini n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the package holds no Skin.ini</source>
+        <translation>le paquet ne contient pas de Skin.ini</translation>
+    </message>
+    <message>
+        <source>Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1</source>
+        <translation>Skin.ini est un texte UTF-16 ; enregistrez-le en UTF-8 ou Latin-1</translation>
+    </message>
+    <message>
+        <source>Skin.ini names no background bitmap ([Screen] Main=FILE)</source>
+        <translation>Skin.ini ne nomme aucune image de fond ([Screen] Main=FICHIER)</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; %2</source>
+        <translation>l&apos;image de fond &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
+        <translation>la couleur transparente découpe le fond &quot;%1&quot; en plus de %2 rectangles</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
+        <translation>l&apos;image de fond &quot;%1&quot; est trop grande pour la mémoire</translation>
+    </message>
+    <message>
+        <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
+        <translation>les images et éléments de l&apos;habillage dépassent %1 pixels au total ; %2 et ce qui suit sont ignorés</translation>
+    </message>
+    <message>
+        <source>[%1] record %2</source>
+        <translation>[%1] entrée %2</translation>
+    </message>
+    <message>
+        <source>%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out</source>
+        <translation>%1 : le rectangle %2,%3,%4,%5 est hors limites (%6 à %7) ; l&apos;élément est ignoré</translation>
+    </message>
+    <message>
+        <source>This skin cannot be shown: %1.
+Right-click to choose another skin.</source>
+        <translation>Cet habillage ne peut pas être affiché : %1.
+Faites un clic droit pour en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Change Skin</source>
+        <translation>&amp;Changer d&apos;habillage</translation>
+    </message>
+    <message>
+        <source>[%1]: font size %2 is larger than %3 points; the default size is used</source>
+        <translation>[%1] : la taille de police %2 dépasse %3 points ; la taille par défaut est utilisée</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinListBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CSndFileWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusView</name>
+    <message>
+        <source>Elapsed %1</source>
+        <translation>Écoulé %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Waiting for sound</source>
+        <translation>En attente de son</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, reste %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeFile</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &apos;%1&apos;: %2</source>
+        <translation>Impossible de verrouiller « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is being recorded now. Choose another file.</source>
+        <translation>« %1 » est en cours d&apos;enregistrement. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded into %1</source>
+        <translation>Rien n&apos;a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
+        <translation>Impossible d&apos;écrire « %1 » : plus personne ne le lit.</translation>
+    </message>
+    <message>
+        <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
+        <translation>Cette prise n&apos;est pas protégée contre un plantage : impossible d&apos;écrire sa note dans %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeJournal</name>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>elle n&apos;a pas pu être écrite en entier</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeRecovery</name>
+    <message>
+        <source>Removed an unreadable note: %1</source>
+        <translation>Une note illisible a été supprimée : %1</translation>
+    </message>
+    <message>
+        <source>this version cannot mend a &apos;%1&apos; take.</source>
+        <translation>cette version ne sait pas réparer une prise « %1 ».</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>elle n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
+        <translation>« %1 » est laissé pour plus tard : il est inaccessible pour l&apos;instant (%2).</translation>
+    </message>
+    <message>
+        <source>it is another file now.</source>
+        <translation>c&apos;est maintenant un autre fichier.</translation>
+    </message>
+    <message>
+        <source>it is not the recording any more.</source>
+        <translation>ce n&apos;est plus l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Cannot recover &apos;%1&apos;: %2</source>
+        <translation>Impossible de récupérer « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTaskNotifierDlg</name>
+    <message>
+        <source>What the skin says</source>
+        <translation>Ce que dit l&apos;habillage</translation>
+    </message>
+    <message>
+        <source>skinrec notification</source>
+        <translation>Notification de skinrec</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayIcon</name>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>CVelorin</name>
+    <message>
+        <source>The capture control (class %1) is not available in this build.</source>
+        <translation>Le contrôle d&apos;enregistrement (classe %1) n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>CVorbisWriter</name>
+    <message>
+        <source>The Vorbis encoder cannot start.</source>
+        <translation>L&apos;encodeur Vorbis ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>The Vorbis encoder cannot start: out of memory.</source>
+        <translation>L&apos;encodeur Vorbis ne peut pas démarrer : mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveformView</name>
+    <message>
+        <source>Waveform</source>
+        <translation>Forme d&apos;onde</translation>
+    </message>
+</context>
+<context>
+    <name>CZipArchive</name>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot open the work folder: %1</source>
+        <translation>impossible d&apos;ouvrir le dossier de travail : %1</translation>
+    </message>
+    <message>
+        <source>more than 1000 members and folders</source>
+        <translation>plus de 1000 membres et dossiers</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1: %2</source>
+        <translation>impossible de créer le dossier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot enter folder for %1: %2</source>
+        <translation>impossible d&apos;entrer dans le dossier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>no archive is open</source>
+        <translation>aucune archive n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>more than 1000 members</source>
+        <translation>plus de 1000 membres</translation>
+    </message>
+    <message>
+        <source>unreadable member name</source>
+        <translation>nom de membre illisible</translation>
+    </message>
+    <message>
+        <source>member name leaves the folder: %1</source>
+        <translation>le nom du membre sort du dossier : %1</translation>
+    </message>
+    <message>
+        <source>member lies more than 16 folders deep: %1</source>
+        <translation>le membre est à plus de 16 dossiers de profondeur : %1</translation>
+    </message>
+    <message>
+        <source>member is a link or device: %1</source>
+        <translation>le membre est un lien ou un périphérique : %1</translation>
+    </message>
+    <message>
+        <source>cannot read member %1: %2</source>
+        <translation>impossible de lire le membre %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>damaged member %1: %2</source>
+        <translation>membre endommagé %1 : %2</translation>
+    </message>
+    <message>
+        <source>the package unpacks to more than 64 MiB</source>
+        <translation>le paquet se décompresse en plus de 64 Mio</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureTool</name>
+    <message>
+        <source>%1 &apos;%2&apos; matches more than one: give more of the name:
+</source>
+        <translation>%1 « %2 » correspond à plusieurs : donnez davantage du nom :
+</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not in the list: give -1 to %3, a name or a part of one:
+</source>
+        <translation>%1 « %2 » n&apos;est pas dans la liste : donnez de -1 à %3, un nom ou une partie d&apos;un nom :
+</translation>
+    </message>
+    <message>
+        <source>Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.
+Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
+Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
+Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
+        <translation>Enregistre une entrée audio, mixée avec ce que joue un haut-parleur, dans un fichier MP3, Opus, FLAC, Ogg Vorbis ou WAV.
+Les périphériques et les entrées se désignent par l&apos;indice, le nom ou une partie de la description qu&apos;affiche --list ; -1 (la valeur par défaut) désigne ce qu&apos;utilise le bureau en ce moment.
+L&apos;enregistrement se termine après --time de son, ou sur Ctrl+C (SIGINT), SIGTERM ou SIGHUP ; le fichier est alors finalisé. La sortie peut être un tube (-o /dev/stdout) : elle n&apos;a alors pas d&apos;en-tête de durée.
+Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphérique ou le fichier a échoué (le fichier garde ce qui a été enregistré) ; 2 la ligne de commande est erronée (une option inconnue, un indice hors limites).</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
+        <translation>Afficher les haut-parleurs, les périphériques audio et les entrées, avec leurs indices et leurs noms.</translation>
+    </message>
+    <message>
+        <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
+        <translation>Le fichier à écrire (par défaut : &quot;Recording DATE HEURE.EXT&quot; ici).</translation>
+    </message>
+    <message>
+        <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
+        <translation>Le périphérique audio : son indice, son nom ou une partie de sa description, comme les affiche --list.</translation>
+    </message>
+    <message>
+        <source>The audio device&apos;s input port, the same way.</source>
+        <translation>L&apos;entrée du périphérique audio, de la même façon.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way.</source>
+        <translation>Le haut-parleur dont le son est mixé, de la même façon.</translation>
+    </message>
+    <message>
+        <source>Record the input alone, without the speaker.</source>
+        <translation>Enregistrer l&apos;entrée seule, sans le haut-parleur.</translation>
+    </message>
+    <message>
+        <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
+        <translation>mp3, opus, flac, ogg (Vorbis) ou wav (par défaut : l&apos;extension du fichier de sortie, sinon mp3).</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
+        <translation>Débit en kbit/s (128 par défaut) : pour le MP3, l&apos;un de 8 à 320 ; Opus fait de 12 à 512, Vorbis de 64 à 500 (les autres sont ramenés dans ces limites) ; FLAC et WAV l&apos;ignorent.</translation>
+    </message>
+    <message>
+        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
+        <translation>Durée d&apos;enregistrement : 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (par défaut : jusqu&apos;à l&apos;arrêt).</translation>
+    </message>
+    <message>
+        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Garder au plus SECONDS (2 par défaut) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
+    </message>
+    <message>
+        <source>Print the version and the licence.</source>
+        <translation>Afficher la version et la licence.</translation>
+    </message>
+    <message>
+        <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
+        <translation>Finaliser chaque prise de cet utilisateur qu&apos;un plantage ou un arrêt forcé a laissée inachevée, afficher &quot;Recovered FILE (m:ss)&quot; pour chacune, et quitter.</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec-capture [options]</source>
+        <translation>Utilisation : skinrec-capture [options]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
+        <translation>--format accepte mp3, opus, flac, ogg ou wav, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
+        <translation>--bitrate accepte un débit MP3 de 8 à 320 kbit/s, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
+        <translation>--bitrate accepte des kbit/s supérieurs à 0, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--time accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>no sound from %1 for 5 s</source>
+        <translation>aucun son de %1 depuis 5 s</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>haut-parleur</translation>
+    </message>
+    <message>
+        <source>audio device</source>
+        <translation>périphérique audio</translation>
+    </message>
+    <message>
+        <source>input port</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s (asked: %3)</source>
+        <translation>%1 enregistre à %2 kbit/s (demandé : %3)</translation>
+    </message>
+    <message>
+        <source>the sound input stopped delivering audio</source>
+        <translation>l&apos;entrée audio ne fournit plus de son</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
+  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
+            itself, then the take waits for sound and begins again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Utilisation : skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui tourne).
+  --record  enregistre une nouvelle prise dans le dossier par défaut, sans dialogue (ou reprend une prise en pause)
+  --for DURATION  avec --record : une prise de cette durée, qui s&apos;arrête d&apos;elle-même
+            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00) ; avec --skip-silence, elle compte ce qui est écrit
+  --skip-silence[=SECONDS]  avec --record : un silence garde au plus SECONDS (2 par défaut)
+            de lui-même, puis la prise attend le son et reprend avec la demi-seconde qui le précède
+  --pause   met en pause la prise en cours
+  --stop    l&apos;arrête, en finalisant son fichier
+  --toggle  enregistre s&apos;il est arrêté, arrête sinon
+  Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle)
+  et se terminent dès qu&apos;il a répondu : 0 fait ; 1 s&apos;il n&apos;a pas pu (la raison est affichée ; une
+  boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur ne tourne
+  (--pause, --stop) ou si aucun bus de session n&apos;est joignable ; 2 si la ligne de commande est erronée.
+  --version  affiche la version et la licence
+</translation>
+    </message>
+    <message>
+        <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--for accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 goes with --record</source>
+        <translation>%1 va avec --record</translation>
+    </message>
+    <message>
+        <source>no session bus is reachable, so no recorder can be told to %1</source>
+        <translation>aucun bus de session n&apos;est joignable, donc aucun enregistreur ne peut recevoir %1</translation>
+    </message>
+    <message>
+        <source>no recorder is running</source>
+        <translation>aucun enregistreur ne tourne</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibility</name>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Réglages des périphériques</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the notification</source>
+        <translation>Fermer la notification</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Prises</translation>
+    </message>
+    <message>
+        <source>Floating waveform, left edge</source>
+        <translation>Forme d&apos;onde flottante, bord gauche</translation>
+    </message>
+    <message>
+        <source>Floating waveform, top edge</source>
+        <translation>Forme d&apos;onde flottante, bord supérieur</translation>
+    </message>
+    <message>
+        <source>Floating waveform, width</source>
+        <translation>Forme d&apos;onde flottante, largeur</translation>
+    </message>
+    <message>
+        <source>Floating waveform, height</source>
+        <translation>Forme d&apos;onde flottante, hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibleName</name>
+    <message>
+        <source>Unnamed element</source>
+        <translation>Élément sans nom</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImage</name>
+    <message>
+        <source>is missing</source>
+        <translation>est absente</translation>
+    </message>
+    <message>
+        <source>is %1x%2 pixels; at most %3 per side</source>
+        <translation>mesure %1x%2 pixels ; au plus %3 par côté</translation>
+    </message>
+    <message>
+        <source>is cut short: its pixels run past the end of the file</source>
+        <translation>est tronquée : ses pixels dépassent la fin du fichier</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ne peut pas être décodée : %1</translation>
+    </message>
+    <message>
+        <source>is too large to hold in memory</source>
+        <translation>est trop grande pour la mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>SkinLocations</name>
+    <message>
+        <source>%1 is in none of these folders:
+%2</source>
+        <translation>%1 n&apos;est dans aucun de ces dossiers :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPackage</name>
+    <message>
+        <source>The central directory was not found. If you&apos;re opening a multi-disk archive, make sure you have inserted the last disk. Retry?</source>
+        <translation>Le répertoire central est introuvable. Si vous ouvrez une archive sur plusieurs disques, insérez le dernier disque. Réessayer ?</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Échec de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Extract failed</source>
+        <translation>Échec de l&apos;extraction</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFormats</name>
+    <message>
+        <source>MP3 File</source>
+        <translation>Fichier MP3</translation>
+    </message>
+    <message>
+        <source>Opus audio</source>
+        <translation>Audio Opus</translation>
+    </message>
+    <message>
+        <source>FLAC audio (lossless)</source>
+        <translation>Audio FLAC (sans perte)</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio</source>
+        <translation>Audio Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>WAV audio (uncompressed)</source>
+        <translation>Audio WAV (non compressé)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1058 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CAccessibleSkinValue</name>
+    <message>
+        <source>Scroll bar</source>
+        <translation>Barra de rolagem</translation>
+    </message>
+</context>
+<context>
+    <name>CContainerMender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the header</source>
+        <translation>Não é possível gravar o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Não é possível cortar o final danificado</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Não é possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>It is not a WAV file.</source>
+        <translation>Não é um arquivo WAV.</translation>
+    </message>
+    <message>
+        <source>It has no WAV sound data.</source>
+        <translation>Não contém dados de som WAV.</translation>
+    </message>
+    <message>
+        <source>It is not a FLAC file.</source>
+        <translation>Não é um arquivo FLAC.</translation>
+    </message>
+    <message>
+        <source>Its FLAC header is cut short.</source>
+        <translation>Seu cabeçalho FLAC está cortado.</translation>
+    </message>
+    <message>
+        <source>It is not an Ogg file.</source>
+        <translation>Não é um arquivo Ogg.</translation>
+    </message>
+    <message>
+        <source>This version cannot mend a &apos;%1&apos; take.</source>
+        <translation>Esta versão não consegue reparar uma gravação “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceChoices</name>
+    <message>
+        <source>Microphone &apos;%1&apos; is not connected; using &apos;%2&apos;</source>
+        <translation>O microfone “%1” não está conectado; usando “%2”</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
+        <translation>Os alto-falantes “%1” não estão conectados; usando “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceSettingsDlg</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Dispositivos de som</translation>
+    </message>
+    <message>
+        <source>Audio Device</source>
+        <translation>Dispositivo de áudio</translation>
+    </message>
+    <message>
+        <source>Input Pin</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Audio Mixing With Speaker</source>
+        <translation>Mixar com os alto-falantes</translation>
+    </message>
+    <message>
+        <source>Show WAVE FORM</source>
+        <translation>Mostrar a forma de onda</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Alto-falantes</translation>
+    </message>
+    <message>
+        <source>Skip silence</source>
+        <translation>Pular silêncios</translation>
+    </message>
+    <message>
+        <source>Keep at most 2 seconds of a silence, then wait for sound</source>
+        <translation>Manter no máximo 2 segundos de um silêncio e depois esperar pelo som</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>Left Channel offset</source>
+        <translation>Deslocamento do canal esquerdo</translation>
+    </message>
+    <message>
+        <source>Left channel down</source>
+        <translation>Canal esquerdo para baixo</translation>
+    </message>
+    <message>
+        <source>Down Direction</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Right Channel offset</source>
+        <translation>Deslocamento do canal direito</translation>
+    </message>
+    <message>
+        <source>Right channel down</source>
+        <translation>Canal direito para baixo</translation>
+    </message>
+    <message>
+        <source>Wave Form Color</source>
+        <translation>Cor da forma de onda</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Left Channel Color</source>
+        <translation>Cor do canal esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Channel Color</source>
+        <translation>Cor do canal direito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Minha forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3FormatDlg</name>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>MP3 Format</source>
+        <translation>Formato MP3</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Taxa de bits de áudio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is lossless.</source>
+        <translation>%1 não usa taxa de bits: é sem perdas.</translation>
+    </message>
+    <message>
+        <source>%1 takes no bitrate: it is uncompressed.</source>
+        <translation>%1 não usa taxa de bits: é sem compressão.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s.</source>
+        <translation>%1 grava a %2 kbit/s.</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s, the nearest it makes.</source>
+        <translation>%1 grava a %2 kbit/s, a mais próxima que consegue.</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Mender</name>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>It is not an MP3 take.</source>
+        <translation>Não é uma gravação MP3.</translation>
+    </message>
+    <message>
+        <source>It does not start with an MP3 take&apos;s length header.</source>
+        <translation>Não começa com o cabeçalho de duração de uma gravação MP3.</translation>
+    </message>
+    <message>
+        <source>It holds no MP3 frames.</source>
+        <translation>Não contém quadros MP3.</translation>
+    </message>
+    <message>
+        <source>Cannot cut off the torn end</source>
+        <translation>Não é possível cortar o final danificado</translation>
+    </message>
+    <message>
+        <source>Cannot write the length header</source>
+        <translation>Não é possível gravar o cabeçalho de duração</translation>
+    </message>
+    <message>
+        <source>Cannot write the file</source>
+        <translation>Não é possível gravar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>CMp3Writer</name>
+    <message>
+        <source>The MP3 encoder cannot make %1 kbit/s.</source>
+        <translation>O codificador MP3 não consegue produzir %1 kbit/s.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder failed (%1).</source>
+        <translation>O codificador MP3 falhou (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>COpusWriter</name>
+    <message>
+        <source>The Opus encoder cannot start: out of memory.</source>
+        <translation>O codificador Opus não consegue iniciar: sem memória.</translation>
+    </message>
+    <message>
+        <source>The Opus encoder cannot start: %1</source>
+        <translation>O codificador Opus não consegue iniciar: %1</translation>
+    </message>
+    <message>
+        <source>The Opus encoder failed: %1</source>
+        <translation>O codificador Opus falhou: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseCaptureControl</name>
+    <message>
+        <source>Space for about %1 of recording left on the disk of %2</source>
+        <translation>Resta espaço para cerca de %1 de gravação no disco de %2</translation>
+    </message>
+    <message>
+        <source>The capture control has no operation %1.</source>
+        <translation>O controle de gravação não tem a operação %1.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Output format %1 cannot be recorded: MP3 is format 2.</source>
+        <translation>O formato de saída %1 não pode ser gravado: MP3 é o formato 2.</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.</source>
+        <translation>%1 kbit/s não é uma taxa de bits MP3. Escolha uma de 8 a 320 kbit/s.</translation>
+    </message>
+    <message>
+        <source>Choose a file to record into</source>
+        <translation>Escolha um arquivo para gravar</translation>
+    </message>
+    <message>
+        <source>No sound input is available. Connect a microphone or line input and try again.</source>
+        <translation>Nenhuma entrada de som está disponível. Conecte um microfone ou uma entrada de linha e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No sound from %1</source>
+        <translation>Nenhum som de %1</translation>
+    </message>
+    <message>
+        <source>Disk full: recording stopped; %1 saved in %2</source>
+        <translation>Disco cheio: gravação interrompida; %1 salvo em %2</translation>
+    </message>
+    <message>
+        <source> The recording was stopped; what was recorded is saved.</source>
+        <translation> A gravação foi interrompida; o que foi gravado está salvo.</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Minha forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CPulseConnection</name>
+    <message>
+        <source>The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>O servidor de som não está em execução. Inicie o PulseAudio ou o PipeWire (pipewire-pulse) e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
+        <translation>O servidor de som não responde. Reinicie o PulseAudio ou o PipeWire (pipewire-pulse) e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderDlg</name>
+    <message>
+        <source>Take status</source>
+        <translation>Estado da gravação</translation>
+    </message>
+    <message>
+        <source>Scroll %1</source>
+        <translation>Rolar %1</translation>
+    </message>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando gravações inacabadas…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 gravações inacabadas não podem ser recuperadas. %2</translation>
+    </message>
+    <message>
+        <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
+        <translation>Uma gravação está em andamento. Interrompê-la ou continuar gravando na bandeja do sistema?</translation>
+    </message>
+    <message>
+        <source>Stop the take</source>
+        <translation>Interromper a gravação</translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation>Continuar gravando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <translation>Não perguntar novamente</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>%1 recuperado, tinha ficado inacabado</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 gravações que ficaram inacabadas foram recuperadas: %2</translation>
+    </message>
+    <message>
+        <source>Up Button Pressed</source>
+        <translation>Botão Para cima pressionado</translation>
+    </message>
+    <message>
+        <source>Down Button Pressed</source>
+        <translation>Botão Para baixo pressionado</translation>
+    </message>
+    <message>
+        <source>Edit Button Pressed</source>
+        <translation>Botão Editar pressionado</translation>
+    </message>
+    <message>
+        <source>My WaveForm</source>
+        <translation>Minha forma de onda</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>CRecorderService</name>
+    <message>
+        <source>The recorder has a dialog open: close it, then try again.</source>
+        <translation>O gravador tem uma caixa de diálogo aberta: feche-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>A take&apos;s length is above 0 and up to a week.</source>
+        <translation>A duração de uma gravação é maior que 0 e de no máximo uma semana.</translation>
+    </message>
+    <message>
+        <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith aceita &quot;for&quot; (segundos, até uma semana) e &quot;skip-silence&quot; (segundos, até uma hora), não &quot;%1&quot; = %2.</translation>
+    </message>
+    <message>
+        <source>the running recorder did not take %1: %2</source>
+        <translation>o gravador em execução não aceitou %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordingSession</name>
+    <message>
+        <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
+        <translation>Não é possível gravar de “%1”. Verifique a entrada de som e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The sound device stopped delivering audio.</source>
+        <translation>O dispositivo de som parou de fornecer áudio.</translation>
+    </message>
+    <message>
+        <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
+        <translation>O servidor de som sumiu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinComboBox</name>
+    <message>
+        <source>Open the list</source>
+        <translation>Abrir a lista</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinDialog</name>
+    <message>
+        <source>Skin.ini is not a file</source>
+        <translation>Skin.ini não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the package holds no Skin.ini</source>
+        <translation>o pacote não contém Skin.ini</translation>
+    </message>
+    <message>
+        <source>Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1</source>
+        <translation>Skin.ini é texto UTF-16; salve-o como UTF-8 ou Latin-1</translation>
+    </message>
+    <message>
+        <source>Skin.ini names no background bitmap ([Screen] Main=FILE)</source>
+        <translation>Skin.ini não indica nenhuma imagem de fundo ([Screen] Main=ARQUIVO)</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; %2</source>
+        <translation>a imagem de fundo &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
+        <translation>a cor transparente divide o fundo &quot;%1&quot; em mais de %2 retângulos</translation>
+    </message>
+    <message>
+        <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
+        <translation>a imagem de fundo &quot;%1&quot; é grande demais para a memória</translation>
+    </message>
+    <message>
+        <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
+        <translation>as imagens e elementos do tema somam mais de %1 pixels; %2 e o que vem depois são omitidos</translation>
+    </message>
+    <message>
+        <source>[%1] record %2</source>
+        <translation>[%1] registro %2</translation>
+    </message>
+    <message>
+        <source>%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out</source>
+        <translation>%1: o retângulo %2,%3,%4,%5 está fora do intervalo (%6 a %7); o elemento é omitido</translation>
+    </message>
+    <message>
+        <source>This skin cannot be shown: %1.
+Right-click to choose another skin.</source>
+        <translation>Este tema não pode ser exibido: %1.
+Clique com o botão direito para escolher outro tema.</translation>
+    </message>
+    <message>
+        <source>&amp;Change Skin</source>
+        <translation>&amp;Mudar tema</translation>
+    </message>
+    <message>
+        <source>[%1]: font size %2 is larger than %3 points; the default size is used</source>
+        <translation>[%1]: o tamanho de fonte %2 é maior que %3 pontos; o tamanho padrão é usado</translation>
+    </message>
+</context>
+<context>
+    <name>CSkinListBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>CSndFileWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusView</name>
+    <message>
+        <source>Elapsed %1</source>
+        <translation>Decorrido %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Waiting for sound</source>
+        <translation>Aguardando som</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, faltam %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeFile</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &apos;%1&apos;: %2</source>
+        <translation>Não é possível bloquear “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is being recorded now. Choose another file.</source>
+        <translation>“%1” está sendo gravado agora. Escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded into %1</source>
+        <translation>Nada foi gravado em %1</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
+        <translation>Não é possível gravar “%1”: ninguém o lê mais.</translation>
+    </message>
+    <message>
+        <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
+        <translation>Esta gravação não está protegida contra uma falha: não é possível gravar sua nota em %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeJournal</name>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>a pasta não pode ser criada</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <translation>não pôde ser gravada por inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>CTakeRecovery</name>
+    <message>
+        <source>Removed an unreadable note: %1</source>
+        <translation>Uma nota ilegível foi removida: %1</translation>
+    </message>
+    <message>
+        <source>this version cannot mend a &apos;%1&apos; take.</source>
+        <translation>esta versão não consegue reparar uma gravação “%1”.</translation>
+    </message>
+    <message>
+        <source>it is gone.</source>
+        <translation>ela não existe mais.</translation>
+    </message>
+    <message>
+        <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
+        <translation>“%1” fica para depois: não está acessível agora (%2).</translation>
+    </message>
+    <message>
+        <source>it is another file now.</source>
+        <translation>agora é outro arquivo.</translation>
+    </message>
+    <message>
+        <source>it is not the recording any more.</source>
+        <translation>não é mais a gravação.</translation>
+    </message>
+    <message>
+        <source>Cannot recover &apos;%1&apos;: %2</source>
+        <translation>Não é possível recuperar “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTaskNotifierDlg</name>
+    <message>
+        <source>What the skin says</source>
+        <translation>O que o tema diz</translation>
+    </message>
+    <message>
+        <source>skinrec notification</source>
+        <translation>Notificação do skinrec</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayIcon</name>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>CVelorin</name>
+    <message>
+        <source>The capture control (class %1) is not available in this build.</source>
+        <translation>O controle de gravação (classe %1) não está disponível nesta compilação.</translation>
+    </message>
+</context>
+<context>
+    <name>CVorbisWriter</name>
+    <message>
+        <source>The Vorbis encoder cannot start.</source>
+        <translation>O codificador Vorbis não consegue iniciar.</translation>
+    </message>
+    <message>
+        <source>The Vorbis encoder cannot start: out of memory.</source>
+        <translation>O codificador Vorbis não consegue iniciar: sem memória.</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveformView</name>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CZipArchive</name>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>não é possível gravar: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the work folder: %1</source>
+        <translation>não é possível abrir a pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>more than 1000 members and folders</source>
+        <translation>mais de 1000 membros e pastas</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1: %2</source>
+        <translation>não é possível criar a pasta de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter folder for %1: %2</source>
+        <translation>não é possível entrar na pasta de %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>no archive is open</source>
+        <translation>nenhum arquivo compactado está aberto</translation>
+    </message>
+    <message>
+        <source>more than 1000 members</source>
+        <translation>mais de 1000 membros</translation>
+    </message>
+    <message>
+        <source>unreadable member name</source>
+        <translation>nome de membro ilegível</translation>
+    </message>
+    <message>
+        <source>member name leaves the folder: %1</source>
+        <translation>o nome do membro sai da pasta: %1</translation>
+    </message>
+    <message>
+        <source>member lies more than 16 folders deep: %1</source>
+        <translation>o membro está a mais de 16 pastas de profundidade: %1</translation>
+    </message>
+    <message>
+        <source>member is a link or device: %1</source>
+        <translation>o membro é um link ou um dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot read member %1: %2</source>
+        <translation>não é possível ler o membro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não é possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged member %1: %2</source>
+        <translation>membro danificado %1: %2</translation>
+    </message>
+    <message>
+        <source>the package unpacks to more than 64 MiB</source>
+        <translation>o pacote descompactado ocupa mais de 64 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureTool</name>
+    <message>
+        <source>%1 &apos;%2&apos; matches more than one: give more of the name:
+</source>
+        <translation>%1 “%2” corresponde a mais de um: informe mais do nome:
+</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not in the list: give -1 to %3, a name or a part of one:
+</source>
+        <translation>%1 “%2” não está na lista: informe de -1 a %3, um nome ou parte de um:
+</translation>
+    </message>
+    <message>
+        <source>Records a sound input, mixed with what a speaker plays, to an MP3, Opus, FLAC, Ogg Vorbis or WAV file.
+Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
+Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
+Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
+        <translation>Grava uma entrada de som, mixada com o que um alto-falante toca, em um arquivo MP3, Opus, FLAC, Ogg Vorbis ou WAV.
+Dispositivos e entradas são indicados pelo índice, pelo nome ou por parte da descrição que --list mostra; -1 (o padrão) significa o que a área de trabalho usa agora.
+A gravação termina após --time de áudio, ou com Ctrl+C (SIGINT), SIGTERM ou SIGHUP; o arquivo é então finalizado. A saída pode ser um pipe (-o /dev/stdout): então não recebe cabeçalho de duração.
+Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo ou o arquivo falhou (o arquivo mantém o que foi gravado); 2 a linha de comando está errada (uma opção desconhecida, um índice fora do intervalo).</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
+        <translation>Mostrar os alto-falantes, dispositivos de áudio e entradas, com seus índices e nomes.</translation>
+    </message>
+    <message>
+        <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
+        <translation>O arquivo a gravar (padrão: &quot;Recording DATA HORA.EXT&quot; aqui).</translation>
+    </message>
+    <message>
+        <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
+        <translation>O dispositivo de áudio: seu índice, seu nome ou parte de sua descrição, como --list os mostra.</translation>
+    </message>
+    <message>
+        <source>The audio device&apos;s input port, the same way.</source>
+        <translation>A entrada do dispositivo de áudio, da mesma forma.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way.</source>
+        <translation>O alto-falante cujo som é mixado, da mesma forma.</translation>
+    </message>
+    <message>
+        <source>Record the input alone, without the speaker.</source>
+        <translation>Gravar só a entrada, sem o alto-falante.</translation>
+    </message>
+    <message>
+        <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
+        <translation>mp3, opus, flac, ogg (Vorbis) ou wav (padrão: a extensão do arquivo de saída, senão mp3).</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
+        <translation>Taxa de bits em kbit/s (padrão 128): para MP3 uma de 8 a 320; Opus faz de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas); FLAC e WAV a ignoram.</translation>
+    </message>
+    <message>
+        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
+        <translation>Quanto gravar: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (padrão: até parar).</translation>
+    </message>
+    <message>
+        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Manter no máximo SECONDS (padrão 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não gravar nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é gravado.</translation>
+    </message>
+    <message>
+        <source>Print the version and the licence.</source>
+        <translation>Mostrar a versão e a licença.</translation>
+    </message>
+    <message>
+        <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
+        <translation>Finalizar cada gravação deste usuário que uma falha ou interrupção deixou inacabada, mostrar &quot;Recovered FILE (m:ss)&quot; para cada uma e sair.</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (veja --help)</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec-capture [options]</source>
+        <translation>Uso: skinrec-capture [opções]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento inesperado “%1” (veja --help)</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
+        <translation>--format aceita mp3, opus, flac, ogg ou wav, não “%1”</translation>
+    </message>
+    <message>
+        <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
+        <translation>--bitrate aceita uma taxa de bits MP3 de 8 a 320 kbit/s, não “%1”</translation>
+    </message>
+    <message>
+        <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
+        <translation>--bitrate aceita kbit/s maiores que 0, não “%1”</translation>
+    </message>
+    <message>
+        <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--time aceita uma duração maior que 0 e de até uma semana (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), não “%1”</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence aceita segundos maiores que 0 e de até uma hora, não “%1”</translation>
+    </message>
+    <message>
+        <source>no sound from %1 for 5 s</source>
+        <translation>nenhum som de %1 há 5 s</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>gravando em %1</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>alto-falante</translation>
+    </message>
+    <message>
+        <source>audio device</source>
+        <translation>dispositivo de áudio</translation>
+    </message>
+    <message>
+        <source>input port</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>%1 records at %2 kbit/s (asked: %3)</source>
+        <translation>%1 grava a %2 kbit/s (pedido: %3)</translation>
+    </message>
+    <message>
+        <source>the sound input stopped delivering audio</source>
+        <translation>a entrada de som parou de fornecer áudio</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
+  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
+            itself, then the take waits for sound and begins again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
+  Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).
+  --record  grava uma nova gravação na pasta padrão, sem diálogo (ou retoma uma em pausa)
+  --for DURATION  com --record: uma gravação dessa duração, que para sozinha
+            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é gravado
+  --skip-silence[=SECONDS]  com --record: um silêncio mantém no máximo SECONDS (padrão 2) de
+            si, depois a gravação espera pelo som e recomeça com o meio segundo anterior
+  --pause   pausa a gravação em andamento
+  --stop    a interrompe, finalizando seu arquivo
+  --toggle  grava quando parado; senão, para
+  Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e
+  terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por
+  exemplo, um diálogo da janela está aberto), quando nenhum gravador está em execução (--pause,
+  --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.
+  --version  mostra a versão e a licença
+</translation>
+    </message>
+    <message>
+        <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
+        <translation>--for aceita uma duração maior que 0 e de até uma semana (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), não “%1”</translation>
+    </message>
+    <message>
+        <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
+        <translation>--skip-silence aceita segundos maiores que 0 e de até uma hora, não “%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>%1 goes with --record</source>
+        <translation>%1 acompanha --record</translation>
+    </message>
+    <message>
+        <source>no session bus is reachable, so no recorder can be told to %1</source>
+        <translation>nenhum barramento de sessão é alcançável, então nenhum gravador pode receber %1</translation>
+    </message>
+    <message>
+        <source>no recorder is running</source>
+        <translation>nenhum gravador está em execução</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibility</name>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Configurações de dispositivos</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the notification</source>
+        <translation>Fechar a notificação</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato de saída</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Gravações</translation>
+    </message>
+    <message>
+        <source>Floating waveform, left edge</source>
+        <translation>Forma de onda flutuante, borda esquerda</translation>
+    </message>
+    <message>
+        <source>Floating waveform, top edge</source>
+        <translation>Forma de onda flutuante, borda superior</translation>
+    </message>
+    <message>
+        <source>Floating waveform, width</source>
+        <translation>Forma de onda flutuante, largura</translation>
+    </message>
+    <message>
+        <source>Floating waveform, height</source>
+        <translation>Forma de onda flutuante, altura</translation>
+    </message>
+</context>
+<context>
+    <name>SkinAccessibleName</name>
+    <message>
+        <source>Unnamed element</source>
+        <translation>Elemento sem nome</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImage</name>
+    <message>
+        <source>is missing</source>
+        <translation>está ausente</translation>
+    </message>
+    <message>
+        <source>is %1x%2 pixels; at most %3 per side</source>
+        <translation>tem %1x%2 pixels; no máximo %3 por lado</translation>
+    </message>
+    <message>
+        <source>is cut short: its pixels run past the end of the file</source>
+        <translation>está cortada: seus pixels passam do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>não pode ser decodificada: %1</translation>
+    </message>
+    <message>
+        <source>is too large to hold in memory</source>
+        <translation>é grande demais para a memória</translation>
+    </message>
+</context>
+<context>
+    <name>SkinLocations</name>
+    <message>
+        <source>%1 is in none of these folders:
+%2</source>
+        <translation>%1 não está em nenhuma destas pastas:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPackage</name>
+    <message>
+        <source>The central directory was not found. If you&apos;re opening a multi-disk archive, make sure you have inserted the last disk. Retry?</source>
+        <translation>O diretório central não foi encontrado. Se estiver abrindo um arquivo de vários discos, insira o último disco. Tentar novamente?</translation>
+    </message>
+    <message>
+        <source>Open failed</source>
+        <translation>Falha ao abrir</translation>
+    </message>
+    <message>
+        <source>Extract failed</source>
+        <translation>Falha ao extrair</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFormats</name>
+    <message>
+        <source>MP3 File</source>
+        <translation>Arquivo MP3</translation>
+    </message>
+    <message>
+        <source>Opus audio</source>
+        <translation>Áudio Opus</translation>
+    </message>
+    <message>
+        <source>FLAC audio (lossless)</source>
+        <translation>Áudio FLAC (sem perdas)</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio</source>
+        <translation>Áudio Ogg Vorbis</translation>
+    </message>
+    <message>
+        <source>WAV audio (uncompressed)</source>
+        <translation>Áudio WAV (sem compressão)</translation>
+    </message>
+</context>
+</TS>
