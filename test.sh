@@ -11,7 +11,8 @@ before=$(tree_state)
 
 cd "$root/build"
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@" || status=$?
+# The tests read the program's English texts; the translation test asks for its languages itself.
+LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@" || status=$?
 
 after=$(tree_state)
 if [ "$before" != "$after" ]; then

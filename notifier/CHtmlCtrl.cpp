@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 CHtmlCtrl::CHtmlCtrl(QWidget* owner) : QWebEngineView(owner)
 {
@@ -62,6 +63,13 @@ void CHtmlCtrl::RestartPageTime() { m_pageTimer.start(m_nPageTimeMs); }
 void CHtmlCtrl::ShowSkinName(const QString& name)
 {
     m_strSkinName = name;
+    // The bundled page's words in the user's language; a page without showTexts keeps its own.
+    const QJsonObject texts{{QStringLiteral("skinLabel"), tr("Skin:")},
+                            {QStringLiteral("tip1"), tr("Right-click the window for other colours.")},
+                            {QStringLiteral("tip2"), tr("The gear picks devices and the waveform.")},
+                            {QStringLiteral("tip3"), tr("sets the MP3 bitrate.")}};
+    page()->runJavaScript(QStringLiteral("window.showTexts && showTexts(%1)")
+                              .arg(QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))));
     if (!name.isEmpty())
         page()->runJavaScript(QStringLiteral("window.showSkin && showSkin(%1)")
                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)) + QStringLiteral("[0]")));

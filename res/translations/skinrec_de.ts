@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>CHtmlCtrl</name>
+    <message>
+        <source>Skin:</source>
+        <translation>Skin:</translation>
+    </message>
+    <message>
+        <source>Right-click the window for other colours.</source>
+        <translation>Rechtsklick auf das Fenster für andere Farben.</translation>
+    </message>
+    <message>
+        <source>The gear picks devices and the waveform.</source>
+        <translation>Das Zahnrad wählt Geräte und die Wellenform.</translation>
+    </message>
+    <message>
+        <source>sets the MP3 bitrate.</source>
+        <translation>stellt die MP3-Bitrate ein.</translation>
+    </message>
+</context>
+<context>
     <name>CMp3FormatDlg</name>
     <message>
         <source>Bitrate</source>

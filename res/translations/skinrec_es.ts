@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>CHtmlCtrl</name>
+    <message>
+        <source>Skin:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Right-click the window for other colours.</source>
+        <translation>Haga clic derecho en la ventana para otros colores.</translation>
+    </message>
+    <message>
+        <source>The gear picks devices and the waveform.</source>
+        <translation>El engranaje elige los dispositivos y la forma de onda.</translation>
+    </message>
+    <message>
+        <source>sets the MP3 bitrate.</source>
+        <translation>ajusta la tasa de bits MP3.</translation>
+    </message>
+</context>
+<context>
     <name>CMp3FormatDlg</name>
     <message>
         <source>Bitrate</source>

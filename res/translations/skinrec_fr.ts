@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>CHtmlCtrl</name>
+    <message>
+        <source>Skin:</source>
+        <translation>Habillage :</translation>
+    </message>
+    <message>
+        <source>Right-click the window for other colours.</source>
+        <translation>Clic droit sur la fenêtre pour d&apos;autres couleurs.</translation>
+    </message>
+    <message>
+        <source>The gear picks devices and the waveform.</source>
+        <translation>L&apos;engrenage choisit les périphériques et la forme d&apos;onde.</translation>
+    </message>
+    <message>
+        <source>sets the MP3 bitrate.</source>
+        <translation>règle le débit MP3.</translation>
+    </message>
+</context>
+<context>
     <name>CMp3FormatDlg</name>
     <message>
         <source>Bitrate</source>

@@ -154,6 +154,25 @@
     </message>
 </context>
 <context>
+    <name>CHtmlCtrl</name>
+    <message>
+        <source>Skin:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Right-click the window for other colours.</source>
+        <translation>Clique com o botão direito na janela para outras cores.</translation>
+    </message>
+    <message>
+        <source>The gear picks devices and the waveform.</source>
+        <translation>A engrenagem escolhe os dispositivos e a forma de onda.</translation>
+    </message>
+    <message>
+        <source>sets the MP3 bitrate.</source>
+        <translation>ajusta a taxa de bits MP3.</translation>
+    </message>
+</context>
+<context>
     <name>CMp3FormatDlg</name>
     <message>
         <source>Bitrate</source>
