@@ -4,8 +4,10 @@
 #include "skin/SkinPackage.h"
 #include "skinwnd/CSkinDialog.h"
 #include "controls/SkinImage.h"
+#include "platform/CTranslations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -18,27 +20,35 @@
 
 namespace {
 
-const char* const kHelp =
-    "Usage:\n"
-    "  skinrec-skin check PACKAGE\n"
-    "      Unpacks the skin package and loads it as skinrec's window does, then prints every\n"
-    "      record it reads, one JSON object per line: section, index (position in its kind's\n"
-    "      list, or null), name, rect [left, top, right, bottom] and the record's other fields;\n"
-    "      files as {\"file\": NAME, \"found\": true|false} (found: the picture loads as the\n"
-    "      window loads it), colours as \"#RRGGBB\" or null.\n"
-    "      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,\n"
-    "      2 when the package could not be opened or unpacked, or gives the window no usable\n"
-    "      background.\n"
-    "  skinrec-skin ini FILE SECTION KEY\n"
-    "      Prints the value skinrec reads for that key (empty when absent).\n"
-    "  skinrec-skin ini FILE SECTION\n"
-    "      Prints the section's key names in file order, one per line.\n"
-    "  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]\n"
-    "      Renders the skinned window to a PNG as skinrec draws it, the see-through colour\n"
-    "      transparent, at a whole scale factor N (default 1); --hover lights the named button,\n"
-    "      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window\n"
-    "      or the picture cannot be written, 2 when the command line is wrong.\n"
-    "  skinrec-skin --help\n";
+// The context of this tool's texts.
+struct SkinTool {
+    Q_DECLARE_TR_FUNCTIONS(SkinTool)
+};
+
+QString Help()
+{
+    return SkinTool::tr(
+        "Usage:\n"
+        "  skinrec-skin check PACKAGE\n"
+        "      Unpacks the skin package and loads it as skinrec's window does, then prints every\n"
+        "      record it reads, one JSON object per line: section, index (position in its kind's\n"
+        "      list, or null), name, rect [left, top, right, bottom] and the record's other fields;\n"
+        "      files as {\"file\": NAME, \"found\": true|false} (found: the picture loads as the\n"
+        "      window loads it), colours as \"#RRGGBB\" or null.\n"
+        "      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,\n"
+        "      2 when the package could not be opened or unpacked, or gives the window no usable\n"
+        "      background.\n"
+        "  skinrec-skin ini FILE SECTION KEY\n"
+        "      Prints the value skinrec reads for that key (empty when absent).\n"
+        "  skinrec-skin ini FILE SECTION\n"
+        "      Prints the section's key names in file order, one per line.\n"
+        "  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]\n"
+        "      Renders the skinned window to a PNG as skinrec draws it, the see-through colour\n"
+        "      transparent, at a whole scale factor N (default 1); --hover lights the named button,\n"
+        "      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window\n"
+        "      or the picture cannot be written, 2 when the command line is wrong.\n"
+        "  skinrec-skin --help\n");
+}
 
 // Messages go to standard error; the retry question is answered No.
 class ConsoleUi final : public IPlatformUi {
@@ -93,7 +103,7 @@ private:
         QStringList keys;
         ini.GetKeyNames(QString::fromLatin1(layout.section), keys);
         if (keys.size() > kMaxRecords)
-            Warn(QStringLiteral("[%1] has %2 keys; only records 1 to %3 are read")
+            Warn(SkinTool::tr("[%1] has %2 keys; only records 1 to %3 are read")
                      .arg(QLatin1String(layout.section))
                      .arg(keys.size())
                      .arg(kMaxRecords));
@@ -101,7 +111,7 @@ private:
             bool ok = false;
             const int n = k.toInt(&ok);
             if (!ok || n < 1 || n > keys.size() || QString::number(n) != k)
-                Warn(QStringLiteral("[%1] key \"%2\" is never read: records are read from keys 1 to %3")
+                Warn(SkinTool::tr("[%1] key \"%2\" is never read: records are read from keys 1 to %3")
                          .arg(QLatin1String(layout.section), k)
                          .arg(keys.size()));
         }
@@ -126,13 +136,13 @@ private:
         QString why;
         const QSize size = file.isEmpty() ? QSize() : ImageSize(file, &why);
         if (!file.isEmpty() && !size.isValid())
-            Warn(QStringLiteral("[%1] %2: bitmap \"%3\" %4").arg(r.section, Label(r), file, why));
+            Warn(SkinTool::tr("[%1] %2: bitmap \"%3\" %4").arg(r.section, Label(r), file, why));
         return QJsonObject{{"file", file}, {"found", size.isValid()}};
     }
 
     static QString Label(const SkinRecord& r)
     {
-        return r.index >= 0 ? QStringLiteral("record %1").arg(r.index + 1) : QStringLiteral("record");
+        return r.index >= 0 ? SkinTool::tr("record %1").arg(r.index + 1) : SkinTool::tr("record");
     }
 
     static QJsonValue ColourValue(COLORREF c)
@@ -190,7 +200,7 @@ private:
         if (!m_background.isValid())
             return;
         if (rc.left < 0 || rc.top < 0 || rc.right > m_background.width() || rc.bottom > m_background.height())
-            Warn(QStringLiteral("[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background")
+            Warn(SkinTool::tr("[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background")
                      .arg(r.section, Label(r))
                      .arg(rc.left)
                      .arg(rc.top)
@@ -204,10 +214,10 @@ private:
     {
         const QString name = r.Str("name");
         if (name != name.trimmed())
-            Warn(QStringLiteral("[%1] %2: name \"%3\" has leading or trailing spaces and will not match")
+            Warn(SkinTool::tr("[%1] %2: name \"%3\" has leading or trailing spaces and will not match")
                      .arg(r.section, Label(r), name));
         if (r.raw.size() > kMaxRecord)
-            Warn(QStringLiteral("[%1] %2: record is %3 characters long; keep records to %4")
+            Warn(SkinTool::tr("[%1] %2: record is %3 characters long; keep records to %4")
                      .arg(r.section, Label(r))
                      .arg(r.raw.size())
                      .arg(kMaxRecord));
@@ -215,7 +225,7 @@ private:
         if (!strip.isEmpty()) {
             const QSize size = ImageSize(strip);
             if (size.isValid() && size.width() % 4 != 0)
-                Warn(QStringLiteral("[%1] %2: strip \"%3\" is %4 pixels wide, not a multiple of 4")
+                Warn(SkinTool::tr("[%1] %2: strip \"%3\" is %4 pixels wide, not a multiple of 4")
                          .arg(r.section, Label(r), strip)
                          .arg(size.width()));
         }
@@ -233,7 +243,7 @@ int Check(const QString& package)
     CZipArchive zip;
     const QString folder = SkinPackage::CreateWorkFolder();
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "skinrec-skin: cannot create a work folder in %s\n", qPrintable(QDir::tempPath()));
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("cannot create a work folder in %1").arg(QDir::tempPath())));
         return 2;
     }
     QString detail;
@@ -284,7 +294,7 @@ int Preview(const QStringList& args)
     bool ok = false;
     const int factor = parser.parse(QStringList{"preview"} + args) ? parser.value(scale).toInt(&ok) : 0;
     if (!ok || factor < 1 || factor > 8 || parser.positionalArguments().size() != 2) {
-        std::fputs(kHelp, stderr);
+        std::fputs(qPrintable(Help()), stderr);
         return 2;
     }
     const QFileInfo package(parser.positionalArguments()[0]);
@@ -295,7 +305,7 @@ int Preview(const QStringList& args)
     for (const QString& problem : window.LoadProblems())
         std::fprintf(stderr, "%s: %s\n", window.SkinUsable() ? "warning" : "error", qPrintable(problem));
     if (!window.SkinUsable()) {
-        std::fprintf(stderr, "skinrec-skin: %s gives no window background\n", qPrintable(package.filePath()));
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("%1 gives no window background").arg(package.filePath())));
         return 1;
     }
     for (const auto& [option, lit] : {std::pair{&hover, true}, std::pair{&down, false}}) {
@@ -303,14 +313,14 @@ int Preview(const QStringList& args)
             continue;
         CSkinButton* button = window.FindButton(parser.value(*option));
         if (!button) {
-            std::fprintf(stderr, "skinrec-skin: no button %s\n", qPrintable(parser.value(*option)));
+            std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("no button %1").arg(parser.value(*option))));
             return 2;
         }
         (lit ? button->m_bHover : button->m_bChecked) = true;
     }
     const QString out = parser.positionalArguments()[1];
     if (!window.RenderOffscreen(factor).save(out, "PNG")) {
-        std::fprintf(stderr, "skinrec-skin: cannot write %s\n", qPrintable(out));
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("cannot write %1").arg(out)));
         return 1;
     }
     return 0;
@@ -323,9 +333,11 @@ int main(int argc, char* argv[])
     // Nothing is shown, and no display is needed: previews are drawn offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    CTranslations translations;
+    translations.Install();
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kHelp, stdout);
+        std::fputs(qPrintable(Help()), stdout);
         return 0;
     }
     if (args.size() == 2 && args[0] == "check")
@@ -334,6 +346,6 @@ int main(int argc, char* argv[])
         return Ini(args.mid(1));
     if (args.size() >= 3 && args[0] == "preview")
         return Preview(args.mid(1));
-    std::fputs(kHelp, stderr);
+    std::fputs(qPrintable(Help()), stderr);
     return 2;
 }

@@ -1052,6 +1052,105 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
 </context>
 <context>
+    <name>SkinTool</name>
+    <message>
+        <source>Usage:
+  skinrec-skin check PACKAGE
+      Unpacks the skin package and loads it as skinrec&apos;s window does, then prints every
+      record it reads, one JSON object per line: section, index (position in its kind&apos;s
+      list, or null), name, rect [left, top, right, bottom] and the record&apos;s other fields;
+      files as {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: the picture loads as the
+      window loads it), colours as &quot;#RRGGBB&quot; or null.
+      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,
+      2 when the package could not be opened or unpacked, or gives the window no usable
+      background.
+  skinrec-skin ini FILE SECTION KEY
+      Prints the value skinrec reads for that key (empty when absent).
+  skinrec-skin ini FILE SECTION
+      Prints the section&apos;s key names in file order, one per line.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Renders the skinned window to a PNG as skinrec draws it, the see-through colour
+      transparent, at a whole scale factor N (default 1); --hover lights the named button,
+      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window
+      or the picture cannot be written, 2 when the command line is wrong.
+  skinrec-skin --help
+</source>
+        <translation>Aufruf:
+  skinrec-skin check PACKAGE
+      Entpackt das Skin-Paket und lädt es, wie das Fenster von skinrec es tut, und gibt dann jeden
+      gelesenen Eintrag aus, ein JSON-Objekt je Zeile: section, index (Stelle in der Liste seiner
+      Art, oder null), name, rect [links, oben, rechts, unten] und die übrigen Felder des Eintrags;
+      Dateien als {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: das Bild lädt, wie das Fenster es
+      lädt), Farben als &quot;#RRGGBB&quot; oder null.
+      Warnungen und Fehler gehen auf die Standardfehlerausgabe. Rückgabewert: 0 sauber, 1 mit
+      Warnungen, 2 wenn das Paket nicht geöffnet oder entpackt werden konnte oder dem Fenster
+      keinen brauchbaren Hintergrund gibt.
+  skinrec-skin ini FILE SECTION KEY
+      Gibt den Wert aus, den skinrec für diesen Schlüssel liest (leer, wenn er fehlt).
+  skinrec-skin ini FILE SECTION
+      Gibt die Schlüsselnamen des Abschnitts in Dateireihenfolge aus, einen je Zeile.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Zeichnet das Skin-Fenster in ein PNG, wie skinrec es zeichnet, die Durchsichtfarbe
+      transparent, mit dem ganzzahligen Faktor N (Vorgabe 1); --hover hebt den genannten Knopf
+      hervor, --down zeigt ihn gedrückt. Rückgabewert: 0 geschrieben, 1 wenn das Paket kein
+      Fenster ergibt oder das Bild nicht geschrieben werden kann, 2 wenn die Befehlszeile falsch ist.
+  skinrec-skin --help
+</translation>
+    </message>
+    <message>
+        <source>[%1] has %2 keys; only records 1 to %3 are read</source>
+        <translation>[%1] hat %2 Schlüssel; nur die Einträge 1 bis %3 werden gelesen</translation>
+    </message>
+    <message>
+        <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
+        <translation>[%1] Schlüssel &quot;%2&quot; wird nie gelesen: Einträge werden aus den Schlüsseln 1 bis %3 gelesen</translation>
+    </message>
+    <message>
+        <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
+        <translation>[%1] %2: Bild &quot;%3&quot; %4</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background</source>
+        <translation>[%1] %2: Rechteck %3,%4,%5,%6 liegt außerhalb des Hintergrunds von %7x%8</translation>
+    </message>
+    <message>
+        <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
+        <translation>[%1] %2: Name &quot;%3&quot; hat Leerzeichen am Anfang oder Ende und wird nicht passen</translation>
+    </message>
+    <message>
+        <source>[%1] %2: record is %3 characters long; keep records to %4</source>
+        <translation>[%1] %2: Eintrag ist %3 Zeichen lang; halten Sie Einträge bei höchstens %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
+        <translation>[%1] %2: Streifen &quot;%3&quot; ist %4 Pixel breit, kein Vielfaches von 4</translation>
+    </message>
+    <message>
+        <source>cannot create a work folder in %1</source>
+        <translation>in %1 kann kein Arbeitsordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 gives no window background</source>
+        <translation>%1 ergibt keinen Fensterhintergrund</translation>
+    </message>
+    <message>
+        <source>no button %1</source>
+        <translation>kein Knopf %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>TakeFormats</name>
     <message>
         <source>MP3 File</source>

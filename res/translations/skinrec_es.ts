@@ -1052,6 +1052,104 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
 </context>
 <context>
+    <name>SkinTool</name>
+    <message>
+        <source>Usage:
+  skinrec-skin check PACKAGE
+      Unpacks the skin package and loads it as skinrec&apos;s window does, then prints every
+      record it reads, one JSON object per line: section, index (position in its kind&apos;s
+      list, or null), name, rect [left, top, right, bottom] and the record&apos;s other fields;
+      files as {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: the picture loads as the
+      window loads it), colours as &quot;#RRGGBB&quot; or null.
+      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,
+      2 when the package could not be opened or unpacked, or gives the window no usable
+      background.
+  skinrec-skin ini FILE SECTION KEY
+      Prints the value skinrec reads for that key (empty when absent).
+  skinrec-skin ini FILE SECTION
+      Prints the section&apos;s key names in file order, one per line.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Renders the skinned window to a PNG as skinrec draws it, the see-through colour
+      transparent, at a whole scale factor N (default 1); --hover lights the named button,
+      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window
+      or the picture cannot be written, 2 when the command line is wrong.
+  skinrec-skin --help
+</source>
+        <translation>Uso:
+  skinrec-skin check PACKAGE
+      Descomprime el paquete de tema y lo carga como lo hace la ventana de skinrec; luego muestra
+      cada registro leído, un objeto JSON por línea: section, index (posición en la lista de su
+      tipo, o null), name, rect [izquierda, arriba, derecha, abajo] y los demás campos del registro;
+      los archivos como {&quot;file&quot;: NOMBRE, &quot;found&quot;: true|false} (found: la imagen se carga como la
+      carga la ventana), los colores como &quot;#RRGGBB&quot; o null.
+      Los avisos y errores van a la salida de error. Código de salida: 0 limpio, 1 con avisos,
+      2 si el paquete no se pudo abrir ni descomprimir, o no da a la ventana un fondo utilizable.
+  skinrec-skin ini FILE SECTION KEY
+      Muestra el valor que skinrec lee para esa clave (vacío si falta).
+  skinrec-skin ini FILE SECTION
+      Muestra los nombres de clave de la sección en el orden del archivo, uno por línea.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Dibuja la ventana con tema en un PNG como la dibuja skinrec, con el color transparente
+      transparente, a un factor entero N (1 por omisión); --hover ilumina el botón nombrado,
+      --down lo muestra pulsado. Código de salida: 0 escrito, 1 si el paquete no da ninguna
+      ventana o la imagen no se puede escribir, 2 si la línea de órdenes es incorrecta.
+  skinrec-skin --help
+</translation>
+    </message>
+    <message>
+        <source>[%1] has %2 keys; only records 1 to %3 are read</source>
+        <translation>[%1] tiene %2 claves; solo se leen los registros 1 a %3</translation>
+    </message>
+    <message>
+        <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
+        <translation>[%1] la clave &quot;%2&quot; nunca se lee: los registros se leen de las claves 1 a %3</translation>
+    </message>
+    <message>
+        <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
+        <translation>[%1] %2: la imagen &quot;%3&quot; %4</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background</source>
+        <translation>[%1] %2: el rectángulo %3,%4,%5,%6 queda fuera del fondo de %7x%8</translation>
+    </message>
+    <message>
+        <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
+        <translation>[%1] %2: el nombre &quot;%3&quot; tiene espacios al principio o al final y no coincidirá</translation>
+    </message>
+    <message>
+        <source>[%1] %2: record is %3 characters long; keep records to %4</source>
+        <translation>[%1] %2: el registro tiene %3 caracteres; limite los registros a %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
+        <translation>[%1] %2: la tira &quot;%3&quot; mide %4 píxeles de ancho, no un múltiplo de 4</translation>
+    </message>
+    <message>
+        <source>cannot create a work folder in %1</source>
+        <translation>no se puede crear una carpeta de trabajo en %1</translation>
+    </message>
+    <message>
+        <source>%1 gives no window background</source>
+        <translation>%1 no da ningún fondo de ventana</translation>
+    </message>
+    <message>
+        <source>no button %1</source>
+        <translation>ningún botón %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>TakeFormats</name>
     <message>
         <source>MP3 File</source>

@@ -1052,6 +1052,105 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
 </context>
 <context>
+    <name>SkinTool</name>
+    <message>
+        <source>Usage:
+  skinrec-skin check PACKAGE
+      Unpacks the skin package and loads it as skinrec&apos;s window does, then prints every
+      record it reads, one JSON object per line: section, index (position in its kind&apos;s
+      list, or null), name, rect [left, top, right, bottom] and the record&apos;s other fields;
+      files as {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: the picture loads as the
+      window loads it), colours as &quot;#RRGGBB&quot; or null.
+      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,
+      2 when the package could not be opened or unpacked, or gives the window no usable
+      background.
+  skinrec-skin ini FILE SECTION KEY
+      Prints the value skinrec reads for that key (empty when absent).
+  skinrec-skin ini FILE SECTION
+      Prints the section&apos;s key names in file order, one per line.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Renders the skinned window to a PNG as skinrec draws it, the see-through colour
+      transparent, at a whole scale factor N (default 1); --hover lights the named button,
+      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window
+      or the picture cannot be written, 2 when the command line is wrong.
+  skinrec-skin --help
+</source>
+        <translation>Utilisation :
+  skinrec-skin check PACKAGE
+      Décompresse le paquet d&apos;habillage et le charge comme la fenêtre de skinrec, puis affiche
+      chaque entrée lue, un objet JSON par ligne : section, index (position dans la liste de son
+      genre, ou null), name, rect [gauche, haut, droite, bas] et les autres champs de l&apos;entrée ;
+      les fichiers comme {&quot;file&quot;: NOM, &quot;found&quot;: true|false} (found : l&apos;image se charge comme la
+      fenêtre la charge), les couleurs comme &quot;#RRGGBB&quot; ou null.
+      Avertissements et erreurs vont sur la sortie d&apos;erreur. Code de sortie : 0 propre, 1 avec
+      avertissements, 2 si le paquet n&apos;a pas pu être ouvert ou décompressé, ou ne donne à la
+      fenêtre aucun fond utilisable.
+  skinrec-skin ini FILE SECTION KEY
+      Affiche la valeur que skinrec lit pour cette clé (vide si elle manque).
+  skinrec-skin ini FILE SECTION
+      Affiche les noms de clés de la section dans l&apos;ordre du fichier, un par ligne.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Dessine la fenêtre habillée dans un PNG comme skinrec la dessine, la couleur transparente
+      transparente, à un facteur entier N (1 par défaut) ; --hover éclaire le bouton nommé,
+      --down le montre enfoncé. Code de sortie : 0 écrit, 1 si le paquet ne donne aucune fenêtre
+      ou si l&apos;image ne peut pas être écrite, 2 si la ligne de commande est erronée.
+  skinrec-skin --help
+</translation>
+    </message>
+    <message>
+        <source>[%1] has %2 keys; only records 1 to %3 are read</source>
+        <translation>[%1] a %2 clés ; seules les entrées 1 à %3 sont lues</translation>
+    </message>
+    <message>
+        <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
+        <translation>[%1] la clé &quot;%2&quot; n&apos;est jamais lue : les entrées sont lues des clés 1 à %3</translation>
+    </message>
+    <message>
+        <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
+        <translation>[%1] %2 : l&apos;image &quot;%3&quot; %4</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background</source>
+        <translation>[%1] %2 : le rectangle %3,%4,%5,%6 sort du fond de %7x%8</translation>
+    </message>
+    <message>
+        <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
+        <translation>[%1] %2 : le nom &quot;%3&quot; a des espaces au début ou à la fin et ne correspondra pas</translation>
+    </message>
+    <message>
+        <source>[%1] %2: record is %3 characters long; keep records to %4</source>
+        <translation>[%1] %2 : l&apos;entrée fait %3 caractères ; limitez les entrées à %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
+        <translation>[%1] %2 : la bande &quot;%3&quot; fait %4 pixels de large, pas un multiple de 4</translation>
+    </message>
+    <message>
+        <source>cannot create a work folder in %1</source>
+        <translation>impossible de créer un dossier de travail dans %1</translation>
+    </message>
+    <message>
+        <source>%1 gives no window background</source>
+        <translation>%1 ne donne aucun fond de fenêtre</translation>
+    </message>
+    <message>
+        <source>no button %1</source>
+        <translation>aucun bouton %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
     <name>TakeFormats</name>
     <message>
         <source>MP3 File</source>

@@ -1052,6 +1052,104 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
 </context>
 <context>
+    <name>SkinTool</name>
+    <message>
+        <source>Usage:
+  skinrec-skin check PACKAGE
+      Unpacks the skin package and loads it as skinrec&apos;s window does, then prints every
+      record it reads, one JSON object per line: section, index (position in its kind&apos;s
+      list, or null), name, rect [left, top, right, bottom] and the record&apos;s other fields;
+      files as {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: the picture loads as the
+      window loads it), colours as &quot;#RRGGBB&quot; or null.
+      Warnings and errors go to standard error. Exit status: 0 clean, 1 with warnings,
+      2 when the package could not be opened or unpacked, or gives the window no usable
+      background.
+  skinrec-skin ini FILE SECTION KEY
+      Prints the value skinrec reads for that key (empty when absent).
+  skinrec-skin ini FILE SECTION
+      Prints the section&apos;s key names in file order, one per line.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Renders the skinned window to a PNG as skinrec draws it, the see-through colour
+      transparent, at a whole scale factor N (default 1); --hover lights the named button,
+      --down shows it pressed. Exit status: 0 written, 1 when the package gives no window
+      or the picture cannot be written, 2 when the command line is wrong.
+  skinrec-skin --help
+</source>
+        <translation>Uso:
+  skinrec-skin check PACKAGE
+      Descompacta o pacote de tema e o carrega como a janela do skinrec faz; depois mostra cada
+      registro lido, um objeto JSON por linha: section, index (posição na lista do seu tipo, ou
+      null), name, rect [esquerda, topo, direita, base] e os demais campos do registro;
+      arquivos como {&quot;file&quot;: NOME, &quot;found&quot;: true|false} (found: a imagem carrega como a janela a
+      carrega), cores como &quot;#RRGGBB&quot; ou null.
+      Avisos e erros vão para a saída de erro. Código de saída: 0 limpo, 1 com avisos, 2 quando o
+      pacote não pôde ser aberto ou descompactado, ou não dá à janela um fundo utilizável.
+  skinrec-skin ini FILE SECTION KEY
+      Mostra o valor que o skinrec lê para essa chave (vazio quando ausente).
+  skinrec-skin ini FILE SECTION
+      Mostra os nomes de chave da seção na ordem do arquivo, um por linha.
+  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
+      Desenha a janela com tema em um PNG como o skinrec a desenha, a cor transparente
+      transparente, em um fator inteiro N (padrão 1); --hover destaca o botão indicado,
+      --down o mostra pressionado. Código de saída: 0 gravado, 1 quando o pacote não dá janela
+      ou a imagem não pode ser gravada, 2 quando a linha de comando está errada.
+  skinrec-skin --help
+</translation>
+    </message>
+    <message>
+        <source>[%1] has %2 keys; only records 1 to %3 are read</source>
+        <translation>[%1] tem %2 chaves; só os registros 1 a %3 são lidos</translation>
+    </message>
+    <message>
+        <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
+        <translation>[%1] a chave &quot;%2&quot; nunca é lida: os registros são lidos das chaves 1 a %3</translation>
+    </message>
+    <message>
+        <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
+        <translation>[%1] %2: a imagem &quot;%3&quot; %4</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background</source>
+        <translation>[%1] %2: o retângulo %3,%4,%5,%6 fica fora do fundo de %7x%8</translation>
+    </message>
+    <message>
+        <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
+        <translation>[%1] %2: o nome &quot;%3&quot; tem espaços no início ou no fim e não vai corresponder</translation>
+    </message>
+    <message>
+        <source>[%1] %2: record is %3 characters long; keep records to %4</source>
+        <translation>[%1] %2: o registro tem %3 caracteres; limite os registros a %4</translation>
+    </message>
+    <message>
+        <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
+        <translation>[%1] %2: a tira &quot;%3&quot; tem %4 pixels de largura, não um múltiplo de 4</translation>
+    </message>
+    <message>
+        <source>cannot create a work folder in %1</source>
+        <translation>não é possível criar uma pasta de trabalho em %1</translation>
+    </message>
+    <message>
+        <source>%1 gives no window background</source>
+        <translation>%1 não dá nenhum fundo de janela</translation>
+    </message>
+    <message>
+        <source>no button %1</source>
+        <translation>nenhum botão %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>não é possível gravar %1</translation>
+    </message>
+</context>
+<context>
     <name>TakeFormats</name>
     <message>
         <source>MP3 File</source>
