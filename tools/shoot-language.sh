@@ -15,9 +15,9 @@ start_private_pulse "$work"
 pa=$PULSE_PID
 Xvfb -displayfd 3 -screen 0 900x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")" LANGUAGE=$language HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
-echo 'XDG_MUSIC_DIR="$HOME/Takes"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+export DISPLAY=":$(head -1 "$work/display")" LANGUAGE=$language
+. "$root/tests/support/private-home.sh"
+use_private_home "$work"
 # Where the start-up skin draws a button: its centre.
 centre() {
   "$root/build/skinrec-skin" check "$root/build/skins/Blue.skn" 2>/dev/null | grep "\"name\":\"$1\"" | head -1 \

@@ -13,10 +13,8 @@ trap 'kill $app $pa 2>/dev/null; [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill $DBU
 start_private_pulse "$work"
 pa=$PULSE_PID
 
-# A home of its own, its music folder named by the user's folders file.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
-echo 'XDG_MUSIC_DIR="$HOME/Takes"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+. "$(dirname "$0")/../support/private-home.sh"
+use_private_home "$work"
 music=$HOME/Takes
 fail() { echo "FAIL: $*"; exit 1; }
 

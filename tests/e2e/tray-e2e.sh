@@ -13,9 +13,8 @@ trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 start_private_pulse "$work"
 pa=$PULSE_PID
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
-echo 'XDG_MUSIC_DIR="$HOME/Takes"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+. "$(dirname "$0")/../support/private-home.sh"
+use_private_home "$work"
 # The exit button, where the start-up skin draws it.
 exit_button=$("$skintool" check "$skins/Blue.skn" 2>/dev/null | grep '"name":"BUTTON_EXIT"' | head -1 \
   | sed -E 's/.*"rect":\[([0-9]+),([0-9]+),([0-9]+),([0-9]+)\].*/\1 \2 \3 \4/')
