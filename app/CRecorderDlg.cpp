@@ -85,6 +85,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         m_dlgMp3Format.m_nBitrateIndex = position;
     m_dlgDeviceSettings.m_bMixWithSpeaker = RememberedChoices::Mixing() ? 1 : 0;
     m_dlgDeviceSettings.m_bSkipSilence = RememberedChoices::SkipSilence() ? 1 : 0;
+    m_dlgDeviceSettings.m_bSplitChannels = RememberedChoices::SplitChannels() ? 1 : 0;
     m_placeTimer.setSingleShot(true);
     m_placeTimer.setInterval(500);
     connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
@@ -371,6 +372,8 @@ void CRecorderDlg::RestoreChoices()
         connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
     if (QCheckBox* skip = m_dlgDeviceSettings.m_chkSkipSilence)
         connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
+    if (QCheckBox* split = m_dlgDeviceSettings.m_chkSplitChannels)
+        connect(split, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSplitChannels(on); });
     // A place that no screen holds whole now (one gone, a smaller one, another scale) is left
     // to the desktop.
     if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
@@ -561,10 +564,12 @@ void CRecorderDlg::StartRecording(bool askForFile)
         m_capture.SetOutputFile(*path);
     }
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-    if (pulse)
+    if (pulse) {
         pulse->SetSkipSilence(m_dSkipSilence > 0                    ? m_dSkipSilence
                               : m_dlgDeviceSettings.m_bSkipSilence ? kSkipSilenceSeconds
                                                                    : 0);
+        pulse->SetSplitChannels(m_dlgDeviceSettings.m_bSplitChannels != 0);
+    }
     const bool started = m_capture.Start() != 0;
     if (path && started)
         AddTake(*path);

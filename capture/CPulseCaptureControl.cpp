@@ -338,6 +338,7 @@ bool CPulseCaptureControl::Start()
         QMetaObject::invokeMethod(this, [this, silent] { OnSilence(silent); }, Qt::QueuedConnection);
     });
     m_session->SetSilenceHold(m_nSilenceHold);
+    m_session->SetSplitChannels(m_bSplitChannels);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });

@@ -53,6 +53,9 @@ public:
     // Takes started from now on keep at most this many seconds of a silence, then wait for
     // sound (0: they keep all of it).
     void SetSkipSilence(double seconds) { m_nSilenceHold = int64_t(std::max(0.0, seconds) * CMp3Writer::kSampleRate + 0.5); }
+    // Takes started from now on put the input on the left channel and the speakers on the
+    // right, each in mono, rather than mixing them.
+    void SetSplitChannels(bool split) { m_bSplitChannels = split; }
     // A take waits for sound past a silence now.
     bool IsWaitingForSound() const { return m_bWaiting; }
     // True when a sound server answers; otherwise why not.
@@ -144,6 +147,7 @@ private:
     QString m_strLastError;
     int64_t m_nFrameLimit = 0;
     int64_t m_nSilenceHold = 0;
+    bool m_bSplitChannels = false;
     bool m_bWaiting = false;
     QString m_strRestoreSource, m_strRestorePort;
 };

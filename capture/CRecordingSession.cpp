@@ -230,6 +230,12 @@ void CRecordingSession::SetSilenceHold(int64_t frames)
     m_skipper.SetHold(frames);
 }
 
+void CRecordingSession::SetSplitChannels(bool split)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_mixer.SetSplit(split);
+}
+
 void CRecordingSession::SetFrameLimit(int64_t frames)
 {
     CPulseConnection::Lock lock(m_connection);

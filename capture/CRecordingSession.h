@@ -44,6 +44,8 @@ public:
     // Takes at most this many frames into the file, then nothing more; 0: no limit.
     void SetFrameLimit(int64_t frames);
     // Silences longer than this many frames keep only that much of themselves (0: all of it).
+    // The input on the left channel, the speakers on the right, each in mono (else mixed).
+    void SetSplitChannels(bool split);
     void SetSilenceHold(int64_t frames);
     // Runs on the connection's thread when the take starts waiting for sound past a silence
     // (true), and when sound comes back (false).

@@ -31,12 +31,15 @@ void CDeviceSettingsDlg::Create(QWidget* parent)
     m_cboSpeaker = m_ui->cboSpeaker;
     m_chkMixing = m_ui->chkMixing;
     m_chkSkipSilence = m_ui->chkSkipSilence;
+    m_chkSplitChannels = m_ui->chkSplitChannels;
 
     connect(m_sldDivisor, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureDivisor);
     connect(m_sldLeftOffset, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureLeftOffset);
     connect(m_sldRightOffset, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureRightOffset);
     connect(m_chkMixing, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnMixingClicked);
     connect(m_chkSkipSilence, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnSkipSilenceClicked);
+    connect(m_chkSplitChannels, &QCheckBox::clicked, this,
+            [this] { m_bSplitChannels = m_chkSplitChannels->isChecked() ? 1 : 0; });
     connect(m_chkLeftDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnLeftDownClicked);
     connect(m_chkRightDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnRightDownClicked);
     connect(m_chkShowWave, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnShowWaveClicked);
@@ -67,6 +70,7 @@ bool CDeviceSettingsDlg::OnInitDialog()
     });
     m_chkMixing->setChecked(m_bMixWithSpeaker != 0);
     m_chkSkipSilence->setChecked(m_bSkipSilence != 0);
+    m_chkSplitChannels->setChecked(m_bSplitChannels != 0);
     return true;
 }
 

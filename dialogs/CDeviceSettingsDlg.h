@@ -34,12 +34,14 @@ public:
     QComboBox* m_cboSpeaker = nullptr;
     QCheckBox* m_chkMixing = nullptr;
     QCheckBox* m_chkSkipSilence = nullptr;
+    QCheckBox* m_chkSplitChannels = nullptr;
     QString m_strCaption = tr("My WaveForm");
     int32_t m_nDivisor = 0;
     int32_t m_nLeftOffset = 0;
     int32_t m_nRightOffset = 0;
     int32_t m_bMixWithSpeaker = 1;
     int32_t m_bSkipSilence = 0;
+    int32_t m_bSplitChannels = 0; // the input left, the speakers right
     int32_t m_bLeftDown = 0;
     int32_t m_bRightDown = 0;
     int32_t m_bShowWaveForm = 1;

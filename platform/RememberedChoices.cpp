@@ -35,6 +35,8 @@ bool Mixing() { return Store().value(QStringLiteral("speaker/mixing"), true).toB
 void RememberMixing(bool mixing) { Store().setValue(QStringLiteral("speaker/mixing"), mixing); }
 bool SkipSilence() { return Store().value(QStringLiteral("takes/skip-silence"), false).toBool(); }
 void RememberSkipSilence(bool skip) { Store().setValue(QStringLiteral("takes/skip-silence"), skip); }
+bool SplitChannels() { return Store().value(QStringLiteral("takes/split-channels"), false).toBool(); }
+void RememberSplitChannels(bool split) { Store().setValue(QStringLiteral("takes/split-channels"), split); }
 int Bitrate() { return Store().value(QStringLiteral("takes/bitrate"), 0).toInt(); }
 void RememberBitrate(int kbps) { Store().setValue(QStringLiteral("takes/bitrate"), kbps); }
 OnClose CloseWhileRecording()

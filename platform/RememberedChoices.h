@@ -26,6 +26,9 @@ bool Mixing();
 void RememberMixing(bool mixing);
 bool SkipSilence();
 void RememberSkipSilence(bool skip);
+// Whether the input goes left and the speakers right, rather than mixed.
+bool SplitChannels();
+void RememberSplitChannels(bool split);
 // kbit/s; 0 when none was chosen.
 int Bitrate();
 void RememberBitrate(int kbps);

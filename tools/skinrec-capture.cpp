@@ -163,6 +163,10 @@ int main(int argc, char* argv[])
                                      CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
+    const QCommandLineOption splitChannels(
+        QStringLiteral("split-channels"),
+        CaptureTool::tr("Put the input on the left channel and the speaker on the right, each mixed down to mono, "
+                        "instead of mixing them (for transcription and editing)."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
                                     CaptureTool::tr("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
                                     QStringLiteral("FORMAT"));
@@ -181,8 +185,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
-    const QList<QCommandLineOption> options{help, list, output, device, pin, speaker, noMix, format, bitrate, time,
-                                            skipSilence, version, recover};
+    const QList<QCommandLineOption> options{help,   list,    output,      device,        pin,
+                                            speaker, noMix,  splitChannels, format,     bitrate,
+                                            time,   skipSilence, version,     recover};
     parser.addOptions(options);
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
@@ -309,6 +314,7 @@ int main(int argc, char* argv[])
         if (pulse) {
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);
+            pulse->SetSplitChannels(parser.isSet(splitChannels));
         }
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
         capture.SetSpeakerDevice(nSpeaker);

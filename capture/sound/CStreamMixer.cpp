@@ -32,9 +32,22 @@ void CStreamMixer::PushMonitor(const int16_t* frames, size_t count)
     }
 }
 
+namespace {
+
+int16_t Mono(const int16_t* frame) { return int16_t((int(frame[0]) + int(frame[1])) / 2); }
+
+} // namespace
+
 void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>& out)
 {
-    out.assign(input, input + count * kChannels);
+    if (m_bSplit) {
+        // The input's mono left; the speakers' right stays silent until they are mixed in below.
+        out.assign(count * kChannels, 0);
+        for (size_t i = 0; i < count; ++i)
+            out[i * kChannels] = Mono(input + i * kChannels);
+    } else {
+        out.assign(input, input + count * kChannels);
+    }
     if (!m_bMixing || count == 0)
         return;
 
@@ -77,7 +90,10 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
 
     const int16_t* monitor = m_monitor.data() + m_head;
     int16_t* mixed = out.data();
-    if (take == count) {
+    if (m_bSplit) {
+        for (size_t i = 0; i < count; ++i)
+            mixed[i * kChannels + 1] = Mono(monitor + (i * take / count) * kChannels);
+    } else if (take == count) {
         for (size_t i = 0; i < count * kChannels; ++i)
             mixed[i] = int16_t(std::clamp(int(mixed[i]) + int(monitor[i]), -32768, 32767));
     } else {

@@ -26,6 +26,10 @@ public:
     void Mix(const int16_t* input, size_t count, std::vector<int16_t>& out);
     void SetMixing(bool mixing) { m_bMixing = mixing; }
     bool Mixing() const { return m_bMixing; }
+    // Each source on a channel of its own, each mixed down to mono: the input left, the
+    // speakers right (silent where they give nothing), for transcription and editing.
+    void SetSplit(bool split) { m_bSplit = split; }
+    bool Split() const { return m_bSplit; }
     void Reset();
 
     size_t MonitorFill() const { return (m_monitor.size() - m_head) / kChannels; }
@@ -42,6 +46,7 @@ private:
     size_t m_head = 0; // samples of m_monitor already mixed or dropped
     size_t m_target, m_threshold, m_resync, m_capacity;
     bool m_bMixing = true;
+    bool m_bSplit = false;
     bool m_bPrimed = false; // mixing: the monitor held the target once
     double m_average = 0;   // what stays after a block, smoothed, so bursts do not steer
     int64_t m_dropped = 0, m_repeated = 0, m_underruns = 0, m_resyncs = 0;

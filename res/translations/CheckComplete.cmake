@@ -1,18 +1,30 @@
-# Fails when a catalogue holds a text with no translation, or one the sources no longer have.
+# Fails when a catalogue holds a text with no finished translation, or lacks a text the sources
+# have: each catalogue is copied, the sources' texts are gathered into the copy, and the copy is
+# checked.
 string(REPLACE "|" ";" files "${TS_FILES}")
+file(MAKE_DIRECTORY ${SCRATCH})
 set(failed FALSE)
 foreach(ts ${files})
-  file(READ ${ts} content)
-  string(REGEX MATCHALL "<translation type=\"(unfinished|vanished|obsolete)\"" bad "${content}")
+  get_filename_component(name ${ts} NAME)
+  file(COPY_FILE ${ts} ${SCRATCH}/${name})
+  execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete -I ${INCLUDE} @${SOURCES}
+                          -ts ${SCRATCH}/${name}
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}")
+  endif()
+  file(READ ${SCRATCH}/${name} content)
+  string(REGEX MATCHALL "<source>[^<]*</source>[ \n\t]*<translation type=\"(unfinished|vanished|obsolete)\"" bad "${content}")
   list(LENGTH bad count)
   if(count GREATER 0)
-    get_filename_component(name ${ts} NAME)
-    message(SEND_ERROR "${name}: ${count} text(s) without a finished translation")
+    list(GET bad 0 first)
+    string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" first "${first}")
+    message(SEND_ERROR "${name}: ${count} text(s) without a finished translation, the first: \"${first}\"")
     set(failed TRUE)
   endif()
-  string(FIND "${content}" "<message" first)
-  if(first EQUAL -1)
-    message(SEND_ERROR "${ts} holds no texts")
+  string(FIND "${content}" "<message" any)
+  if(any EQUAL -1)
+    message(SEND_ERROR "${name} holds no texts")
     set(failed TRUE)
   endif()
 endforeach()

@@ -152,6 +152,14 @@
         <source>My WaveForm</source>
         <translation>Meine Wellenform</translation>
     </message>
+    <message>
+        <source>Input left, speakers right</source>
+        <translation>Eingang links, Lautsprecher rechts</translation>
+    </message>
+    <message>
+        <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
+        <translation>Jede Quelle auf einem eigenen Kanal, in Mono, statt gemischt: zum Abschreiben und Schneiden</translation>
+    </message>
 </context>
 <context>
     <name>CHtmlCtrl</name>
@@ -868,6 +876,10 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     <message>
         <source>the sound input stopped delivering audio</source>
         <translation>der Toneingang liefert keinen Ton mehr</translation>
+    </message>
+    <message>
+        <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
+        <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Abschreiben und Schneiden).</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>My WaveForm</source>
         <translation>Mi forma de onda</translation>
     </message>
+    <message>
+        <source>Input left, speakers right</source>
+        <translation>Entrada a la izquierda, altavoces a la derecha</translation>
+    </message>
+    <message>
+        <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
+        <translation>Cada fuente en su propio canal, en mono, en lugar de mezcladas: para transcribir y editar</translation>
+    </message>
 </context>
 <context>
     <name>CHtmlCtrl</name>
@@ -868,6 +876,10 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>the sound input stopped delivering audio</source>
         <translation>la entrada de sonido dejó de entregar audio</translation>
+    </message>
+    <message>
+        <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
+        <translation>Poner la entrada en el canal izquierdo y el altavoz en el derecho, cada uno reducido a mono, en lugar de mezclarlos (para transcribir y editar).</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>My WaveForm</source>
         <translation>Ma forme d&apos;onde</translation>
     </message>
+    <message>
+        <source>Input left, speakers right</source>
+        <translation>Entrée à gauche, haut-parleurs à droite</translation>
+    </message>
+    <message>
+        <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
+        <translation>Chaque source sur son propre canal, en mono, au lieu d&apos;être mixée : pour la transcription et le montage</translation>
+    </message>
 </context>
 <context>
     <name>CHtmlCtrl</name>
@@ -868,6 +876,10 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>the sound input stopped delivering audio</source>
         <translation>l&apos;entrée audio ne fournit plus de son</translation>
+    </message>
+    <message>
+        <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
+        <translation>Mettre l&apos;entrée sur le canal gauche et le haut-parleur sur le droit, chacun réduit en mono, au lieu de les mixer (pour la transcription et le montage).</translation>
     </message>
 </context>
 <context>

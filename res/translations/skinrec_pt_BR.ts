@@ -152,6 +152,14 @@
         <source>My WaveForm</source>
         <translation>Minha forma de onda</translation>
     </message>
+    <message>
+        <source>Input left, speakers right</source>
+        <translation>Entrada à esquerda, alto-falantes à direita</translation>
+    </message>
+    <message>
+        <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
+        <translation>Cada fonte em seu próprio canal, em mono, em vez de mixadas: para transcrição e edição</translation>
+    </message>
 </context>
 <context>
     <name>CHtmlCtrl</name>
@@ -868,6 +876,10 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>the sound input stopped delivering audio</source>
         <translation>a entrada de som parou de fornecer áudio</translation>
+    </message>
+    <message>
+        <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
+        <translation>Colocar a entrada no canal esquerdo e o alto-falante no direito, cada um reduzido a mono, em vez de mixá-los (para transcrição e edição).</translation>
     </message>
 </context>
 <context>

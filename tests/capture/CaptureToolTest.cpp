@@ -255,6 +255,32 @@ TEST_F(PulseCaptureTest, EveryFormatIsRecordedFromTheCommandLine)
     EXPECT_FALSE(QFileInfo::exists(File("x.aac")));
 }
 
+TEST_F(PulseCaptureTest, SplitChannelsPutTheInputLeftAndTheSpeakerRightInEveryFormat)
+{
+    // The microphone hears 440 Hz, the speaker plays 1000 Hz.
+    for (const char* name : {"split.mp3", "split.opus", "split.flac", "split.ogg", "split.wav"}) {
+        const QString path = File(name);
+        const auto [code, err] = RunTool({"-o", path, "-t", "2", "--split-channels"});
+        ASSERT_EQ(code, 0) << name << err.toStdString();
+        const DecodedAudio take = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(take.ok) << name;
+        EXPECT_NEAR(take.Seconds(), 2.0, 0.03) << name;
+        const size_t half = take.left.size() / 2;
+        EXPECT_GT(ToneLevel(take.left, take.rate, 440, half), 0.1) << name;
+        EXPECT_LT(ToneLevel(take.left, take.rate, 1000, half), 0.01) << name;
+        EXPECT_GT(ToneLevel(take.right, take.rate, 1000, half), 0.1) << name;
+        EXPECT_LT(ToneLevel(take.right, take.rate, 440, half), 0.01) << name;
+    }
+    // Without the speaker, its channel is silent.
+    const QString alone = File("alone.flac");
+    ASSERT_EQ(RunTool({"-o", alone, "-t", "1", "--split-channels", "--no-mix"}).first, 0);
+    const DecodedAudio take = DecodeWithFfmpeg(alone);
+    const size_t half = take.left.size() / 2;
+    EXPECT_GT(ToneLevel(take.left, take.rate, 440, half), 0.1);
+    EXPECT_LT(ToneLevel(take.right, take.rate, 1000, half), 0.01);
+    EXPECT_LT(ToneLevel(take.right, take.rate, 440, half), 0.01);
+}
+
 // Where a take holds sound: runs of 10 ms windows above about −30 dBFS, as [start, end) seconds.
 // A gap under 0.2 s is the feed's underrun on a busy machine, not a pause: it joins its runs.
 std::vector<std::pair<double, double>> SoundRuns(const DecodedAudio& take)

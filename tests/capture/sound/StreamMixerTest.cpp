@@ -42,6 +42,28 @@ TEST(StreamMixer, WithoutMixingTheInputPassesUnchanged)
     EXPECT_EQ(mixer.MonitorFill(), 0u);
 }
 
+TEST(StreamMixer, SplitPutsTheInputLeftAndTheSpeakersRightEachInMono)
+{
+    CStreamMixer mixer(4, 2, 100, 1000);
+    mixer.SetSplit(true);
+    const std::vector<int16_t> input = {1000, 3000, -20000, -30000};
+    std::vector<int16_t> out;
+    // Before the speakers have given enough to mix, their channel is silent.
+    mixer.Mix(input.data(), 2, out);
+    EXPECT_EQ(out, (std::vector<int16_t>{2000, 0, -25000, 0}));
+    std::vector<int16_t> monitor;
+    for (int i = 0; i < 8; ++i)
+        monitor.insert(monitor.end(), {int16_t(100 * i), int16_t(100 * i + 50)});
+    mixer.PushMonitor(monitor.data(), 8);
+    mixer.Mix(input.data(), 2, out);
+    // The target (4 frames) stays held: the frames mixed are those before it, nothing summed.
+    EXPECT_EQ(out, (std::vector<int16_t>{2000, 225, -25000, 325}));
+    // Without speakers the right channel stays silent.
+    mixer.SetMixing(false);
+    mixer.Mix(input.data(), 2, out);
+    EXPECT_EQ(out, (std::vector<int16_t>{2000, 0, -25000, 0}));
+}
+
 // A recording's two streams as the server delivers them: fragments of the quiet and the shown
 // size (switching every ten minutes), the speakers' clock off by ppm, now and then a fragment up
 // to 30 ms late, an input fragment in two pieces. The order the two arrive in turns over and
