@@ -1,10 +1,10 @@
 #pragma once
-#include <QCoreApplication>
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CSilenceSkipper.h"
 #include "capture/sound/CStreamMixer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <atomic>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
-#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
+#include <QCoreApplication>
 #include <sndfile.h>
 
 // Writes FLAC (16-bit) or WAV (16-bit PCM) through libsndfile, into a take file of ours:

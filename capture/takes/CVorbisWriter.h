@@ -1,8 +1,8 @@
 #pragma once
-#include <QCoreApplication>
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/ITakeWriter.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 // Writes Ogg Vorbis through libvorbisenc and libogg. A page goes out at least every kMaxPageMs of
