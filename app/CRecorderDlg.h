@@ -71,7 +71,6 @@ public:
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
-    CTrayIcon* Tray() const { return m_tray.get(); }
 
 signals:
     void takeStateChanged();

@@ -21,16 +21,15 @@ public:
     static bool Available();
     // Shown or hidden, icon and tip, as the take and the window are now.
     void Update();
-    const QSystemTrayIcon& Icon() const { return m_icon; }
-    QMenu& Menu() { return *m_menu; }
-    QString ToolTip() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowOrHideWindow();
-    // The three states' pictures, drawn once.
+    // The state, the elapsed time and the file.
+    QString ToolTip() const;
+    // A state's picture, drawn when the state changes.
     static QIcon Picture(int state);
 
     CRecorderDlg& m_window;
