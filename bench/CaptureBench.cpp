@@ -140,7 +140,7 @@ int Latency()
             clock.start();
             stream = std::make_unique<CCaptureStream>(
                 connection.Context(), "latency",
-                [&](const int16_t*, size_t) { got = true; },
+                [&](const int16_t*, size_t, int64_t) { got = true; },
                 [](bool) {});
             stream->Connect(QString(), CRecordingSession::kQuietFragmentMs);
         }

@@ -339,6 +339,7 @@ bool CPulseCaptureControl::Start()
     });
     m_session->SetSilenceHold(m_nSilenceHold);
     m_session->SetSplitChannels(m_bSplitChannels);
+    m_session->SetInputFedByMonitor(!monitor.isEmpty() && source.master == monitor);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });

@@ -4,6 +4,7 @@
 #include "capture/views/CSampleHistory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <mutex>
@@ -82,9 +83,13 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bSaidSilent = false;
     m_bSaidWaiting = false;
     m_skipper.Reset();
+    m_aligner.Reset();
+    m_lastInput = std::chrono::steady_clock::now();
+    m_bTimingDue = false;
+    m_timingAsked = {};
     const auto failed = [this](bool serverGone) { Fault(serverGone ? ServerGone() : DeviceStopped()); };
     m_input = std::make_unique<CCaptureStream>(
-        m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n) { OnInput(f, n); }, failed);
+        m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n, int64_t i) { OnInput(f, n, i); }, failed);
     m_input->SkipFirst(kSkipFrames);
     // The encoder runs in the wake-up that brought the sound.
     m_input->OnDelivered([this] {
@@ -99,7 +104,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     if (!monitorSource.isEmpty()) {
         // Speakers that go away end the mixing, not the recording.
         m_monitor = std::make_unique<CCaptureStream>(
-            m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n) { OnMonitor(f, n); },
+            m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
             [this](bool) {
                 m_mixer.SetMixing(false);
                 m_history.SetMixing(false);
@@ -124,38 +129,110 @@ int Peak(const int16_t* frames, size_t count)
 
 } // namespace
 
-void CRecordingSession::OnMonitor(const int16_t* frames, size_t count)
+void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t index)
 {
     if (m_bPaused || m_bFaulted)
         return;
     if (m_bViewsShown)
         m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
-    m_mixer.PushMonitor(frames, count);
+    m_mixer.PushMonitor(frames, count, index);
+    TakeTimings();
+    ReleaseHeld(false);
     // The take's time line stays whole while the input gives nothing: the speakers go on into
     // it, with silence for the input, and the input comes back where it is due.
     const size_t fill = m_mixer.MonitorFill();
-    if (m_mixer.Mixing() && fill > kInputStalledFrames && m_writer && !m_bReachedLimit) {
-        TakeSilence(fill - kMixTargetFrames - FramesIn(FragmentMs()));
+    const bool aligned = m_aligner.Next() >= 0;
+    if (m_mixer.Mixing() && !m_aligner.Holding()
+        && fill > (aligned ? kAlignedStallFrames : kInputStalledFrames) && m_writer && !m_bReachedLimit) {
+        const size_t silence = fill - kMixTargetFrames - FramesIn(FragmentMs());
+        if (!m_aligner.TakeSilence(silence, TakeAligned()))
+            TakeSilence(silence);
         m_bInputStalled = true;
-        if (m_encode.size() >= kEncodeFrames * 2)
-            EncodePending();
     }
+    if (m_encode.size() >= kEncodeFrames * 2)
+        EncodePending();
 }
 
-void CRecordingSession::OnInput(const int16_t* frames, size_t count)
+CStreamAligner::Take CRecordingSession::TakeAligned()
+{
+    return [this](const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at) {
+        // Untimed, back after a stall: silence up to the moment it comes back, so it lines up
+        // with the speakers again.
+        if (std::exchange(m_bInputStalled, false) && !at && m_mixer.MonitorFill() > kMixTargetFrames + count)
+            TakeSilence(m_mixer.MonitorFill() - kMixTargetFrames - count);
+        TakeIn(frames, count, at);
+    };
+}
+
+// Once a second, and four times a second while the streams settle: each answer is a round trip
+// the server makes. A round not answered within three seconds is given up.
+void CRecordingSession::AskTimings()
+{
+    if (!m_monitor || !m_mixer.Mixing())
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool settled = m_input->LastTiming() && m_input->LastTiming()->settled && m_monitor->LastTiming()
+                         && m_monitor->LastTiming()->settled;
+    if (now - m_timingAsked < (m_bTimingDue ? std::chrono::seconds(3)
+                               : settled    ? std::chrono::seconds(1)
+                                            : std::chrono::milliseconds(250)))
+        return;
+    m_timingAsked = now;
+    m_nInputAnswers = m_input->TimingAnswers() + (m_input->AskTiming() ? 1 : 0);
+    m_nMonitorAnswers = m_monitor->TimingAnswers() + (m_monitor->AskTiming() ? 1 : 0);
+    m_bTimingDue = true;
+}
+
+void CRecordingSession::TakeTimings()
+{
+    if (!m_bTimingDue || !m_monitor || m_input->TimingAnswers() < m_nInputAnswers
+        || m_monitor->TimingAnswers() < m_nMonitorAnswers)
+        return;
+    m_bTimingDue = false;
+    const auto& input = m_input->LastTiming();
+    const auto& monitor = m_monitor->LastTiming();
+    if (!input || !monitor)
+        return;
+    // A source made from the speakers' monitor took its frames when the sink did: they play
+    // the sink's latency later, as the monitor's own frames do.
+    m_aligner.NoteStarts(input->start + (m_bInputFedByMonitor ? monitor->sinkLatency : 0.0), monitor->start,
+                         input->settled && monitor->settled);
+}
+
+void CRecordingSession::ReleaseHeld(bool force)
+{
+    // Without the speakers there is nothing to wait for.
+    const bool mixing = m_monitor && m_mixer.Mixing();
+    m_aligner.Release(m_mixer.MonitorEnd(), force || !mixing, TakeAligned());
+}
+
+void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)
 {
     // Setting the streams up takes round trips that must not wait; the steady flow may.
     CPulseLoop* loop = m_connection.Loop();
-    if (!std::exchange(m_bPaced, true))
+    if (loop && !std::exchange(m_bPaced, true))
         loop->SetPace(FragmentMs());
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
-    // Back after a stall: silence up to the moment it comes back, so it lines up with the
-    // speakers again.
-    if (std::exchange(m_bInputStalled, false) && m_mixer.MonitorFill() > kMixTargetFrames + count)
-        TakeSilence(m_mixer.MonitorFill() - kMixTargetFrames - count);
-    TakeIn(frames, count);
+    if (!m_monitor || !m_mixer.Mixing()) {
+        TakeIn(frames, count);
+        return;
+    }
+    // An input that gave nothing for a while (a suspended device) lost that time: the server
+    // tells anew where its frames lie.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - std::exchange(m_lastInput, now) > kInputGap) {
+        m_input->Unsettle();
+        m_aligner.InputResumed();
+        m_bTimingDue = false;
+        m_timingAsked = {};
+    }
+    // The input waits for the speakers' frames of the same time.
+    m_aligner.Hold(frames, count, index);
+    TakeTimings();
+    AskTimings();
+    ReleaseHeld(false);
 }
 
 void CRecordingSession::TakeSilence(size_t count)
@@ -164,11 +241,14 @@ void CRecordingSession::TakeSilence(size_t count)
     TakeIn(m_quiet.data(), count);
 }
 
-void CRecordingSession::TakeIn(const int16_t* frames, size_t count)
+void CRecordingSession::TakeIn(const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at)
 {
     const int peak = Peak(frames, count);
     WatchSilence(peak, count);
-    m_mixer.Mix(frames, count, m_mixed);
+    if (at)
+        m_mixer.MixAt(frames, count, at->first, at->count, m_mixed);
+    else
+        m_mixer.Mix(frames, count, m_mixed);
     // The views show what comes in, kept or not.
     if (m_bViewsShown) {
         m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
@@ -273,14 +353,18 @@ size_t CRecordingSession::InputFragmentFrames() const
 void CRecordingSession::SetPaused(bool paused)
 {
     CPulseConnection::Lock lock(m_connection);
-    if (paused)
+    if (paused) {
+        if (!m_bFaulted && m_writer && !m_bReachedLimit)
+            ReleaseHeld(true);
         EncodePending();
+    }
     m_bPaused = paused;
     // What the speakers played during the pause is not to be mixed in afterwards, nor a
     // silence before it counted on after it.
     if (!paused) {
         m_mixer.Reset();
         m_skipper.Reset();
+        m_aligner.Restart();
     }
 }
 
@@ -301,6 +385,8 @@ bool CRecordingSession::Stop(QString* error)
     if (m_writer)
         m_writer->Cancel();
     CPulseConnection::Lock lock(m_connection);
+    if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit)
+        ReleaseHeld(true);
     m_input.reset();
     m_monitor.reset();
     if (std::exchange(m_bPaced, false) && m_connection.Loop())

@@ -2,13 +2,16 @@
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CSilenceSkipper.h"
+#include "capture/sound/CStreamAligner.h"
 #include "capture/sound/CStreamMixer.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CPulseConnection;
 class CSampleHistory;
@@ -46,6 +49,9 @@ public:
     // Silences longer than this many frames keep only that much of themselves (0: all of it).
     // The input on the left channel, the speakers on the right, each in mono (else mixed).
     void SetSplitChannels(bool split);
+    // The input is made from the speakers' own monitor (a virtual source): its frames carry the
+    // time the sink took them, not the time it played them.
+    void SetInputFedByMonitor(bool fed) { m_bInputFedByMonitor = fed; }
     void SetSilenceHold(int64_t frames);
     // Runs on the connection's thread when the take starts waiting for sound past a silence
     // (true), and when sound comes back (false).
@@ -87,15 +93,29 @@ public:
     // The speakers a second beyond the target with no input to mix them with: the input has
     // stopped delivering (a suspended device). The take goes on with silence in its place.
     static constexpr size_t kInputStalledFrames = kMixTargetFrames + 44100;
+    // A server may hand one stream's fragments over seconds after the other's: the speakers'
+    // frames wait that long for the input of their time.
+    static constexpr size_t kMonitorCapacityFrames = 6 * 44100;
+    // Speakers that far ahead of the input mixed last: the input gives nothing (a device gone).
+    static constexpr size_t kAlignedStallFrames = 5 * 44100;
     // Sound gathered for the encoder runs at least this long, unless the take ends.
     static constexpr size_t kEncodeFrames = 2205;
 
 private:
     int FragmentMs() const { return m_bViewsShown ? kShownFragmentMs : kQuietFragmentMs; }
-    void OnInput(const int16_t* frames, size_t count);
-    // Takes input frames into the take: mixed, kept for the views, gathered for the encoder
-    // unless they lie in a silence skipped.
-    void TakeIn(const int16_t* frames, size_t count);
+    void OnInput(const int16_t* frames, size_t count, int64_t index);
+    // Asks both streams for the server's timing in one round, now and then; a round whose
+    // answers are both in tells the aligner the difference of their start times.
+    void AskTimings();
+    void TakeTimings();
+    // Hands the held input on to the take as far as the speakers' frames of its time are there
+    // (force: all of it now).
+    void ReleaseHeld(bool force);
+    CStreamAligner::Take TakeAligned();
+    // Takes input frames into the take: mixed (with the monitor's frames at, else as the
+    // speakers' jitter buffer gives them), kept for the views, gathered for the encoder unless
+    // they lie in a silence skipped.
+    void TakeIn(const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at = {});
     // Gathers mixed frames for the encoder, up to the set length.
     void Keep(const int16_t* frames, size_t count);
     // Silence in the input's place, mixed with the speakers as input would be.
@@ -104,7 +124,7 @@ private:
     bool EncodePending();
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
     bool FinishWriter(QString* error);
-    void OnMonitor(const int16_t* frames, size_t count);
+    void OnMonitor(const int16_t* frames, size_t count, int64_t index);
     // Follows how long the input has been silent, and says when that starts and ends.
     void WatchSilence(int peak, size_t count);
     void Fault(const QString& reason);
@@ -122,9 +142,18 @@ private:
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
     std::unique_ptr<ITakeWriter> m_writer;
-    CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames};
+    CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;
     std::vector<int16_t> m_quiet; // the input's part while it gives nothing
+    CStreamAligner m_aligner;
+    bool m_bInputFedByMonitor = false;
+    // Timing rounds: asked, and the answer counts that complete the one asked last.
+    std::chrono::steady_clock::time_point m_timingAsked;
+    bool m_bTimingDue = false;
+    uint64_t m_nInputAnswers = 0, m_nMonitorAnswers = 0;
+    std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
+    // A quiet fragment and more without input: the device stalled.
+    static constexpr std::chrono::milliseconds kInputGap{kQuietFragmentMs * 3};
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;

@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16LE, 44100, 2};
@@ -34,6 +35,10 @@ CCaptureStream::CCaptureStream(pa_context* context, const char* name, Sink sink,
 
 CCaptureStream::~CCaptureStream()
 {
+    if (m_timing) {
+        pa_operation_cancel(m_timing);
+        pa_operation_unref(m_timing);
+    }
     if (!m_stream)
         return;
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
@@ -53,6 +58,7 @@ bool CCaptureStream::Connect(const QString& source, int fragmentMs)
     m_nFragmentMs = m_nAskedMs = fragmentMs;
     const pa_buffer_attr attr = Fragment(fragmentMs);
     const QByteArray name = source.toUtf8();
+    Unsettle();
     m_bConnected = pa_stream_connect_record(m_stream, name.isEmpty() ? nullptr : name.constData(), &attr,
                                             pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE))
                    == 0;
@@ -65,6 +71,7 @@ void CCaptureStream::SetFragment(int fragmentMs)
     m_nFragmentMs = fragmentMs;
     if (m_stream && fragmentMs != m_nAskedMs && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
         m_nAskedMs = fragmentMs;
+        Unsettle();
         const pa_buffer_attr attr = Fragment(fragmentMs);
         if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
             pa_operation_unref(op);
@@ -95,14 +102,49 @@ void CCaptureStream::OnRead(pa_stream* s, size_t readable, void* userdata)
             self->m_silence.assign(frames * 2, 0);
             samples = self->m_silence.data();
         }
+        const int64_t first = self->m_nIndex;
+        self->m_nIndex += int64_t(frames);
         size_t skip = std::min(self->m_skip, frames);
         self->m_skip -= skip;
         if (frames > skip)
-            self->m_sink(samples + skip * 2, frames - skip);
+            self->m_sink(samples + skip * 2, frames - skip, first + int64_t(skip));
         pa_stream_drop(s);
     }
     if (self->m_delivered)
         self->m_delivered();
+}
+
+void CCaptureStream::Unsettle() { m_settledAt = std::chrono::steady_clock::now() + std::chrono::seconds(2); }
+
+bool CCaptureStream::AskTiming()
+{
+    if (m_timing || !m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+        return false;
+    m_timing = pa_stream_update_timing_info(m_stream, OnTiming, this);
+    return m_timing != nullptr;
+}
+
+void CCaptureStream::OnTiming(pa_stream* s, int success, void* userdata)
+{
+    using namespace std::chrono;
+    auto* self = static_cast<CCaptureStream*>(userdata);
+    pa_operation_unref(std::exchange(self->m_timing, nullptr));
+    ++self->m_nAnswers;
+    self->m_last.reset();
+    const pa_timing_info* info = success ? pa_stream_get_timing_info(s) : nullptr;
+    if (!info || info->write_index_corrupt || info->read_index_corrupt)
+        return;
+    // The server's timestamp is the wall clock's; the steady clock does not jump.
+    const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
+    const double steady = duration<double>(steady_clock::now().time_since_epoch()).count();
+    const double stamp = double(info->timestamp.tv_sec) + double(info->timestamp.tv_usec) / 1e6 - wall + steady;
+    // The frame at the server's write index was captured source_usec before the stamp (and, for
+    // a monitor, played sink_usec after it was written); ours are numbered from the read index.
+    const double ourIndex = double(info->write_index) / kFrameBytes + double(self->m_nIndex)
+                            - double(info->read_index) / kFrameBytes;
+    const double sink = double(info->sink_usec) / 1e6;
+    self->m_last = Timing{stamp - ourIndex / kSpec.rate - double(info->source_usec) / 1e6 + sink, sink,
+                          steady_clock::now() >= self->m_settledAt};
 }
 
 void CCaptureStream::OnState(pa_stream* s, void* userdata)

@@ -1,11 +1,14 @@
 #pragma once
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct pa_stream;
 struct pa_context;
+struct pa_operation;
 
 // One recording stream from a source at 44.1 kHz stereo 16-bit, delivered in fragments of a
 // size the owner asks for, on the connection's thread. Create, connect and destroy with the
@@ -13,7 +16,9 @@ struct pa_context;
 // to another device unasked.
 class CCaptureStream {
 public:
-    using Sink = std::function<void(const int16_t* frames, size_t count)>;
+    // index: the stream's number of the first frame, counting from 0 at the connection, over
+    // skipped frames and holes too.
+    using Sink = std::function<void(const int16_t* frames, size_t count, int64_t index)>;
     // serverGone: the connection to the sound server itself ended, not just this device.
     using Failure = std::function<void(bool serverGone)>;
 
@@ -33,10 +38,24 @@ public:
     void OnDelivered(std::function<void()> delivered) { m_delivered = std::move(delivered); }
     // Frames still to be thrown away before delivery starts (the device's start-up noise).
     void SkipFirst(size_t frames) { m_skip = frames; }
+    // What the server's timing tells of the stream.
+    struct Timing {
+        double start;       // when frame 0 was captured (a monitor's: played), steady-clock seconds
+        double sinkLatency; // a monitor's: how long the sink holds a frame before it plays it
+        bool settled;       // taken when the stream had run 2 s since connecting or a new fragment
+    };
+    // Asks the server for its timing; false while an answer is still due.
+    bool AskTiming();
+    // How many answers came, and what the last one told (none when the server could not tell).
+    uint64_t TimingAnswers() const { return m_nAnswers; }
+    const std::optional<Timing>& LastTiming() const { return m_last; }
+    // The timing settles anew (after a connection, a change of fragment, a device that stalled).
+    void Unsettle();
 
 private:
     static void OnRead(pa_stream* s, size_t bytes, void* userdata);
     static void OnState(pa_stream* s, void* userdata);
+    static void OnTiming(pa_stream* s, int success, void* userdata);
 
     pa_stream* m_stream = nullptr;
     Sink m_sink;
@@ -47,4 +66,9 @@ private:
     int m_nAskedMs = 0;    // asked of the server
     std::vector<int16_t> m_silence; // stands in for a hole; kept to avoid allocating per hole
     bool m_bConnected = false;
+    int64_t m_nIndex = 0; // of the next frame the server hands over
+    pa_operation* m_timing = nullptr; // a timing request on its way
+    std::chrono::steady_clock::time_point m_settledAt;
+    uint64_t m_nAnswers = 0;
+    std::optional<Timing> m_last;
 };

@@ -156,6 +156,7 @@ void ReadDevice(const pa_sink_info* i, CPulseConnection::Device& d)
 void ReadDevice(const pa_source_info* i, CPulseConnection::Device& d)
 {
     d.isMonitor = i->monitor_of_sink != PA_INVALID_INDEX;
+    d.master = Str(pa_proplist_gets(i->proplist, PA_PROP_DEVICE_MASTER_DEVICE));
 }
 
 // Lists sinks or sources with one of libpulse's list queries, waiting for its last entry.

@@ -27,6 +27,7 @@ public:
         QString description;
         QString monitorSource; // sinks only
         bool isMonitor = false; // sources only
+        QString master; // sources only: the source a virtual one is made from (device.master_device)
         QString activePort;
         std::vector<Port> ports;
     };

@@ -1,6 +1,7 @@
 #include "capture/sound/CStreamMixer.h"
 
 #include <algorithm>
+#include <utility>
 
 CStreamMixer::CStreamMixer(size_t targetFrames, size_t thresholdFrames, size_t resyncFrames, size_t capacityFrames)
     : m_target(targetFrames), m_threshold(thresholdFrames), m_resync(resyncFrames), m_capacity(capacityFrames),
@@ -12,17 +13,29 @@ void CStreamMixer::Reset()
 {
     m_monitor.clear();
     m_head = 0;
+    m_headIndex = 0;
+    m_bNumbered = false;
     m_bPrimed = false;
     m_average = double(m_target);
 }
 
-void CStreamMixer::PushMonitor(const int16_t* frames, size_t count)
+void CStreamMixer::PushMonitor(const int16_t* frames, size_t count, int64_t index)
 {
     if (!m_bMixing)
         return;
     // What was mixed goes here, once per fragment rather than per block.
     m_monitor.erase(m_monitor.begin(), m_monitor.begin() + std::ptrdiff_t(m_head));
     m_head = 0;
+    if (index >= 0) {
+        const int64_t end = MonitorEnd();
+        if (!std::exchange(m_bNumbered, true) || index < end || index - end > int64_t(m_capacity)) {
+            // The first numbered frames, or numbers that start anew: held from here on.
+            m_monitor.clear();
+            m_headIndex = index;
+        } else if (index > end) {
+            m_monitor.insert(m_monitor.end(), size_t(index - end) * kChannels, 0); // a gap: silence
+        }
+    }
     m_monitor.insert(m_monitor.end(), frames, frames + count * kChannels);
     // A stalled input must not let the monitor pile up.
     const size_t fill = MonitorFill();
@@ -38,16 +51,57 @@ int16_t Mono(const int16_t* frame) { return int16_t((int(frame[0]) + int(frame[1
 
 } // namespace
 
-void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>& out)
+void CStreamMixer::Prepare(const int16_t* input, size_t count, std::vector<int16_t>& out) const
 {
     if (m_bSplit) {
-        // The input's mono left; the speakers' right stays silent until they are mixed in below.
+        // The input's mono left; the speakers' right stays silent until they are mixed in.
         out.assign(count * kChannels, 0);
         for (size_t i = 0; i < count; ++i)
             out[i * kChannels] = Mono(input + i * kChannels);
     } else {
         out.assign(input, input + count * kChannels);
     }
+}
+
+void CStreamMixer::Add(std::vector<int16_t>& out, size_t i, const int16_t* monitor) const
+{
+    int16_t* mixed = out.data() + i * kChannels;
+    if (m_bSplit) {
+        mixed[1] = Mono(monitor);
+        return;
+    }
+    for (size_t c = 0; c < kChannels; ++c)
+        mixed[c] = int16_t(std::clamp(int(mixed[c]) + int(monitor[c]), -32768, 32767));
+}
+
+void CStreamMixer::MixAt(const int16_t* input, size_t count, int64_t monitorIndex, size_t monitorCount,
+                         std::vector<int16_t>& out)
+{
+    Prepare(input, count, out);
+    if (!m_bMixing || count == 0)
+        return;
+    if (monitorIndex > m_headIndex)
+        Consume(size_t(std::min<int64_t>(monitorIndex - m_headIndex, int64_t(MonitorFill()))));
+    const int64_t end = MonitorEnd();
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t k = monitorIndex + int64_t(i * monitorCount / count);
+        if (k >= m_headIndex && k < end)
+            Add(out, i, m_monitor.data() + m_head + size_t(k - m_headIndex) * kChannels);
+        else
+            ++m_missing;
+    }
+    if (monitorCount > count)
+        m_dropped += int64_t(monitorCount - count);
+    else
+        m_repeated += int64_t(count - monitorCount);
+    const int64_t used = std::min<int64_t>(monitorIndex + int64_t(monitorCount), end) - m_headIndex;
+    if (used > 0)
+        Consume(size_t(used));
+}
+
+void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>& out)
+{
+    Prepare(input, count, out);
     if (!m_bMixing || count == 0)
         return;
 
@@ -89,22 +143,8 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
         take = count - steps; // running dry: repeat some
 
     const int16_t* monitor = m_monitor.data() + m_head;
-    int16_t* mixed = out.data();
-    if (m_bSplit) {
-        for (size_t i = 0; i < count; ++i)
-            mixed[i * kChannels + 1] = Mono(monitor + (i * take / count) * kChannels);
-    } else if (take == count) {
-        for (size_t i = 0; i < count * kChannels; ++i)
-            mixed[i] = int16_t(std::clamp(int(mixed[i]) + int(monitor[i]), -32768, 32767));
-    } else {
-        for (size_t i = 0; i < count; ++i) {
-            const size_t src = i * take / count;
-            for (size_t c = 0; c < kChannels; ++c) {
-                const int sum = int(mixed[i * kChannels + c]) + int(monitor[src * kChannels + c]);
-                mixed[i * kChannels + c] = int16_t(std::clamp(sum, -32768, 32767));
-            }
-        }
-    }
+    for (size_t i = 0; i < count; ++i)
+        Add(out, i, monitor + (i * take / count) * kChannels);
     if (take > count)
         m_dropped += int64_t(take - count);
     else

@@ -19,8 +19,16 @@ public:
     explicit CStreamMixer(size_t targetFrames = 4410, size_t thresholdFrames = 1764, size_t resyncFrames = 13230,
                           size_t capacityFrames = 88200);
 
-    // Interleaved stereo frames of the speakers' monitor, as they arrive.
-    void PushMonitor(const int16_t* frames, size_t count);
+    // Interleaved stereo frames of the speakers' monitor, as they arrive; index: the stream's
+    // number of the first (−1: unnumbered). A gap in the numbers is held as silence.
+    void PushMonitor(const int16_t* frames, size_t count, int64_t index = -1);
+    // Mixes count input frames with monitorCount monitor frames numbered from monitorIndex on
+    // (those of the same capture time), spread evenly over the block. Frames passed over are
+    // dropped; frames not held count as silence (Missing()).
+    void MixAt(const int16_t* input, size_t count, int64_t monitorIndex, size_t monitorCount,
+               std::vector<int16_t>& out);
+    // The number after the newest monitor frame held.
+    int64_t MonitorEnd() const { return m_headIndex + int64_t(MonitorFill()); }
     // Mixes count input frames with as many monitor frames (summed, saturating) into out.
     // Without a monitor (mixing off) the input passes unchanged.
     void Mix(const int16_t* input, size_t count, std::vector<int16_t>& out);
@@ -38,16 +46,28 @@ public:
     int64_t Repeated() const { return m_repeated; }
     int64_t Underruns() const { return m_underruns; }
     int64_t Resyncs() const { return m_resyncs; }
+    // Input frames mixed at a time whose monitor frames were not held.
+    int64_t Missing() const { return m_missing; }
 
 private:
-    void Consume(size_t frames) { m_head += frames * kChannels; }
+    void Consume(size_t frames)
+    {
+        m_head += frames * kChannels;
+        m_headIndex += int64_t(frames);
+    }
+    // out: the input as it goes into the take (in split mode its mono, left).
+    void Prepare(const int16_t* input, size_t count, std::vector<int16_t>& out) const;
+    // Adds a monitor frame to frame i of out.
+    void Add(std::vector<int16_t>& out, size_t i, const int16_t* monitor) const;
 
     std::vector<int16_t> m_monitor;
     size_t m_head = 0; // samples of m_monitor already mixed or dropped
+    int64_t m_headIndex = 0; // the stream's number of the frame at m_head
+    bool m_bNumbered = false; // the monitor's frames came with numbers since the last reset
     size_t m_target, m_threshold, m_resync, m_capacity;
     bool m_bMixing = true;
     bool m_bSplit = false;
     bool m_bPrimed = false; // mixing: the monitor held the target once
     double m_average = 0;   // what stays after a block, smoothed, so bursts do not steer
-    int64_t m_dropped = 0, m_repeated = 0, m_underruns = 0, m_resyncs = 0;
+    int64_t m_dropped = 0, m_repeated = 0, m_underruns = 0, m_resyncs = 0, m_missing = 0;
 };

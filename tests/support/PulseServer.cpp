@@ -24,7 +24,7 @@ bool WriteTone(const QString& path, int hz, int seconds)
 
 } // namespace
 
-bool PulseServer::WriteWav(const QString& path, const std::vector<int16_t>& samples)
+bool PulseServer::WriteWav(const QString& path, const std::vector<int16_t>& samples, int channels)
 {
     constexpr quint32 rate = 44100;
     const QByteArray data(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
@@ -36,10 +36,10 @@ bool PulseServer::WriteWav(const QString& path, const std::vector<int16_t>& samp
     head.append("WAVEfmt ");
     put32(16);
     put16(1);
-    put16(1);
+    put16(quint16(channels));
     put32(rate);
-    put32(rate * 2);
-    put16(2);
+    put32(rate * 2 * quint32(channels));
+    put16(quint16(2 * channels));
     put16(16);
     head.append("data");
     put32(quint32(data.size()));

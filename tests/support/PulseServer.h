@@ -20,8 +20,8 @@ public:
     bool IsRunning() const { return m_bRunning; }
     static bool IsPipeWire();
     const QString& Socket() const { return m_strSocket; }
-    // A mono 16-bit WAV at 44.1 kHz.
-    static bool WriteWav(const QString& path, const std::vector<int16_t>& samples);
+    // A 16-bit WAV at 44.1 kHz: mono, or interleaved stereo.
+    static bool WriteWav(const QString& path, const std::vector<int16_t>& samples, int channels = 1);
     // A source of that name and description that hears what is played into the sink "NAME-feed";
     // the server's modules that make it, for RemoveSource (as when a USB microphone is unplugged).
     QStringList AddSource(const QString& name, const QString& description) const;
