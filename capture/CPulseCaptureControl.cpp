@@ -222,6 +222,21 @@ std::vector<CPulseConnection::Device> CPulseCaptureControl::Speakers()
     return OrderDevices(m_connection.Sinks(), m_connection.ServerDefaults().sink);
 }
 
+std::vector<CPulseConnection::Player> CPulseCaptureControl::Applications()
+{
+    if (!Connected())
+        return {};
+    std::vector<CPulseConnection::Player> out;
+    for (const CPulseConnection::Player& p : m_connection.Players()) {
+        const bool known = std::any_of(out.begin(), out.end(), [&](const CPulseConnection::Player& o) {
+            return o.application == p.application && o.binary == p.binary;
+        });
+        if (!known && !(p.application.isEmpty() && p.binary.isEmpty()))
+            out.push_back(p);
+    }
+    return out;
+}
+
 std::vector<CPulseConnection::Device> CPulseCaptureControl::AudioDevices()
 {
     if (!Connected())
@@ -308,7 +323,7 @@ bool CPulseCaptureControl::Start()
         sources[m_nAudioDevice >= 0 && size_t(m_nAudioDevice) < sources.size() ? size_t(m_nAudioDevice) : 0];
 
     QString monitor;
-    if (m_bMixing) {
+    if (m_bMixing && m_strSpeakerApp.isEmpty()) {
         const auto sinks = Speakers();
         if (!sinks.empty())
             monitor = sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0].monitorSource;
@@ -339,6 +354,7 @@ bool CPulseCaptureControl::Start()
     });
     m_session->SetSilenceHold(m_nSilenceHold);
     m_session->SetSplitChannels(m_bSplitChannels);
+    m_session->SetSpeakerApp(m_bMixing ? m_strSpeakerApp : QString());
     m_session->SetInputFedByMonitor(!monitor.isEmpty() && source.master == monitor);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);

@@ -56,6 +56,8 @@ public:
     // Takes started from now on put the input on the left channel and the speakers on the
     // right, each in mono, rather than mixing them.
     void SetSplitChannels(bool split) { m_bSplitChannels = split; }
+    // Mix what one application plays instead of a speaker (empty: the speaker).
+    void SetSpeakerApp(const QString& app) { m_strSpeakerApp = app; }
     // A take waits for sound past a silence now.
     bool IsWaitingForSound() const { return m_bWaiting; }
     // True when a sound server answers; otherwise why not.
@@ -82,6 +84,8 @@ public:
     // The three lists in their order, with the server's names (the command line takes them).
     std::vector<CPulseConnection::Device> Speakers();
     std::vector<CPulseConnection::Device> AudioDevices();
+    // The applications playing now, each once (by application name and binary).
+    std::vector<CPulseConnection::Player> Applications();
     // Ports of the audio device at index (−1: the default), in list order; a device without ports has one, "Default".
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
 
@@ -126,6 +130,7 @@ private:
     int m_nInputPin = -1;
     QString m_strOutputFile;
     int m_nOutputFormat = 2;
+    QString m_strSpeakerApp;
     int m_nBitrate = 128;
     bool m_bWaveEnabled = true;
     int m_nSpeaker = -1;

@@ -101,20 +101,58 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         m_input.reset();
         return false;
     }
-    if (!monitorSource.isEmpty()) {
-        // Speakers that go away end the mixing, not the recording.
-        m_monitor = std::make_unique<CCaptureStream>(
-            m_connection.Context(), "skinrec speaker monitor", [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
-            [this](bool) {
-                m_mixer.SetMixing(false);
-                m_history.SetMixing(false);
-            });
-        m_monitor->SkipFirst(kSkipFrames);
-        if (!m_monitor->Connect(monitorSource, FragmentMs()))
-            m_monitor.reset(); // the speakers are a bonus: record the input alone
+    m_bMonitorGone = false;
+    if (!m_strApp.isEmpty()) {
+        // One application's sound: silence while it plays nothing, its streams as they come.
+        m_mixer.SetMixing(true);
+        m_follower = std::make_unique<CPlayerFollower>(
+            m_connection.Context(), m_strApp,
+            [this](const QString& source, uint32_t player) {
+                if (!m_monitor && !ConnectMonitor(source, player))
+                    m_follower->SetFollowing(std::nullopt);
+            },
+            [this] { DropMonitor(); });
+        m_follower->Look();
+    } else if (!monitorSource.isEmpty()) {
+        ConnectMonitor(monitorSource, std::nullopt); // the speakers are a bonus: else the input alone
     }
-    m_history.SetMixing(m_monitor != nullptr);
+    m_history.SetMixing(m_monitor != nullptr || m_follower);
     return true;
+}
+
+bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
+{
+    m_monitor = std::make_unique<CCaptureStream>(
+        m_connection.Context(), "skinrec speaker monitor",
+        [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
+        [this](bool) {
+            // Speakers that go away end the mixing, not the recording; an application's stream
+            // that goes gives way to its next one.
+            if (m_follower) {
+                m_bMonitorGone = true;
+                return;
+            }
+            m_mixer.SetMixing(false);
+            m_history.SetMixing(false);
+        });
+    m_monitor->SkipFirst(kSkipFrames);
+    if (!m_monitor->Connect(source, FragmentMs(), player)) {
+        m_monitor.reset();
+        return false;
+    }
+    return true;
+}
+
+void CRecordingSession::DropMonitor()
+{
+    if (!m_monitor)
+        return;
+    if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit)
+        ReleaseHeld(true);
+    m_monitor.reset();
+    m_mixer.Reset();
+    m_aligner.NewMonitor();
+    m_bMonitorGone = false;
 }
 
 namespace {
@@ -215,6 +253,11 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
+    if (std::exchange(m_bMonitorGone, false) && m_follower) {
+        DropMonitor();
+        m_follower->SetFollowing(std::nullopt);
+        m_follower->Look();
+    }
     if (!m_monitor || !m_mixer.Mixing()) {
         TakeIn(frames, count);
         return;
@@ -387,6 +430,7 @@ bool CRecordingSession::Stop(QString* error)
     CPulseConnection::Lock lock(m_connection);
     if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit)
         ReleaseHeld(true);
+    m_follower.reset();
     m_input.reset();
     m_monitor.reset();
     if (std::exchange(m_bPaced, false) && m_connection.Loop())

@@ -1,6 +1,7 @@
 #pragma once
 #include "capture/sound/CCaptureStream.h"
 #include "capture/takes/CMp3Writer.h"
+#include "capture/sound/CPlayerFollower.h"
 #include "capture/sound/CSilenceSkipper.h"
 #include "capture/sound/CStreamAligner.h"
 #include "capture/sound/CStreamMixer.h"
@@ -49,6 +50,9 @@ public:
     // Silences longer than this many frames keep only that much of themselves (0: all of it).
     // The input on the left channel, the speakers on the right, each in mono (else mixed).
     void SetSplitChannels(bool split);
+    // Instead of a speaker, what one application plays (a case-insensitive part of its name or
+    // binary); set before Start.
+    void SetSpeakerApp(const QString& app) { m_strApp = app; }
     // The input is made from the speakers' own monitor (a virtual source): its frames carry the
     // time the sink took them, not the time it played them.
     void SetInputFedByMonitor(bool fed) { m_bInputFedByMonitor = fed; }
@@ -125,6 +129,11 @@ private:
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
     bool FinishWriter(QString* error);
     void OnMonitor(const int16_t* frames, size_t count, int64_t index);
+    // Records the speakers from source (player: only that application's stream); false when
+    // the server refuses.
+    bool ConnectMonitor(const QString& source, std::optional<uint32_t> player);
+    // The application's stream has gone: its sound so far goes into the take, then silence.
+    void DropMonitor();
     // Follows how long the input has been silent, and says when that starts and ends.
     void WatchSilence(int peak, size_t count);
     void Fault(const QString& reason);
@@ -141,6 +150,9 @@ private:
     bool m_bSaidSilent = false;
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CCaptureStream> m_monitor;
+    QString m_strApp;
+    std::unique_ptr<CPlayerFollower> m_follower;
+    bool m_bMonitorGone = false; // the application's stream failed: to be dropped
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;

@@ -90,6 +90,13 @@ void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
     print("Speakers", Speakers(capture, pulse));
     print("Audio devices", Devices(capture, pulse));
     print("Input ports", Ports(capture, pulse, -1));
+    if (!pulse)
+        return;
+    std::printf("Applications playing:\n");
+    for (const CPulseConnection::Player& p : pulse->Applications())
+        std::printf("  %s\n", qPrintable(p.binary.isEmpty() || p.binary == p.application
+                                              ? p.application
+                                              : QStringLiteral("%1 (%2)").arg(p.application.isEmpty() ? p.binary : p.application, p.binary)));
 }
 
 // Which entry a word of the command line means: an index that --list prints (−1: what the
@@ -163,6 +170,12 @@ int main(int argc, char* argv[])
                                      CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
+    const QCommandLineOption application(
+        {QStringLiteral("a"), QStringLiteral("app")},
+        CaptureTool::tr("Instead of everything the speaker plays, mix in only what one application plays: a part of "
+                        "its name or program, as --list prints them, in any case. Its streams are followed as they "
+                        "come and go; while it plays nothing, its part is silent."),
+        QStringLiteral("NAME"));
     const QCommandLineOption splitChannels(
         QStringLiteral("split-channels"),
         CaptureTool::tr("Put the input on the left channel and the speaker on the right, each mixed down to mono, "
@@ -186,7 +199,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
     const QList<QCommandLineOption> options{help,   list,    output,      device,        pin,
-                                            speaker, noMix,  splitChannels, format,     bitrate,
+                                            speaker, application, noMix,  splitChannels, format,     bitrate,
                                             time,   skipSilence, version,     recover};
     parser.addOptions(options);
     const auto wrong = [](const QString& why) {
@@ -212,6 +225,9 @@ int main(int argc, char* argv[])
     }
     if (!parser.positionalArguments().isEmpty())
         return wrong(CaptureTool::tr("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+    if (parser.isSet(application) && (parser.isSet(noMix) || parser.value(application).trimmed().isEmpty()))
+        return wrong(parser.isSet(noMix) ? CaptureTool::tr("--app and --no-mix exclude each other")
+                                         : CaptureTool::tr("--app takes a part of an application's name"));
     if (parser.isSet(recover)) {
         int code = 0;
         for (const CTakeRecovery::Outcome& outcome : CTakeRecovery::RecoverAll()) {
@@ -315,6 +331,7 @@ int main(int argc, char* argv[])
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);
             pulse->SetSplitChannels(parser.isSet(splitChannels));
+            pulse->SetSpeakerApp(parser.value(application));
         }
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
         capture.SetSpeakerDevice(nSpeaker);

@@ -51,9 +51,13 @@ CCaptureStream::~CCaptureStream()
 
 // Without ADJUST_LATENCY the server hands a fragment over only when its own (often seconds
 // long) source buffer is due; with it, the source runs at the fragment's latency.
-bool CCaptureStream::Connect(const QString& source, int fragmentMs)
+bool CCaptureStream::Connect(const QString& source, int fragmentMs, std::optional<uint32_t> player)
 {
     if (!m_stream)
+        return false;
+    // The server ends the stream when the player goes; DONT_MOVE keeps it from being moved to
+    // another source then.
+    if (player && pa_stream_set_monitor_stream(m_stream, *player) < 0)
         return false;
     m_nFragmentMs = m_nAskedMs = fragmentMs;
     const pa_buffer_attr attr = Fragment(fragmentMs);

@@ -29,7 +29,8 @@ public:
 
     // fragmentMs: how much sound the server gathers before it hands it over. The server wakes
     // for every fragment of every client, so a larger one lets it (and us) sleep longer.
-    bool Connect(const QString& source, int fragmentMs);
+    // player: record only that sink input from the sink's monitor (none: all of the source).
+    bool Connect(const QString& source, int fragmentMs, std::optional<uint32_t> player = std::nullopt);
     // Asks for another fragment size while recording; the sound goes on without a gap.
     void SetFragment(int fragmentMs);
     // The fragment size the server granted, in frames; 0 until it has answered.

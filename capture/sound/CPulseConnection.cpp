@@ -176,6 +176,7 @@ std::vector<CPulseConnection::Device> ListDevices(CPulseLoop* loop, pa_context* 
                 return;
             }
             CPulseConnection::Device d;
+            d.index = i->index;
             d.name = Str(i->name);
             d.description = Str(i->description);
             ReadDevice(i, d);
@@ -203,6 +204,31 @@ std::vector<CPulseConnection::Device> CPulseConnection::Sources()
         return {};
     Lock lock(*this);
     return ListDevices<pa_source_info>(m_loop.get(), m_context, pa_context_get_source_info_list);
+}
+
+std::vector<CPulseConnection::Player> CPulseConnection::Players()
+{
+    if (!IsReady())
+        return {};
+    struct Ctx {
+        Waiter w;
+        std::vector<Player> out;
+    } ctx{{m_loop.get()}, {}};
+    Lock lock(*this);
+    pa_operation* op = pa_context_get_sink_input_info_list(
+        m_context,
+        [](pa_context*, const pa_sink_input_info* i, int eol, void* u) {
+            auto* c = static_cast<Ctx*>(u);
+            if (eol) {
+                c->w.Signal();
+                return;
+            }
+            c->out.push_back({i->index, i->sink, Str(pa_proplist_gets(i->proplist, PA_PROP_APPLICATION_NAME)),
+                              Str(pa_proplist_gets(i->proplist, PA_PROP_APPLICATION_PROCESS_BINARY)), i->corked != 0});
+        },
+        &ctx);
+    Wait(m_loop.get(), op, ctx.w);
+    return ctx.out;
 }
 
 CPulseConnection::Defaults CPulseConnection::ServerDefaults()

@@ -23,6 +23,7 @@ public:
         uint32_t priority = 0;
     };
     struct Device {
+        uint32_t index = 0; // the server's, for this connection's life
         QString name;
         QString description;
         QString monitorSource; // sinks only
@@ -60,6 +61,21 @@ public:
         QString source;
     };
     Defaults ServerDefaults();
+    // A stream an application plays (a sink input).
+    struct Player {
+        uint32_t index = 0;
+        uint32_t sink = 0;
+        QString application; // application.name
+        QString binary;      // application.process.binary
+        bool corked = false;
+        // Whether it belongs to the application named (a case-insensitive part of either name).
+        bool Matches(const QString& name) const
+        {
+            return !name.isEmpty()
+                   && (application.contains(name, Qt::CaseInsensitive) || binary.contains(name, Qt::CaseInsensitive));
+        }
+    };
+    std::vector<Player> Players();
     bool SetSourcePort(const QString& source, const QString& port);
 
     CPulseLoop* Loop() const { return m_loop.get(); }

@@ -54,6 +54,14 @@ public:
     // when both streams had run long enough for their timing to hold. A late answer can only
     // make a start look later, so the earliest of recent rounds counts.
     void NoteStarts(double input, double monitor, bool settled);
+    // The speakers come from a new stream: its numbers and timing start anew.
+    void NewMonitor()
+    {
+        m_rough = {};
+        m_settled = {};
+        m_bSettledPlaced = false;
+        Restart();
+    }
     // The input stalled and came back: its start is told anew.
     void InputResumed()
     {

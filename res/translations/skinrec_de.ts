@@ -881,6 +881,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Abschreiben und Schneiden).</translation>
     </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
+        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt, ist ihr Teil still.</translation>
+    </message>
+    <message>
+        <source>--app and --no-mix exclude each other</source>
+        <translation>--app und --no-mix schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--app takes a part of an application&apos;s name</source>
+        <translation>--app erwartet einen Teil des Namens einer Anwendung</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

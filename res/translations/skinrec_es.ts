@@ -881,6 +881,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Poner la entrada en el canal izquierdo y el altavoz en el derecho, cada uno reducido a mono, en lugar de mezclarlos (para transcribir y editar).</translation>
     </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
+        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
+    </message>
+    <message>
+        <source>--app and --no-mix exclude each other</source>
+        <translation>--app y --no-mix se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>--app takes a part of an application&apos;s name</source>
+        <translation>--app espera una parte del nombre de una aplicación</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

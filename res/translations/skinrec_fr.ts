@@ -881,6 +881,18 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Mettre l&apos;entrée sur le canal gauche et le haut-parleur sur le droit, chacun réduit en mono, au lieu de les mixer (pour la transcription et le montage).</translation>
     </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
+        <translation>Au lieu de tout ce que joue le haut-parleur, mélanger seulement ce que joue une application : une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules. Ses flux sont suivis à mesure qu’ils vont et viennent ; tant qu’elle ne joue rien, sa part est silencieuse.</translation>
+    </message>
+    <message>
+        <source>--app and --no-mix exclude each other</source>
+        <translation>--app et --no-mix s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--app takes a part of an application&apos;s name</source>
+        <translation>--app attend une partie du nom d’une application</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

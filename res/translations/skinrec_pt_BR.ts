@@ -881,6 +881,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Colocar a entrada no canal esquerdo e o alto-falante no direito, cada um reduzido a mono, em vez de mixá-los (para transcrição e edição).</translation>
     </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
+        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
+    </message>
+    <message>
+        <source>--app and --no-mix exclude each other</source>
+        <translation>--app e --no-mix se excluem mutuamente</translation>
+    </message>
+    <message>
+        <source>--app takes a part of an application&apos;s name</source>
+        <translation>--app espera uma parte do nome de um aplicativo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

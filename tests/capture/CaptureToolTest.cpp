@@ -351,3 +351,64 @@ TEST_F(PulseCaptureTest, SkippingSilenceKeepsEachToneWholeAndShortensThePause)
 }
 
 } // namespace
+
+// One application's sound, and no other's: two players with tones of their own play into the
+// speaker beside its own feed. With --app only the chosen one is on the speakers' channel; when
+// it stops its part is silent, and when it plays again (a new stream) it is followed.
+TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
+{
+    const auto tone = [&](const char* name, int hz) {
+        std::vector<int16_t> samples(44100 * 30);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / 44100));
+        EXPECT_TRUE(PulseServer::WriteWav(File(name), samples));
+        return File(name);
+    };
+    const QString alphaTone = tone("alpha.wav", 2000), betaTone = tone("beta.wav", 3000);
+    const auto play = [](QProcess& player, const char* name, const QString& wav) {
+        player.start("paplay", {QStringLiteral("--client-name=%1").arg(name), "--latency-msec=100", "-d", "speaker", wav});
+        ASSERT_TRUE(player.waitForStarted());
+    };
+    QProcess alpha, beta, again, tool;
+    play(alpha, "Alpha", alphaTone);
+    play(beta, "Beta", betaTone);
+    QTest::qWait(700);
+
+    QProcess lister;
+    lister.start(SKINREC_CAPTURE_TOOL, {"--list"});
+    ASSERT_TRUE(lister.waitForFinished(15000));
+    const QString list = QString::fromUtf8(lister.readAllStandardOutput());
+    const QString playing = list.section(QStringLiteral("Applications playing:\n"), 1);
+    EXPECT_TRUE(playing.contains(QStringLiteral("  Alpha (pacat)\n")) && playing.contains(QStringLiteral("  Beta (pacat)\n")))
+        << list.toStdString();
+    EXPECT_EQ(RunTool({"-a", "alpha", "--no-mix", "-o", File("no.wav"), "-t", "1"}).first, 2);
+
+    const QString path = File("alpha-only.wav");
+    tool.start(SKINREC_CAPTURE_TOOL, {"-a", "alpha", "--split-channels", "-o", path, "-t", "9"});
+    ASSERT_TRUE(tool.waitForStarted());
+    QTest::qWait(3000);
+    alpha.kill();
+    alpha.waitForFinished();
+    QTest::qWait(3000);
+    play(again, "Alpha", alphaTone);
+    ASSERT_TRUE(tool.waitForFinished(20000)) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    again.kill();
+    beta.kill();
+    again.waitForFinished();
+    beta.waitForFinished();
+
+    const DecodedAudio take = DecodeWithFfmpeg(path);
+    ASSERT_TRUE(take.ok);
+    const auto level = [&](double hz, double from, double to) {
+        return ToneLevel(take.right, take.rate, hz, size_t(from * double(take.rate)), size_t((to - from) * double(take.rate)));
+    };
+    EXPECT_GT(level(2000, 0.5, 2.0), 0.1);
+    EXPECT_LT(level(2000, 3.8, 5.2), 0.005); // gone: silence
+    EXPECT_GT(level(2000, 7.0, 8.5), 0.1);   // back, and followed
+    for (const double from : {0.5, 2.0, 3.5, 5.0, 6.5, 8.0}) {
+        EXPECT_LT(level(3000, from, from + 1), 0.005) << from; // the other application, never
+        EXPECT_LT(level(1000, from, from + 1), 0.005) << from; // nor the rest of the speaker
+        EXPECT_GT(ToneLevel(take.left, take.rate, 440, size_t(from * double(take.rate)), size_t(take.rate)), 0.1) << from;
+    }
+}
