@@ -76,6 +76,23 @@ QString CDeviceChoices::Fill()
     FillList(m_dialog.m_cboSpeaker, m_speakers, RowOf(m_speakers, speaker.name, &speakerMissing));
     if (speakerMissing)
         notices << SpeakerMissing(Described(speaker), m_speakers.front().description);
+    // Then each application playing now, and the one chosen even while it plays nothing.
+    m_applications.clear();
+    for (const CPulseConnection::Player& player : m_control.Applications()) {
+        const QString name = player.application.isEmpty() ? player.binary : player.application;
+        if (!m_applications.contains(name))
+            m_applications << name;
+    }
+    const QString application = RememberedChoices::SpeakerApplication();
+    if (!application.isEmpty() && !m_applications.contains(application))
+        m_applications << application;
+    {
+        const QSignalBlocker quiet(m_dialog.m_cboSpeaker);
+        for (const QString& name : m_applications)
+            m_dialog.m_cboSpeaker->addItem(OnlyApplication(name));
+        if (!application.isEmpty())
+            m_dialog.m_cboSpeaker->setCurrentIndex(int(m_speakers.size()) + int(m_applications.indexOf(application)));
+    }
 
     FillPorts();
     return notices.join(QLatin1Char(' '));
@@ -106,6 +123,16 @@ void CDeviceChoices::OnPortChosen(int row)
 
 void CDeviceChoices::OnSpeakerChosen(int row)
 {
-    if (row >= 0 && size_t(row) < m_speakers.size())
+    if (row >= 0 && size_t(row) < m_speakers.size()) {
         RememberedChoices::RememberSpeaker({m_speakers[size_t(row)].name, m_speakers[size_t(row)].description});
+        RememberedChoices::RememberSpeakerApplication(QString());
+    } else if (const qsizetype app = row - qsizetype(m_speakers.size()); app >= 0 && app < m_applications.size()) {
+        RememberedChoices::RememberSpeakerApplication(m_applications[app]);
+    }
+}
+
+void CDeviceChoices::ApplyApplication()
+{
+    const qsizetype app = m_dialog.m_cboSpeaker ? m_dialog.m_cboSpeaker->currentIndex() - qsizetype(m_speakers.size()) : -1;
+    m_control.SetSpeakerApp(app >= 0 && app < m_applications.size() ? m_applications[app] : QString());
 }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CDeviceSettingsDlg;
@@ -22,6 +23,10 @@ public:
     // "Microphone 'A' is not connected; using 'B'", and the same of speakers.
     static QString InputMissing(const QString& chosen, const QString& used);
     static QString SpeakerMissing(const QString& chosen, const QString& used);
+    // The speakers' row for what one application plays.
+    static QString OnlyApplication(const QString& name) { return tr("Only %1").arg(name); }
+    // Tells the capture control which application the speakers' list has chosen (none: a speaker).
+    void ApplyApplication();
 
 private:
     void FillPorts();
@@ -34,4 +39,5 @@ private:
     // The lists' rows, as filled.
     std::vector<CPulseConnection::Device> m_inputs, m_speakers;
     std::vector<CPulseConnection::Port> m_ports;
+    QStringList m_applications; // the speakers' list's rows after the speakers
 };

@@ -538,6 +538,8 @@ void CRecorderDlg::StartRecording(bool askForFile)
 
     m_capture.SetSpeakerMixing(m_dlgDeviceSettings.m_bMixWithSpeaker ? 1 : 0);
     m_capture.SetSpeakerDevice(selected(m_dlgDeviceSettings.m_cboSpeaker));
+    if (m_devices)
+        m_devices->ApplyApplication();
     if (m_dlgDeviceSettings.m_bShowWaveForm) {
         m_capture.SetWaveFormHost(int32_t(winId()));
         m_capture.SetWaveFormEnabled(1);

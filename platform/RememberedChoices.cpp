@@ -31,6 +31,8 @@ QString InputPort() { return Store().value(QStringLiteral("input/port")).toStrin
 void RememberInputPort(const QString& name) { Store().setValue(QStringLiteral("input/port"), name); }
 Device Speaker() { return ReadDevice(QStringLiteral("speaker")); }
 void RememberSpeaker(const Device& device) { WriteDevice(QStringLiteral("speaker"), device); }
+QString SpeakerApplication() { return Store().value(QStringLiteral("speaker/application")).toString(); }
+void RememberSpeakerApplication(const QString& name) { Store().setValue(QStringLiteral("speaker/application"), name); }
 bool Mixing() { return Store().value(QStringLiteral("speaker/mixing"), true).toBool(); }
 void RememberMixing(bool mixing) { Store().setValue(QStringLiteral("speaker/mixing"), mixing); }
 bool SkipSilence() { return Store().value(QStringLiteral("takes/skip-silence"), false).toBool(); }

@@ -21,6 +21,9 @@ QString InputPort();
 void RememberInputPort(const QString& name);
 Device Speaker();
 void RememberSpeaker(const Device& device);
+// Instead of the speakers, what one application plays (its name); empty: the speakers.
+QString SpeakerApplication();
+void RememberSpeakerApplication(const QString& name);
 // Whether the speakers are mixed in (yes unless said otherwise), and whether silence is skipped.
 bool Mixing();
 void RememberMixing(bool mixing);

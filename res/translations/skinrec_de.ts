@@ -61,6 +61,10 @@
         <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
         <translation>Lautsprecher „%1“ sind nicht angeschlossen; „%2“ werden verwendet</translation>
     </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Nur %1</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSettingsDlg</name>
@@ -159,6 +163,10 @@
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
         <translation>Jede Quelle auf einem eigenen Kanal, in Mono, statt gemischt: zum Abschreiben und Schneiden</translation>
+    </message>
+    <message>
+        <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
+        <translation>Die Lautsprecher, deren Ton eingemischt wird, im Gleichlauf mit dem Eingang; oder „Nur“ eine Anwendung, die jetzt wiedergibt, verfolgt, wie sie startet und stoppt</translation>
     </message>
 </context>
 <context>

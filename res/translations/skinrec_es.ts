@@ -61,6 +61,10 @@
         <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
         <translation>Los altavoces «%1» no están conectados; se usan «%2»</translation>
     </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Solo %1</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSettingsDlg</name>
@@ -159,6 +163,10 @@
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
         <translation>Cada fuente en su propio canal, en mono, en lugar de mezcladas: para transcribir y editar</translation>
+    </message>
+    <message>
+        <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
+        <translation>Los altavoces cuyo sonido se mezcla, alineado con la entrada; o «Solo» una aplicación que reproduce ahora, seguida según empieza y se detiene</translation>
     </message>
 </context>
 <context>

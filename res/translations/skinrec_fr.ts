@@ -61,6 +61,10 @@
         <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
         <translation>Les haut-parleurs « %1 » ne sont pas branchés ; « %2 » sont utilisés</translation>
     </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Seulement %1</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSettingsDlg</name>
@@ -159,6 +163,10 @@
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
         <translation>Chaque source sur son propre canal, en mono, au lieu d&apos;être mixée : pour la transcription et le montage</translation>
+    </message>
+    <message>
+        <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
+        <translation>Les haut-parleurs dont le son est mélangé, aligné sur l’entrée ; ou « Seulement » une application qui joue maintenant, suivie à mesure qu’elle démarre et s’arrête</translation>
     </message>
 </context>
 <context>

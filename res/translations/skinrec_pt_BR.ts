@@ -61,6 +61,10 @@
         <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
         <translation>Os alto-falantes “%1” não estão conectados; usando “%2”</translation>
     </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Somente %1</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSettingsDlg</name>
@@ -159,6 +163,10 @@
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
         <translation>Cada fonte em seu próprio canal, em mono, em vez de mixadas: para transcrição e edição</translation>
+    </message>
+    <message>
+        <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
+        <translation>Os alto-falantes cujo som é mixado, alinhado com a entrada; ou “Somente” um aplicativo que reproduz agora, seguido conforme começa e para</translation>
     </message>
 </context>
 <context>

@@ -132,4 +132,49 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
     }
 }
 
+
+// The speakers' list offers each application playing now: the take then holds its sound alone
+// beside the input, and the choice holds for the next run even while it plays nothing.
+TEST(RememberedChoices, OneApplicationChosenInTheListIsRecordedAndRemembered)
+{
+    QTemporaryDir folder;
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath("Blue.skn"));
+    std::vector<int16_t> tone(44100 * 20);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = int16_t(16384 * std::sin(2 * M_PI * 2000 * double(i) / 44100));
+    const QString wav = folder.filePath("alpha.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, tone));
+    QProcess alpha;
+    alpha.start("paplay", {"--client-name=Alpha", "--latency-msec=100", "-d", "speaker", wav});
+    QTest::qWait(500);
+    CScriptedPlatformUi ui;
+    {
+        auto dlg = StartWindow(ui, folder.path());
+        CDeviceSettingsDlg& devices = dlg->m_dlgDeviceSettings;
+        Pick(devices.m_cboSpeaker, CDeviceChoices::OnlyApplication("Alpha"));
+        const QString take = folder.filePath("alpha.mp3");
+        ui.m_saveAnswers.push_back(take);
+        dlg->OnSkinButton("BUTTON_PLAY");
+        QTest::qWait(3000);
+        dlg->OnSkinButton("BUTTON_STOP");
+        const DecodedMp3 mp3 = DecodeMp3(take);
+        ASSERT_TRUE(mp3.ok);
+        const size_t half = mp3.left.size() / 2;
+        EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 2000, half), 0.1);  // the application
+        EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 440, half), 0.1);   // and the input
+        EXPECT_LT(ToneLevel(mp3.left, mp3.rate, 1000, half), 0.01); // not the rest of the speaker
+    }
+    alpha.kill();
+    alpha.waitForFinished();
+    {
+        auto dlg = StartWindow(ui, folder.path());
+        EXPECT_EQ(dlg->m_dlgDeviceSettings.m_cboSpeaker->currentText(), CDeviceChoices::OnlyApplication("Alpha"));
+        EXPECT_EQ(RememberedChoices::SpeakerApplication(), "Alpha");
+        Pick(dlg->m_dlgDeviceSettings.m_cboSpeaker, "Speaker");
+        EXPECT_EQ(RememberedChoices::SpeakerApplication(), "");
+    }
+}
+
 } // namespace
