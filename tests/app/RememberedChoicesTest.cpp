@@ -2,6 +2,7 @@
 #include "CScriptedPlatformUi.h"
 #include "Mp3Decode.h"
 #include "PulseServer.h"
+#include "TestTones.h"
 #include "ZipBuilder.h"
 #include "app/CDeviceChoices.h"
 #include "app/CRecorderDlg.h"
@@ -56,11 +57,8 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
     QStringList usb = server.AddSource("usbmic", "USB Audio");
     for (const char* package : {"Blue.skn", "Purple.zip"})
         ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath(package));
-    std::vector<int16_t> tone(44100 * 4);
-    for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = int16_t(16384 * std::sin(2 * M_PI * 660 * double(i) / 44100));
     const QString wav = folder.filePath("usb.wav");
-    ASSERT_TRUE(PulseServer::WriteWav(wav, tone));
+    ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(660, 4)));
     CScriptedPlatformUi ui;
 
     // The first run: the USB microphone, the headphones unmixed, silence skipped, 192 kbit/s, Purple.
@@ -141,11 +139,8 @@ TEST(RememberedChoices, OneApplicationChosenInTheListIsRecordedAndRemembered)
     PulseServer server;
     ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
     ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath("Blue.skn"));
-    std::vector<int16_t> tone(44100 * 20);
-    for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = int16_t(16384 * std::sin(2 * M_PI * 2000 * double(i) / 44100));
     const QString wav = folder.filePath("alpha.wav");
-    ASSERT_TRUE(PulseServer::WriteWav(wav, tone));
+    ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(2000, 20)));
     QProcess alpha;
     alpha.start("paplay", {"--client-name=Alpha", "--latency-msec=100", "-d", "speaker", wav});
     QTest::qWait(500);

@@ -2,6 +2,7 @@
 // takes, skipping silence, signals, and what it refuses.
 #include "FfmpegDecode.h"
 #include "PulseCaptureFixture.h"
+#include "TestTones.h"
 #include "capture/takes/TakeFormat.h"
 
 #include <QDir>
@@ -358,10 +359,7 @@ TEST_F(PulseCaptureTest, SkippingSilenceKeepsEachToneWholeAndShortensThePause)
 TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
 {
     const auto tone = [&](const char* name, int hz) {
-        std::vector<int16_t> samples(44100 * 30);
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / 44100));
-        EXPECT_TRUE(PulseServer::WriteWav(File(name), samples));
+        EXPECT_TRUE(PulseServer::WriteWav(File(name), MonoTone(hz, 30)));
         return File(name);
     };
     const QString alphaTone = tone("alpha.wav", 2000), betaTone = tone("beta.wav", 3000);

@@ -1,4 +1,5 @@
 #include "PulseServer.h"
+#include "TestTones.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,14 +14,7 @@
 namespace {
 
 // A mono 16-bit WAV of a sine tone at half scale.
-bool WriteTone(const QString& path, int hz, int seconds)
-{
-    constexpr int rate = 44100;
-    std::vector<int16_t> samples(size_t(rate * seconds));
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / rate));
-    return PulseServer::WriteWav(path, samples);
-}
+bool WriteTone(const QString& path, int hz, int seconds) { return PulseServer::WriteWav(path, MonoTone(hz, seconds)); }
 
 } // namespace
 

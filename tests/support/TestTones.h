@@ -14,3 +14,12 @@ inline std::vector<int16_t> StereoTones(size_t frames)
     }
     return out;
 }
+
+// A mono sine tone at half scale.
+inline std::vector<int16_t> MonoTone(double hz, double seconds)
+{
+    std::vector<int16_t> out(size_t(44100 * seconds));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = int16_t(16384 * std::sin(2 * M_PI * hz * double(i) / 44100));
+    return out;
+}
