@@ -6,6 +6,7 @@
 #include "FfmpegDecode.h"
 #include "PulseCaptureFixture.h"
 #include "capture/takes/TakeFormat.h"
+#include "capture/views/CStatusView.h"
 
 #include <QProcess>
 #include <algorithm>
@@ -46,6 +47,8 @@ struct Offsets {
     std::vector<double> ms; // the speakers' copy less the microphone's, per click, in take order
     size_t unpaired = 0;    // clicks with one copy only
     size_t clicks = 0;
+    double seconds = 0;
+    std::vector<double> inputOnly; // where the microphone's copies without a speakers' copy lie
 
     double Median() const
     {
@@ -75,7 +78,17 @@ Offsets Pair(const QString& path)
         else
             ++o.unpaired;
     }
-    o.unpaired += input.size() > o.ms.size() ? input.size() - o.ms.size() : 0;
+    for (const double m : input) {
+        const bool paired = std::any_of(speakers.begin(), speakers.end(),
+                                        [&](double s) { return std::abs(m - s) < kClickEvery / 2; });
+        if (!paired) {
+            o.inputOnly.push_back(m);
+            ++o.unpaired;
+        }
+    }
+    o.seconds = take.Seconds();
+    for (const double m : o.inputOnly)
+        std::fprintf(stderr, "  the microphone's click at %.3f s has no speakers' copy\n", m);
     std::fprintf(stderr, "%s: %.2f s, %zu clicks, offsets (ms) median %.2f spread %.2f, %zu unpaired\n",
                  qPrintable(path.section('/', -1)), take.Seconds(), o.clicks, o.Median(), o.Spread(), o.unpaired);
     return o;
@@ -112,10 +125,16 @@ protected:
         QTest::qWait(500);
     }
 
-    static void ExpectAligned(const Offsets& o, size_t atLeast)
+    // edges: where the take paused or stopped. Input held there for the speakers' frames of its
+    // instant goes in at once, so a click in its last fragment may lack the speakers' copy.
+    static void ExpectAligned(const Offsets& o, size_t atLeast, std::vector<double> edges = {})
     {
         EXPECT_GE(o.clicks, atLeast);
-        EXPECT_EQ(o.unpaired, 0u);
+        edges.push_back(o.seconds);
+        size_t atEdges = 0;
+        for (const double m : o.inputOnly)
+            atEdges += std::any_of(edges.begin(), edges.end(), [&](double e) { return m <= e && m > e - 0.5; }) ? 1 : 0;
+        EXPECT_EQ(o.unpaired, atEdges);
         EXPECT_LE(std::abs(o.Median()), 5.0);
         EXPECT_LE(o.Spread(), 5.0);
     }
@@ -165,6 +184,7 @@ TEST_F(AlignmentTest, TheAlignmentHoldsForAMinuteAcrossSwitchesAndAPause)
     QTest::qWait(15000);
     m_capture.showNormal();
     QTest::qWait(15000);
+    const double pausedAt = m_control->StatusView()->Elapsed();
     m_capture.Pause();
     QTest::qWait(1500);
     ASSERT_EQ(m_capture.Start(), 1);
@@ -172,7 +192,7 @@ TEST_F(AlignmentTest, TheAlignmentHoldsForAMinuteAcrossSwitchesAndAPause)
     m_capture.Stop();
 
     const Offsets o = Pair(path);
-    ExpectAligned(o, size_t(58 / kClickEvery));
+    ExpectAligned(o, size_t(58 / kClickEvery), {pausedAt + 0.1});
     // No drift: the first quarter's clicks lie where the last quarter's do.
     const size_t quarter = o.ms.size() / 4;
     ASSERT_GT(quarter, 10u);
