@@ -101,58 +101,56 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         m_input.reset();
         return false;
     }
-    m_bMonitorGone = false;
-    if (!m_strApp.isEmpty()) {
-        // One application's sound: silence while it plays nothing, its streams as they come.
-        m_mixer.SetMixing(true);
-        m_follower = std::make_unique<CPlayerFollower>(
-            m_connection.Context(), m_strApp,
-            [this](const QString& source, uint32_t player) {
-                if (!m_monitor && !ConnectMonitor(source, player))
-                    m_follower->SetFollowing(std::nullopt);
-            },
-            [this] { DropMonitor(); });
-        m_follower->Look();
-    } else if (!monitorSource.isEmpty()) {
-        ConnectMonitor(monitorSource, std::nullopt); // the speakers are a bonus: else the input alone
-    }
-    m_history.SetMixing(m_monitor != nullptr || m_follower);
-    return true;
-}
-
-bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
-{
-    m_monitor = std::make_unique<CCaptureStream>(
-        m_connection.Context(), "skinrec speaker monitor",
-        [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
-        [this](bool) {
+    m_failedPlayers.clear();
+    m_speakers = std::make_unique<CMonitorBus>(
+        m_connection.Context(), m_connection.Loop(), [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
+        [this](std::optional<uint32_t> player, bool) {
             // Speakers that go away end the mixing, not the recording; an application's stream
-            // that goes gives way to its next one.
-            if (m_follower) {
-                m_bMonitorGone = true;
+            // that fails is dropped (outside its own callback), and found again if it plays on.
+            if (player) {
+                m_failedPlayers.push_back(*player);
                 return;
             }
             m_mixer.SetMixing(false);
             m_history.SetMixing(false);
         });
-    m_monitor->SkipFirst(kSkipFrames);
-    if (!m_monitor->Connect(source, FragmentMs(), player)) {
-        m_monitor.reset();
-        return false;
+    if (!m_strApp.isEmpty()) {
+        // One application's sound: silence while it plays nothing, its streams as they come.
+        m_mixer.SetMixing(true);
+        m_follower = std::make_unique<CPlayerFollower>(
+            m_connection.Context(), m_connection.Loop(), m_strApp,
+            [this](const QString& source, uint32_t player) {
+                if (!ConnectMonitor(source, player))
+                    m_follower->Forget(player);
+            },
+            [this](uint32_t player) { DropMonitor(player); });
+        m_follower->Look();
+    } else if (!monitorSource.isEmpty()) {
+        ConnectMonitor(monitorSource, std::nullopt); // the speakers are a bonus: else the input alone
     }
+    m_history.SetMixing(Monitoring() || m_follower);
     return true;
 }
 
-void CRecordingSession::DropMonitor()
+bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
 {
-    if (!m_monitor)
+    // A sink's monitor starts with the device's noise; an application's stream with its sound.
+    if (!m_speakers->Add(source, FragmentMs(), player, player ? 0 : kSkipFrames))
+        return false;
+    m_timingAsked = {}; // a new member waits for its timing: ask at once
+    return true;
+}
+
+void CRecordingSession::DropMonitor(uint32_t player)
+{
+    m_speakers->Remove(player);
+    if (!m_speakers->Empty())
         return;
     if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit)
         ReleaseHeld(true);
-    m_monitor.reset();
+    m_speakers->Clear();
     m_mixer.Reset();
     m_aligner.NewMonitor();
-    m_bMonitorGone = false;
 }
 
 namespace {
@@ -173,7 +171,7 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
         return;
     if (m_bViewsShown)
         m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
-    m_mixer.PushMonitor(frames, count, index);
+    m_mixer.AddMonitor(frames, count, index);
     TakeTimings();
     ReleaseHeld(false);
     // The take's time line stays whole while the input gives nothing: the speakers go on into
@@ -206,29 +204,27 @@ CStreamAligner::Take CRecordingSession::TakeAligned()
 // the server makes. A round not answered within three seconds is given up.
 void CRecordingSession::AskTimings()
 {
-    if (!m_monitor || !m_mixer.Mixing())
+    if (!Monitoring() || !m_mixer.Mixing())
         return;
     const auto now = std::chrono::steady_clock::now();
-    const bool settled = m_input->LastTiming() && m_input->LastTiming()->settled && m_monitor->LastTiming()
-                         && m_monitor->LastTiming()->settled;
+    const bool settled = m_input->LastTiming() && m_input->LastTiming()->settled && m_speakers->Settled();
     if (now - m_timingAsked < (m_bTimingDue ? std::chrono::seconds(3)
                                : settled    ? std::chrono::seconds(1)
                                             : std::chrono::milliseconds(250)))
         return;
     m_timingAsked = now;
     m_nInputAnswers = m_input->TimingAnswers() + (m_input->AskTiming() ? 1 : 0);
-    m_nMonitorAnswers = m_monitor->TimingAnswers() + (m_monitor->AskTiming() ? 1 : 0);
+    m_speakers->AskTiming();
     m_bTimingDue = true;
 }
 
 void CRecordingSession::TakeTimings()
 {
-    if (!m_bTimingDue || !m_monitor || m_input->TimingAnswers() < m_nInputAnswers
-        || m_monitor->TimingAnswers() < m_nMonitorAnswers)
+    if (!m_bTimingDue || !Monitoring() || m_input->TimingAnswers() < m_nInputAnswers || !m_speakers->Answered())
         return;
     m_bTimingDue = false;
     const auto& input = m_input->LastTiming();
-    const auto& monitor = m_monitor->LastTiming();
+    const auto monitor = m_speakers->NoteRound();
     if (!input || !monitor)
         return;
     // A source made from the speakers' monitor took its frames when the sink did: they play
@@ -240,8 +236,8 @@ void CRecordingSession::TakeTimings()
 void CRecordingSession::ReleaseHeld(bool force)
 {
     // Without the speakers there is nothing to wait for.
-    const bool mixing = m_monitor && m_mixer.Mixing();
-    m_aligner.Release(m_mixer.MonitorEnd(), force || !mixing, TakeAligned());
+    const bool mixing = Monitoring() && m_mixer.Mixing();
+    m_aligner.Release(mixing ? m_speakers->End(m_mixer.MonitorEnd()) : 0, force || !mixing, TakeAligned());
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)
@@ -253,12 +249,14 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
-    if (std::exchange(m_bMonitorGone, false) && m_follower) {
-        DropMonitor();
-        m_follower->SetFollowing(std::nullopt);
+    if (!m_failedPlayers.empty() && m_follower) {
+        for (const uint32_t player : std::exchange(m_failedPlayers, {})) {
+            DropMonitor(player);
+            m_follower->Forget(player);
+        }
         m_follower->Look();
     }
-    if (!m_monitor || !m_mixer.Mixing()) {
+    if (!Monitoring() || !m_mixer.Mixing()) {
         TakeIn(frames, count);
         return;
     }
@@ -380,9 +378,10 @@ void CRecordingSession::SetViewsShown(bool shown)
     if (shown && !m_bViewsShown)
         m_history.Clear();
     m_bViewsShown = shown;
-    for (CCaptureStream* stream : {m_input.get(), m_monitor.get()})
-        if (stream)
-            stream->SetFragment(FragmentMs());
+    if (m_input)
+        m_input->SetFragment(FragmentMs());
+    if (m_speakers)
+        m_speakers->SetFragment(FragmentMs());
     if (m_bPaced && m_connection.Loop())
         m_connection.Loop()->SetPace(FragmentMs());
 }
@@ -432,7 +431,7 @@ bool CRecordingSession::Stop(QString* error)
         ReleaseHeld(true);
     m_follower.reset();
     m_input.reset();
-    m_monitor.reset();
+    m_speakers.reset();
     if (std::exchange(m_bPaced, false) && m_connection.Loop())
         m_connection.Loop()->SetPace(0);
     EncodePending();

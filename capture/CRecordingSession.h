@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/sound/CCaptureStream.h"
+#include "capture/sound/CMonitorBus.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPlayerFollower.h"
 #include "capture/sound/CSilenceSkipper.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CPulseConnection;
 class CSampleHistory;
@@ -129,11 +131,13 @@ private:
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
     bool FinishWriter(QString* error);
     void OnMonitor(const int16_t* frames, size_t count, int64_t index);
-    // Records the speakers from source (player: only that application's stream); false when
+    // Records the speakers from source (player: only that stream of an application); false when
     // the server refuses.
     bool ConnectMonitor(const QString& source, std::optional<uint32_t> player);
-    // The application's stream has gone: its sound so far goes into the take, then silence.
-    void DropMonitor();
+    // A stream of the application has gone; when it was the last, its sound so far goes into
+    // the take, then silence until the next.
+    void DropMonitor(uint32_t player);
+    bool Monitoring() const { return m_speakers && !m_speakers->Empty(); }
     // Follows how long the input has been silent, and says when that starts and ends.
     void WatchSilence(int peak, size_t count);
     void Fault(const QString& reason);
@@ -149,10 +153,10 @@ private:
     int64_t m_nSilentFrames = 0; // of the input, in a row
     bool m_bSaidSilent = false;
     std::unique_ptr<CCaptureStream> m_input;
-    std::unique_ptr<CCaptureStream> m_monitor;
+    std::unique_ptr<CMonitorBus> m_speakers;
     QString m_strApp;
     std::unique_ptr<CPlayerFollower> m_follower;
-    bool m_bMonitorGone = false; // the application's stream failed: to be dropped
+    std::vector<uint32_t> m_failedPlayers; // the application's streams that failed: to be dropped
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;
@@ -162,7 +166,7 @@ private:
     // Timing rounds: asked, and the answer counts that complete the one asked last.
     std::chrono::steady_clock::time_point m_timingAsked;
     bool m_bTimingDue = false;
-    uint64_t m_nInputAnswers = 0, m_nMonitorAnswers = 0;
+    uint64_t m_nInputAnswers = 0;
     std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
     // A quiet fragment and more without input: the device stalled.
     static constexpr std::chrono::milliseconds kInputGap{kQuietFragmentMs * 3};

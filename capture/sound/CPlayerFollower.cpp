@@ -1,12 +1,13 @@
 #include "capture/sound/CPlayerFollower.h"
 #include "capture/sound/CPulseConnection.h"
+#include "capture/sound/CPulseLoop.h"
 
 #include <pulse/pulseaudio.h>
 #include <algorithm>
 #include <utility>
 
-CPlayerFollower::CPlayerFollower(pa_context* context, QString application, Found found, Gone gone)
-    : m_context(context), m_strApplication(std::move(application)), m_found(std::move(found)), m_gone(std::move(gone))
+CPlayerFollower::CPlayerFollower(pa_context* context, CPulseLoop* loop, QString application, Found found, Gone gone)
+    : m_context(context), m_loop(loop), m_strApplication(std::move(application)), m_found(std::move(found)), m_gone(std::move(gone))
 {
     pa_context_set_subscribe_callback(
         m_context,
@@ -41,16 +42,28 @@ void CPlayerFollower::Track(pa_operation* op)
         m_ops.push_back(op);
 }
 
+void CPlayerFollower::Hurry()
+{
+    if (!m_bLooking && m_asks.empty())
+        m_hurry.reset();
+    else if (!m_hurry && m_loop)
+        m_hurry = m_loop->Hurry();
+}
+
 void CPlayerFollower::OnEvent(pa_context*, int type, uint32_t index, void* userdata)
 {
     auto* self = static_cast<CPlayerFollower*>(userdata);
     if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT)
         return;
-    if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE && self->m_following == index) {
-        self->m_following.reset();
-        self->m_gone();
-    }
+    if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE)
+        self->Lost(index);
     self->Look();
+}
+
+void CPlayerFollower::Lost(uint32_t player)
+{
+    if (m_following.erase(player))
+        m_gone(player);
 }
 
 void CPlayerFollower::Look()
@@ -61,41 +74,56 @@ void CPlayerFollower::Look()
     }
     m_bLooking = true;
     m_bLookAgain = false;
-    m_candidate.reset();
+    m_playing.clear();
+    Hurry();
     Track(pa_context_get_sink_input_info_list(
         m_context,
         [](pa_context* c, const pa_sink_input_info* i, int eol, void* userdata) {
             auto* self = static_cast<CPlayerFollower*>(userdata);
             if (!eol) {
-                const auto name = [&](const char* key) { return QString::fromUtf8(pa_proplist_gets(i->proplist, key)); };
-                const CPulseConnection::Player player{i->index, i->sink, name(PA_PROP_APPLICATION_NAME),
-                                                      name(PA_PROP_APPLICATION_PROCESS_BINARY), i->corked != 0};
-                // The newest stream that plays.
-                if (player.Matches(self->m_strApplication) && !player.corked && (!self->m_candidate || i->index > *self->m_candidate)) {
-                    self->m_candidate = i->index;
-                    self->m_nCandidateSink = i->sink;
-                }
+                const CPulseConnection::Player player = CPulseConnection::Player::From(*i);
+                if (player.Matches(self->m_strApplication) && !player.corked)
+                    self->m_playing[player.index] = player.sink;
                 return;
             }
             self->m_bLooking = false;
-            if (self->m_candidate && !self->m_following) {
-                self->m_following = self->m_candidate;
-                self->m_bReported = false;
+            // A stream paused or moved to another sink is told gone; when it plays again it is
+            // found anew, and placed by its own timing.
+            std::vector<uint32_t> lost;
+            for (const auto& [player, sink] : self->m_following) {
+                const auto playing = self->m_playing.find(player);
+                if (playing == self->m_playing.end() || playing->second != sink)
+                    lost.push_back(player);
+            }
+            for (const uint32_t player : lost)
+                self->Lost(player);
+            for (const auto& [player, sink] : self->m_playing) {
+                if (self->m_following.count(player))
+                    continue;
+                self->m_following[player] = sink;
+                self->m_asks.push_back({self, player, sink, false});
                 self->Track(pa_context_get_sink_info_by_index(
-                    c, self->m_nCandidateSink,
-                    [](pa_context*, const pa_sink_info* sink, int last, void* u) {
-                        auto* me = static_cast<CPlayerFollower*>(u);
-                        if (!last && sink && me->m_following) {
-                            me->m_bReported = true;
-                            me->m_found(QString::fromUtf8(sink->monitor_source_name), *me->m_following);
-                        } else if (last && !std::exchange(me->m_bReported, false)) {
-                            me->m_following.reset(); // its sink went meanwhile
+                    c, sink,
+                    [](pa_context*, const pa_sink_info* info, int last, void* u) {
+                        auto* ask = static_cast<Ask*>(u);
+                        CPlayerFollower* me = ask->self;
+                        const auto followed = me->m_following.find(ask->player);
+                        const bool still = followed != me->m_following.end() && followed->second == ask->sink;
+                        if (!last && info && still) {
+                            ask->told = true;
+                            me->m_found(QString::fromUtf8(info->monitor_source_name), ask->player);
+                        } else if (last) {
+                            if (still && !ask->told)
+                                me->m_following.erase(followed); // its sink went meanwhile
+                            me->m_asks.remove_if([ask](const Ask& a) { return &a == ask; });
+                            me->Hurry();
                         }
                     },
-                    self));
+                    &self->m_asks.back()));
             }
             if (self->m_bLookAgain)
                 self->Look();
+            self->Hurry();
         },
         this));
 }

@@ -2,47 +2,62 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <list>
+#include <map>
+#include <memory>
 #include <vector>
 
 struct pa_context;
 struct pa_operation;
+class CPulseLoop;
 
 // Follows what one application plays. It watches the server's playing streams (sink inputs)
-// and says when one of the application's is there to be recorded (the monitor of the sink it
-// plays to, and the stream's index), and when the one followed has gone; a new call or a new
-// tab is found as it starts. Runs on the connection's thread: create, call and destroy it with
-// the connection locked.
+// and says when one of the application's starts playing (the monitor of the sink it plays to,
+// and the stream's index), and when one followed has gone or paused; a new call or a new tab is
+// found as it starts, and several at once are each told. Runs on the connection's thread:
+// create, call and destroy it with the connection locked.
 class CPlayerFollower {
 public:
     using Found = std::function<void(const QString& monitorSource, uint32_t player)>;
-    using Gone = std::function<void()>;
+    using Gone = std::function<void(uint32_t player)>;
 
     // application: a case-insensitive part of the stream's application name or binary.
-    CPlayerFollower(pa_context* context, QString application, Found found, Gone gone);
+    // loop: hurried while a stream found is asked about (may be null).
+    CPlayerFollower(pa_context* context, CPulseLoop* loop, QString application, Found found, Gone gone);
     CPlayerFollower(const CPlayerFollower&) = delete;
     CPlayerFollower& operator=(const CPlayerFollower&) = delete;
     ~CPlayerFollower();
 
-    // Looks for a playing stream of the application (and again on every change the server tells).
+    // Looks for the application's playing streams (and again on every change the server tells).
     void Look();
-    // The stream recorded now (none: look for one).
-    void SetFollowing(std::optional<uint32_t> player) { m_following = player; }
+    // A stream told as found that could not be recorded: it is told again on the next change.
+    void Forget(uint32_t player) { m_following.erase(player); }
     const QString& Application() const { return m_strApplication; }
 
 private:
     static void OnEvent(pa_context* context, int type, uint32_t index, void* userdata);
     void Track(pa_operation* op);
 
+    // Hurries the loop while a query is on its way.
+    void Hurry();
     pa_context* m_context;
+    CPulseLoop* m_loop;
+    std::shared_ptr<void> m_hurry;
     QString m_strApplication;
     Found m_found;
     Gone m_gone;
-    std::optional<uint32_t> m_following;
+    void Lost(uint32_t player);
+    // The application's streams told as found, and the sink each plays to.
+    std::map<uint32_t, uint32_t> m_following;
     bool m_bLooking = false;   // a query is on its way
     bool m_bLookAgain = false; // something changed meanwhile
-    std::optional<uint32_t> m_candidate;
-    uint32_t m_nCandidateSink = 0;
-    bool m_bReported = false; // the stream followed was said to be found
-    std::vector<pa_operation*> m_ops; // cancelled when this goes
+    std::map<uint32_t, uint32_t> m_playing; // the application's playing streams, as the query lists them
+    // A sink asked for the monitor of a stream found.
+    struct Ask {
+        CPlayerFollower* self;
+        uint32_t player, sink;
+        bool told;
+    };
+    std::list<Ask> m_asks;
+    std::vector<pa_operation*> m_ops; // cancelled when this goes, before m_asks
 };

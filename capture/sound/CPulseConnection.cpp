@@ -206,6 +206,12 @@ std::vector<CPulseConnection::Device> CPulseConnection::Sources()
     return ListDevices<pa_source_info>(m_loop.get(), m_context, pa_context_get_source_info_list);
 }
 
+CPulseConnection::Player CPulseConnection::Player::From(const pa_sink_input_info& info)
+{
+    return {info.index, info.sink, Str(pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_NAME)),
+            Str(pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_PROCESS_BINARY)), info.corked != 0};
+}
+
 std::vector<CPulseConnection::Player> CPulseConnection::Players()
 {
     if (!IsReady())
@@ -223,8 +229,7 @@ std::vector<CPulseConnection::Player> CPulseConnection::Players()
                 c->w.Signal();
                 return;
             }
-            c->out.push_back({i->index, i->sink, Str(pa_proplist_gets(i->proplist, PA_PROP_APPLICATION_NAME)),
-                              Str(pa_proplist_gets(i->proplist, PA_PROP_APPLICATION_PROCESS_BINARY)), i->corked != 0});
+            c->out.push_back(Player::From(*i));
         },
         &ctx);
     Wait(m_loop.get(), op, ctx.w);

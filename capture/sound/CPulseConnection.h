@@ -10,6 +10,7 @@
 #include <memory>
 
 struct pa_context;
+struct pa_sink_input_info;
 
 // A connection to the sound server on a thread of its own, with the device queries the
 // capture control needs. All calls come from one thread (the user interface's).
@@ -74,6 +75,7 @@ public:
             return !name.isEmpty()
                    && (application.contains(name, Qt::CaseInsensitive) || binary.contains(name, Qt::CaseInsensitive));
         }
+        static Player From(const pa_sink_input_info& info);
     };
     std::vector<Player> Players();
     bool SetSourcePort(const QString& source, const QString& port);

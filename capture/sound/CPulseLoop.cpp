@@ -80,13 +80,20 @@ void CPulseLoop::Wake()
     m_napCond.notify_all();
 }
 
+std::shared_ptr<void> CPulseLoop::Hurry()
+{
+    ++m_nHurry;
+    Wake();
+    return std::shared_ptr<void>(nullptr, [this](void*) { --m_nHurry; });
+}
+
 CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point& until)
 {
     const int pace = m_nPaceMs.load();
     const bool dataWake = std::exchange(m_bDataWake, false);
     const bool pacedWake = std::exchange(m_bPacedWake, false);
     const bool inputSeen = std::exchange(m_bInputSeen, false);
-    if (pace <= 0)
+    if (pace <= 0 || m_nHurry > 0)
         return Nap::None;
     // A paced wake-up that found no input came too soon: wait for the input itself.
     if (pacedWake && !inputSeen)

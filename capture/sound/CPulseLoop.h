@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -42,6 +43,9 @@ public:
     void NoteInput();
     // Ends a paced sleep: an answer from the server is awaited.
     void Wake();
+    // Unpaced while the token lives: something waits for a chain of the server's answers (a
+    // stream being found and connected), each of which would otherwise wait for the input.
+    std::shared_ptr<void> Hurry();
 
     // How long after the input's fragment is due the loop wakes, and how long it lets the rest of
     // a fragment come in after a wake-up that the fragment's first piece caused.
@@ -64,6 +68,7 @@ private:
     std::condition_variable_any m_cond;
 
     std::atomic<int> m_nPaceMs{0};
+    std::atomic<int> m_nHurry{0};
     // The loop's thread's, under m_mutex:
     Clock::time_point m_anchor;  // when an input fragment came in, seen as it came
     bool m_bAnchored = false;

@@ -41,6 +41,14 @@ public:
     // The first settled offset is followed slowly when it lies this near the rough one.
     static constexpr int64_t kNearFrames = kRate / 200;
 
+    // Recent rounds of one stream's start; the earliest counts, and two rounds in a row far
+    // from it start anew (the stream lost time).
+    struct Starts {
+        std::deque<double> rounds;
+        void Note(double start);
+        double Earliest() const;
+    };
+
     // New streams: their numbers and timing start anew.
     void Reset();
     // A resumed take: what was mixed before the pause no longer continues.
@@ -100,12 +108,6 @@ private:
     };
     std::optional<Resumed> m_resumed;
     std::vector<int16_t> m_quiet;
-    // Recent rounds of one stream's start.
-    struct Starts {
-        std::deque<double> rounds;
-        void Note(double start);
-        double Earliest() const;
-    };
     struct Rounds {
         Starts input, monitor;
     };

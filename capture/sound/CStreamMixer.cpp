@@ -45,6 +45,25 @@ void CStreamMixer::PushMonitor(const int16_t* frames, size_t count, int64_t inde
     }
 }
 
+void CStreamMixer::AddMonitor(const int16_t* frames, size_t count, int64_t index)
+{
+    const int64_t end = MonitorEnd();
+    if (!m_bMixing || !m_bNumbered || index >= end) {
+        PushMonitor(frames, count, index);
+        return;
+    }
+    const int64_t from = std::max(index, m_headIndex);
+    const int64_t to = std::min(index + int64_t(count), end);
+    for (int64_t k = from; k < to; ++k) {
+        int16_t* held = m_monitor.data() + m_head + size_t(k - m_headIndex) * kChannels;
+        const int16_t* add = frames + size_t(k - index) * kChannels;
+        for (size_t c = 0; c < kChannels; ++c)
+            held[c] = int16_t(std::clamp(int(held[c]) + int(add[c]), -32768, 32767));
+    }
+    if (index + int64_t(count) > end)
+        PushMonitor(frames + size_t(end - index) * kChannels, size_t(index + int64_t(count) - end), end);
+}
+
 namespace {
 
 int16_t Mono(const int16_t* frame) { return int16_t((int(frame[0]) + int(frame[1])) / 2); }

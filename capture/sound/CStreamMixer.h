@@ -22,6 +22,9 @@ public:
     // Interleaved stereo frames of the speakers' monitor, as they arrive; index: the stream's
     // number of the first (−1: unnumbered). A gap in the numbers is held as silence.
     void PushMonitor(const int16_t* frames, size_t count, int64_t index = -1);
+    // Like PushMonitor, but frames numbered like some held already are added to them
+    // (saturating): several streams' frames of one time. Frames already mixed are passed over.
+    void AddMonitor(const int16_t* frames, size_t count, int64_t index);
     // Mixes count input frames with monitorCount monitor frames numbered from monitorIndex on
     // (those of the same capture time), spread evenly over the block. Frames passed over are
     // dropped; frames not held count as silence (Missing()).

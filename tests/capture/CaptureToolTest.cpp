@@ -354,20 +354,22 @@ TEST_F(PulseCaptureTest, SkippingSilenceKeepsEachToneWholeAndShortensThePause)
 } // namespace
 
 // One application's sound, and no other's: two players with tones of their own play into the
-// speaker beside its own feed. With --app only the chosen one is on the speakers' channel; when
-// it stops its part is silent, and when it plays again (a new stream) it is followed.
+// speaker beside its own feed. With --app only the chosen one is on the speakers' channel, both
+// of its streams while it plays two; when it stops its part is silent, and when it plays again
+// (a new stream) it is followed.
 TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
 {
     const auto tone = [&](const char* name, int hz) {
         EXPECT_TRUE(PulseServer::WriteWav(File(name), MonoTone(hz, 30)));
         return File(name);
     };
-    const QString alphaTone = tone("alpha.wav", 2000), betaTone = tone("beta.wav", 3000);
+    const QString alphaTone = tone("alpha.wav", 2000), betaTone = tone("beta.wav", 3000),
+                  secondTone = tone("second.wav", 2500);
     const auto play = [](QProcess& player, const char* name, const QString& wav) {
         player.start("paplay", {QStringLiteral("--client-name=%1").arg(name), "--latency-msec=100", "-d", "speaker", wav});
         ASSERT_TRUE(player.waitForStarted());
     };
-    QProcess alpha, beta, again, tool;
+    QProcess alpha, beta, second, again, tool;
     play(alpha, "Alpha", alphaTone);
     play(beta, "Beta", betaTone);
     QTest::qWait(700);
@@ -384,9 +386,13 @@ TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
     const QString path = File("alpha-only.wav");
     tool.start(SKINREC_CAPTURE_TOOL, {"-a", "alpha", "--split-channels", "-o", path, "-t", "9"});
     ASSERT_TRUE(tool.waitForStarted());
-    QTest::qWait(3000);
+    QTest::qWait(1000);
+    play(second, "Alpha", secondTone);
+    QTest::qWait(2000);
     alpha.kill();
+    second.kill();
     alpha.waitForFinished();
+    second.waitForFinished();
     QTest::qWait(3000);
     play(again, "Alpha", alphaTone);
     ASSERT_TRUE(tool.waitForFinished(20000)) << tool.readAllStandardError().toStdString();
@@ -402,7 +408,16 @@ TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
         return ToneLevel(take.right, take.rate, hz, size_t(from * double(take.rate)), size_t((to - from) * double(take.rate)));
     };
     EXPECT_GT(level(2000, 0.5, 2.0), 0.1);
+    // The second stream played for the last 2 s before both were stopped: it is there from its
+    // first moments (finding it may take a few tenths of a second), summed with the first.
+    double stopped = 0.5;
+    while (stopped < 6 && level(2000, stopped, stopped + 0.1) > 0.05)
+        stopped += 0.1;
+    EXPECT_LT(level(2500, 0.2, stopped - 2.3), 0.005) << stopped;
+    EXPECT_GT(level(2500, stopped - 1.6, stopped - 0.3), 0.1) << stopped;
+    EXPECT_GT(level(2000, stopped - 1.6, stopped - 0.3), 0.1) << stopped;
     EXPECT_LT(level(2000, 3.8, 5.2), 0.005); // gone: silence
+    EXPECT_LT(level(2500, 3.8, 5.2), 0.005);
     EXPECT_GT(level(2000, 7.0, 8.5), 0.1);   // back, and followed
     for (const double from : {0.5, 2.0, 3.5, 5.0, 6.5, 8.0}) {
         EXPECT_LT(level(3000, from, from + 1), 0.005) << from; // the other application, never

@@ -29,6 +29,30 @@ TEST(StreamMixer, SumsAndSaturates)
     EXPECT_EQ(out[0], 0 - 2000); // the monitor still had 30000 frames first
 }
 
+// Streams of one application recorded apart: frames of one time are summed wherever each comes
+// from, before, over or after what is held, and what was mixed already is passed over.
+TEST(StreamMixer, StreamsAddedOnOneLineSumWhereTheyOverlap)
+{
+    CStreamMixer mixer(0, 0, 1000, 1000);
+    const auto first = Block(10, 1000), second = Block(10, 200), loud = Block(4, 32000);
+    mixer.AddMonitor(first.data(), 10, 100);   // frames 100..109
+    mixer.AddMonitor(second.data(), 10, 105);  // 105..114: half over the first
+    mixer.AddMonitor(loud.data(), 4, 98);      // 98..101: before the first held frame (100), saturating over it
+    EXPECT_EQ(mixer.MonitorEnd(), 115);
+    std::vector<int16_t> out;
+    const auto input = Block(16, 0);
+    mixer.MixAt(input.data(), 16, 100, 16, out);
+    std::vector<int16_t> left;
+    for (size_t i = 0; i < out.size(); i += 2)
+        left.push_back(out[i]);
+    EXPECT_EQ(left, (std::vector<int16_t>{32767, 32767, 1000, 1000, 1000, 1200, 1200, 1200, 1200, 1200, 200, 200, 200,
+                                          200, 200, 0}));
+    // The mixed frames are gone: a late stream's frames of that time are passed over.
+    mixer.AddMonitor(second.data(), 10, 110);
+    EXPECT_EQ(mixer.MonitorEnd(), 120);
+    EXPECT_EQ(mixer.MonitorFill(), 5u); // 115..119
+}
+
 TEST(StreamMixer, WithoutMixingTheInputPassesUnchanged)
 {
     CStreamMixer mixer;

@@ -1,0 +1,174 @@
+#include "capture/sound/CMonitorBus.h"
+
+#include "capture/sound/CPulseLoop.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// A member that gave nothing for this long is not waited for (a paused sink).
+constexpr auto kQuietMember = std::chrono::milliseconds(500);
+// A member not placed yet is waited for this long from its start.
+constexpr auto kNewMember = std::chrono::seconds(1);
+constexpr double kRate = CStreamAligner::kRate;
+} // namespace
+
+CMonitorBus::CMonitorBus(pa_context* context, CPulseLoop* loop, Deliver deliver, Failure failure)
+    : m_context(context), m_loop(loop), m_deliver(std::move(deliver)), m_failure(std::move(failure))
+{
+}
+
+CMonitorBus::~CMonitorBus() = default;
+
+bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint32_t> player, size_t skip)
+{
+    auto member = std::make_unique<Member>();
+    Member* m = member.get();
+    m->player = player;
+    m->stream = std::make_unique<CCaptureStream>(
+        m_context, player ? "skinrec application monitor" : "skinrec speaker monitor",
+        [this, m](const int16_t* frames, size_t count, int64_t index) { OnFrames(*m, frames, count, index); },
+        [this, player](bool serverGone) { m_failure(player, serverGone); });
+    m->stream->SkipFirst(skip);
+    if (!m->stream->Connect(source, fragmentMs, player))
+        return false;
+    m->added = m->delivered = Clock::now();
+    if (m_loop)
+        m->hurry = m_loop->Hurry();
+    // The first member numbers the line; a later one waits for its timing.
+    if (!Reference() && !m_lineStart)
+        m->place = 0;
+    m_members.push_back(std::move(member));
+    return true;
+}
+
+void CMonitorBus::Remove(std::optional<uint32_t> player)
+{
+    std::erase_if(m_members, [&](const std::unique_ptr<Member>& m) { return m->player == player; });
+}
+
+void CMonitorBus::Clear()
+{
+    m_members.clear();
+    m_lineStart.reset();
+}
+
+void CMonitorBus::SetFragment(int fragmentMs)
+{
+    for (const auto& m : m_members)
+        m->stream->SetFragment(fragmentMs);
+}
+
+CMonitorBus::Member* CMonitorBus::Reference()
+{
+    for (const auto& m : m_members)
+        if (m->place)
+            return m.get();
+    return nullptr;
+}
+
+void CMonitorBus::OnFrames(Member& member, const int16_t* frames, size_t count, int64_t index)
+{
+    if (member.place)
+        member.hurry.reset();
+    member.end = index + int64_t(count);
+    member.delivered = Clock::now();
+    if (member.place) {
+        m_deliver(frames, count, *member.place + index);
+        return;
+    }
+    // Kept until the member's place is known; its oldest frames go first when that takes long.
+    if (member.pending.empty())
+        member.pendingIndex = index;
+    const int64_t gap = index - (member.pendingIndex + int64_t(member.pending.size() / 2));
+    if (gap > 0)
+        member.pending.insert(member.pending.end(), size_t(std::min<int64_t>(gap, kPendingFrames)) * 2, 0);
+    member.pending.insert(member.pending.end(), frames, frames + count * 2);
+    const size_t held = member.pending.size() / 2;
+    if (held > kPendingFrames) {
+        const size_t drop = held - kPendingFrames;
+        member.pending.erase(member.pending.begin(), member.pending.begin() + std::ptrdiff_t(drop * 2));
+        member.pendingIndex += int64_t(drop);
+    }
+}
+
+void CMonitorBus::Place(Member& member, int64_t place)
+{
+    member.place = place;
+    member.hurry.reset();
+    if (!member.pending.empty())
+        m_deliver(member.pending.data(), member.pending.size() / 2, place + member.pendingIndex);
+    member.pending = {};
+}
+
+void CMonitorBus::AskTiming()
+{
+    for (const auto& m : m_members)
+        m->asked = m->stream->TimingAnswers() + (m->stream->AskTiming() ? 1 : 0);
+}
+
+bool CMonitorBus::Answered() const
+{
+    return std::all_of(m_members.begin(), m_members.end(),
+                       [](const std::unique_ptr<Member>& m) { return m->stream->TimingAnswers() >= m->asked; });
+}
+
+std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
+{
+    const auto now = Clock::now();
+    for (const auto& m : m_members) {
+        if (now - m->added > kNewMember)
+            m->hurry.reset(); // no longer waited for
+        m->timing.reset();
+        if (m->stream->TimingAnswers() <= std::exchange(m->noted, m->stream->TimingAnswers()))
+            continue;
+        m->timing = m->stream->LastTiming();
+        if (m->timing && std::isfinite(m->timing->start))
+            m->starts.Note(m->timing->start);
+    }
+    Member* reference = Reference();
+    if (reference && !reference->starts.rounds.empty())
+        m_lineStart = reference->starts.Earliest() - double(*reference->place) / kRate;
+    if (m_lineStart) {
+        for (const auto& m : m_members) {
+            if (m.get() == reference || m->starts.rounds.size() < 2)
+                continue; // one round alone may be a late answer
+            const int64_t place = std::llround((m->starts.Earliest() - *m_lineStart) * kRate);
+            if (!m->place)
+                Place(*m, place);
+            else if (std::abs(place - *m->place) > kReplaceFrames)
+                m->place = place;
+        }
+    }
+    if (!reference || !reference->timing)
+        return std::nullopt;
+    CCaptureStream::Timing line = *reference->timing;
+    line.start -= double(*reference->place) / kRate;
+    return line;
+}
+
+bool CMonitorBus::Settled() const
+{
+    return std::all_of(m_members.begin(), m_members.end(), [](const std::unique_ptr<Member>& m) {
+        return m->place && m->stream->LastTiming() && m->stream->LastTiming()->settled;
+    });
+}
+
+int64_t CMonitorBus::End(int64_t fallback) const
+{
+    const auto now = Clock::now();
+    int64_t end = INT64_MAX;
+    for (const auto& m : m_members) {
+        if (!m->place) {
+            if (now - m->added < kNewMember)
+                return INT64_MIN;
+            continue;
+        }
+        if (now - m->delivered <= kQuietMember)
+            end = std::min(end, *m->place + m->end);
+    }
+    return end == INT64_MAX ? fallback : end;
+}

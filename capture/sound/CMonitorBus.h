@@ -1,0 +1,87 @@
+#pragma once
+#include "capture/sound/CCaptureStream.h"
+#include "capture/sound/CStreamAligner.h"
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct pa_context;
+class CPulseLoop;
+
+// The speakers as one line of frames: a sink's monitor, or each stream one application plays,
+// recorded apart and summed. Each member's frames are placed on the line by the server's timing:
+// the first member numbers it, a later one waits for two timing rounds of its own. Streams of a
+// sink run on the sink's clock, so a place once found holds. Runs on the connection's thread:
+// call it with the connection locked.
+class CMonitorBus {
+public:
+    // Frames of a member, numbered on the line (several members' frames of one time are summed).
+    using Deliver = std::function<void(const int16_t* frames, size_t count, int64_t index)>;
+    // A member's stream ended (player: none for a sink's monitor); remove it outside its callbacks.
+    using Failure = std::function<void(std::optional<uint32_t> player, bool serverGone)>;
+
+    // A member waits this long at most for its place, its frames kept meanwhile.
+    static constexpr size_t kPendingFrames = 2 * CStreamAligner::kRate;
+    // A member whose place by newer timing lies further than this from its own moves there.
+    static constexpr int64_t kReplaceFrames = CStreamAligner::kRate / 500;
+
+    // loop: hurried while a member waits for its first frames and its place (may be null).
+    CMonitorBus(pa_context* context, CPulseLoop* loop, Deliver deliver, Failure failure);
+    CMonitorBus(const CMonitorBus&) = delete;
+    CMonitorBus& operator=(const CMonitorBus&) = delete;
+    ~CMonitorBus();
+
+    // Records source (player: only that sink input of its monitor); skip: start-up frames thrown away.
+    bool Add(const QString& source, int fragmentMs, std::optional<uint32_t> player, size_t skip);
+    void Remove(std::optional<uint32_t> player);
+    bool Empty() const { return m_members.empty(); }
+    // Every member goes, and the line starts anew.
+    void Clear();
+    void SetFragment(int fragmentMs);
+
+    // Asks every member for the server's timing.
+    void AskTiming();
+    // Every member's answer to the last ask came.
+    bool Answered() const;
+    // Takes the answers: places the members waiting for a place, and tells when the line's
+    // frame 0 was played (as CCaptureStream::Timing; none when no placed member could tell).
+    std::optional<CCaptureStream::Timing> NoteRound();
+    // Every member is placed and had settled timing last (until then rounds come more often).
+    bool Settled() const;
+
+    // The number after the newest frame on the line that every member delivering now has
+    // reached: a member silent for half a second is not waited for, one not placed yet is, for
+    // its first second (INT64_MIN). fallback: when no member counts.
+    int64_t End(int64_t fallback) const;
+
+private:
+    struct Member {
+        std::unique_ptr<CCaptureStream> stream;
+        std::optional<uint32_t> player;
+        std::optional<int64_t> place; // the line's number of the stream's frame 0
+        CStreamAligner::Starts starts;
+        uint64_t asked = 0;            // answers there will be once the last ask is answered
+        uint64_t noted = 0;            // answers taken
+        std::optional<CCaptureStream::Timing> timing; // this round's
+        std::vector<int16_t> pending;  // frames before the place was known, from pendingIndex
+        int64_t pendingIndex = 0;
+        int64_t end = 0; // the stream's number after its newest frame
+        std::chrono::steady_clock::time_point added, delivered;
+        std::shared_ptr<void> hurry;
+    };
+    void OnFrames(Member& member, const int16_t* frames, size_t count, int64_t index);
+    void Place(Member& member, int64_t place);
+    Member* Reference();
+
+    pa_context* m_context;
+    CPulseLoop* m_loop;
+    Deliver m_deliver;
+    Failure m_failure;
+    std::vector<std::unique_ptr<Member>> m_members; // oldest first
+    std::optional<double> m_lineStart; // earliest of the line's frame 0, while members come and go
+};
