@@ -3,7 +3,8 @@
 # play tones with 1 s buffers (as music players do), per second of audio: our CPU (ms/s, all
 # threads), the server's CPU above a stretch with the feeds alone (ms/s), and our wake-ups
 # (voluntary context switches of all threads, per second). Rows: `skinrec-capture` mixing and
-# not; the window recording with its views shown, and minimised (under Xvfb); `parecord
+# not; the window recording with its views shown, minimised, and shown with its take paused
+# (under Xvfb); `parecord
 # --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding the same audio from a file, the
 # yardstick. With BEFORE=another build tree, its recorder and window get rows too, interleaved.
 # ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10); min / median / max of each.
@@ -91,6 +92,7 @@ record_into "$WORK/$NAME-$ROUND.mp3"
 sleep 1
 [ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1
   xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; sleep 1; }
+[ "$MINIMISE" = paused ] && { xdotool mousemove $((X + 142)) $((Y + 278)) click 1; sleep 1; }
 measure "$NAME" $app > "$WORK/$NAME.row"
 kill -TERM $app; wait $app
 SESSION
@@ -114,6 +116,8 @@ for r in $(seq "$rounds"); do
   [ -n "$before" ] && window window-before "$before" 0 >> "$work/results"
   window minimised "$build" 1 >> "$work/results"
   [ -n "$before" ] && window minimised-before "$before" 1 >> "$work/results"
+  window paused "$build" paused >> "$work/results"
+  [ -n "$before" ] && window paused-before "$before" paused >> "$work/results"
   bash -c "parecord --latency-msec=250 --raw --format=s16le --rate=44100 --channels=2 | lame -r -s 44.1 -b 128 - '$work/pa.mp3' 2>/dev/null" & app=$!
   sleep 1
   measure parecord "$(pgrep -P $app | tr '\n' ' ')" >> "$work/results"
@@ -128,8 +132,8 @@ done
 stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
 
 echo "per second of audio, on PulseAudio with feeds at 1 s: our CPU ms, server CPU ms above the feeds alone, our wake-ups; min / median / max of $rounds rounds"
-names="idle mixing input window minimised parecord lame"
-[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before parecord lame"
+names="idle mixing input window minimised paused parecord lame"
+[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before paused paused-before parecord lame"
 for n in $names; do
   awk -v n="$n" '$1 == n && $2 != "?" { c[++k] = $2; s[k] = $3; w[k] = $4; t[k] = $2 + $3 }
     function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }

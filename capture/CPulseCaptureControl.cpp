@@ -104,6 +104,8 @@ void CPulseCaptureControl::AttachWindow(QWidget* window)
     // and none at all when the status is never shown (the command-line recorder).
     connect(&m_status->Pacer(), &CFramePacer::frame, this, &CPulseCaptureControl::UpdateStatus);
     connect(&m_status->Pacer(), &CFramePacer::tickingChanged, this, &CPulseCaptureControl::UpdateViewsShown);
+    if (m_wave)
+        m_wave->FollowClock(m_status->Pacer());
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_status);
@@ -168,6 +170,8 @@ CWaveformView& CPulseCaptureControl::Wave()
     if (!m_wave) {
         m_wave = std::make_unique<CWaveformView>(m_history);
         connect(&m_wave->Pacer(), &CFramePacer::tickingChanged, this, &CPulseCaptureControl::UpdateViewsShown);
+        if (m_status)
+            m_wave->FollowClock(m_status->Pacer());
     }
     return *m_wave;
 }

@@ -4,13 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 
-// Repaints a live view at 30 frames a second, and only while there is something to show: the
+// Repaints a live view at 25 frames a second, and only while there is something to show: the
 // view is running, visible and its window not minimised (a minimised window still counts as
-// visible). Idle, it never wakes the program.
+// visible). Idle, it never wakes the program. Views of one window share one clock (Follow), so
+// each frame is drawn and sent to the screen once.
 class CFramePacer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kFrameMs = 33;
+    static constexpr int kFrameMs = 40;
 
     explicit CFramePacer(QWidget* view) : QObject(view), m_view(view)
     {
@@ -25,7 +26,23 @@ public:
         m_bRunning = running;
         Update();
     }
-    bool IsTicking() const { return m_timer.isActive(); }
+    bool IsTicking() const { return m_bTicking; }
+    // While lead ticks, its frames are this one's too, and this one's own timer rests.
+    void Follow(const CFramePacer* lead)
+    {
+        if (m_lead)
+            disconnect(m_lead, nullptr, this, nullptr);
+        m_lead = lead;
+        if (lead) {
+            connect(lead, &CFramePacer::frame, this, [this] {
+                if (m_bLed)
+                    emit frame();
+            });
+            connect(lead, &CFramePacer::tickingChanged, this, &CFramePacer::Update);
+            connect(lead, &QObject::destroyed, this, &CFramePacer::Update, Qt::QueuedConnection);
+        }
+        Update();
+    }
 
 signals:
     // Time for the view to repaint what moves.
@@ -66,14 +83,19 @@ private:
     void Update()
     {
         const bool tick = m_bRunning && m_view->isVisible() && !m_view->window()->isMinimized();
-        if (tick == m_timer.isActive())
-            return;
-        tick ? m_timer.start() : m_timer.stop();
-        emit tickingChanged(tick);
+        m_bLed = tick && m_lead && m_lead->IsTicking();
+        const bool own = tick && !m_bLed;
+        if (own != m_timer.isActive())
+            own ? m_timer.start() : m_timer.stop();
+        if (tick != m_bTicking)
+            emit tickingChanged(m_bTicking = tick);
     }
 
     QWidget* m_view;
     QPointer<QWidget> m_watched;
+    QPointer<const CFramePacer> m_lead;
     QTimer m_timer;
     bool m_bRunning = false;
+    bool m_bTicking = false;
+    bool m_bLed = false; // the lead's frames are this one's
 };

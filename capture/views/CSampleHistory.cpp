@@ -39,7 +39,7 @@ uint64_t CSampleHistory::Written() const
 
 void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
 {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = m_now();
     std::lock_guard lock(m_mutex);
     const uint64_t head = PlayheadLocked(now);
     count = std::min(count, kFrames - size_t(m_written - head));

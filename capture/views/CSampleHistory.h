@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -21,14 +22,16 @@ public:
 
     using Clock = std::chrono::steady_clock;
 
-    void Push(const int16_t* frames, size_t count) { Push(frames, count, Clock::now()); }
+    // The views' clock (a test's own, to count frames without waiting for them).
+    void SetClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
+    void Push(const int16_t* frames, size_t count) { Push(frames, count, m_now()); }
     void Push(const int16_t* frames, size_t count, Clock::time_point now);
     // The count frames before the play head, oldest first, interleaved stereo, into out (its
     // storage reused).
     void LatestInto(size_t count, std::vector<int16_t>& out) const;
     // The play head: frames pushed so far that the views show now. A view compares it with what
     // it last showed.
-    uint64_t Playhead() const { return PlayheadAt(Clock::now()); }
+    uint64_t Playhead() const { return PlayheadAt(m_now()); }
     uint64_t PlayheadAt(Clock::time_point now) const;
     enum Source { kInput = 0, kSpeakers = 1, kSources = 2 };
     // The peak (0 … 32768) of a stretch of one source.
@@ -43,6 +46,7 @@ public:
     void Clear();
 
 private:
+    std::function<Clock::time_point()> m_now = [] { return Clock::now(); };
     mutable std::mutex m_mutex;
     std::vector<int16_t> m_ring;
     uint64_t PlayheadLocked(Clock::time_point now) const;

@@ -122,7 +122,7 @@ void CStatusView::SetElapsed(double seconds)
 
 QRect CStatusView::MeterArea() const
 {
-    if (m_szMeters != size()) { // asked thirty times a second: measured once per size
+    if (m_szMeters != size()) { // asked on every frame: measured once per size
         m_szMeters = size();
         const QRect area = rect().adjusted(6, 4, -6, -4);
         m_rcMeters = QRect(area.left(), area.top() + QFontMetrics(Font()).height() + 4, area.width(), 17);

@@ -48,7 +48,7 @@ void CWaveformView::SetChannelOffset(int channel, int percent)
 void CWaveformView::SetChannelColor(int channel, COLORREF colour) { m_crChannel[channel & 1] = colour; }
 
 // The traces are spans written straight into an image: each pixel column shows the extremes of
-// the frames it covers, joined to the column before. Thirty frames a second of this cost next to
+// the frames it covers, joined to the column before. Twenty-five frames a second of this cost next to
 // nothing, where the same as painted lines did not.
 void CWaveformView::paintEvent(QPaintEvent*)
 {

@@ -26,6 +26,8 @@ public:
     // Live traces while recording; a flat line otherwise.
     void SetLive(bool live);
     const CFramePacer& Pacer() const { return m_pacer; }
+    // Draws on the frames of another view of the window while that one ticks.
+    void FollowClock(const CFramePacer& lead) { m_pacer.Follow(&lead); }
 
     int Divisor() const { return m_nDivisor; }
     int ChannelOffset(int channel) const { return m_nOffset[channel & 1]; }

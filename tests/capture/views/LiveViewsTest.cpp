@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
         m_window.resize(400, 300);
         m_wave.Place(&m_window, false, QRect(0, 0, 200, 100), QString());
         m_status.setGeometry(0, 120, 250, 84);
+        m_wave.FollowClock(m_status.Pacer()); // as the recorder's window has them
     }
     // Both views live and on screen, past their first frames.
     void ShowRecording()
@@ -75,6 +77,25 @@ TEST_F(LiveViews, RepaintOnlyWhileRunningAndShown)
     m_status.SetState(CStatusView::State::Stopped);
     EXPECT_TRUE(m_status.Pacer().IsTicking());
     EXPECT_TRUE(WaitUntil([&] { return !m_status.Pacer().IsTicking(); }, 5000));
+}
+
+// Views that share a clock: the waveform draws on the status view's frames, and on its own
+// clock once the status rests (a take stopped while a floating waveform still shows its end).
+TEST_F(LiveViews, TheWaveformKeepsItsFramesWhenTheClockItSharesStops)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowRecording());
+    m_status.SetState(CStatusView::State::Stopped);
+    ASSERT_TRUE(WaitUntil([&] { return !m_status.Pacer().IsTicking(); }, 5000));
+    EXPECT_TRUE(m_wave.Pacer().IsTicking());
+    int frames = 0;
+    QObject::connect(&m_wave.Pacer(), &CFramePacer::frame, [&] { ++frames; });
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_GE(frames, 5);
+    m_status.SetState(CStatusView::State::Recording);
+    frames = 0;
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, 11); // one clock, not two
 }
 
 // Counts the paint events a widget gets.
@@ -152,8 +173,8 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
 }
 
 // Sound pushed from another thread, as in a recording, faster than the frame rate: the views
-// draw at most thirty times a second, and nothing once the sound stops.
-TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostThirtyTimesASecond)
+// draw at most once a frame, and nothing once the sound stops.
+TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostOnceAFrame)
 {
     ASSERT_NO_FATAL_FAILURE(ShowRecording());
     const PaintCounter wavePaints(&m_wave), statusPaints(&m_status);
@@ -183,6 +204,41 @@ TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostThirtyTimesASecond)
     const int settled = wavePaints.m_nPaints;
     QTest::qWait(8 * CFramePacer::kFrameMs);
     EXPECT_EQ(wavePaints.m_nPaints, settled);
+}
+
+// Sound in quarter-second fragments, as a recording delivers it: on the views' clock (the test's
+// own, so no frame is missed by a busy machine) the waveform shows something new on every frame,
+// at least 25 a second, and never more than a quarter second behind the sound.
+TEST_F(LiveViews, TheWaveformMovesOnEveryFrameBetweenQuarterSecondFragments)
+{
+    static_assert(1000 / CFramePacer::kFrameMs >= 25);
+    using namespace std::chrono_literals;
+    auto now = CSampleHistory::Clock::now();
+    m_history.SetClock([&now] { return now; });
+    ASSERT_NO_FATAL_FAILURE(ShowRecording());
+    const size_t fragment = 11025;
+    std::vector<int16_t> sound(2 * fragment);
+    uint64_t phase = 0;
+    const auto deliver = [&] {
+        for (size_t i = 0; i < fragment; ++i, ++phase) // 441 Hz, a different part on each frame
+            sound[2 * i] = sound[2 * i + 1] = int16_t(20000 * std::sin(2 * M_PI * double(phase) / 100.3));
+        m_history.Push(sound.data(), fragment);
+    };
+    deliver();
+    QImage last = m_wave.grab().toImage();
+    int moved = 0, frames = 0;
+    for (auto t = 0ms; t < 2s; t += std::chrono::milliseconds(CFramePacer::kFrameMs)) {
+        if (t / 250ms != (t - std::chrono::milliseconds(CFramePacer::kFrameMs)) / 250ms)
+            deliver();
+        now += std::chrono::milliseconds(CFramePacer::kFrameMs);
+        ++frames;
+        EXPECT_LE(m_history.Written() - m_history.Playhead(), CSampleHistory::kMaxLagFrames);
+        const QImage shown = m_wave.grab().toImage();
+        moved += shown != last;
+        last = shown;
+    }
+    EXPECT_EQ(moved, frames);
+    EXPECT_GE(moved, 2 * 25);
 }
 
 // Input and speakers each have a meter of their own, in the skin's accent, with a peak mark that
