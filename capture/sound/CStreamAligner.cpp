@@ -99,18 +99,26 @@ void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
             const int64_t error = due - m_nNext;
             // The first offset of settled timing is taken at once unless it is near: the rounds
             // before were rough.
-            const bool settledNow = Settled() && !std::exchange(m_bSettledPlaced, true) && std::abs(error) > kNearFrames;
-            m_allowance = std::min(m_allowance + double(count) / 2205, 8.0);
+            // Both count once the block is taken, not on each look while it waits for the speakers.
+            const bool settledNow = Settled() && !m_bSettledPlaced && std::abs(error) > kNearFrames;
+            double allowance = std::min(m_allowance + double(count) / 2205, 8.0);
             if (m_nNext >= 0 && std::abs(error) <= kFollowFrames && !settledNow) {
                 // Followed slowly, at most one frame in 2205 dropped or repeated, once the timing
                 // has settled; rough rounds would only make it wander.
-                const auto steps = Settled() ? int64_t(m_allowance) : 0;
-                const int64_t step = std::abs(error) > kDeadbandFrames ? std::clamp(error, -steps, steps) : 0;
-                m_allowance -= double(std::abs(step));
+                // Only back to the dead band's edge: a larger block may step further at once,
+                // and past the edge it would only meet the timing's noise coming back.
+                const auto steps = Settled() ? int64_t(allowance) : 0;
+                const int64_t outside = error > kDeadbandFrames    ? error - kDeadbandFrames
+                                        : error < -kDeadbandFrames ? error + kDeadbandFrames
+                                                                   : 0;
+                const int64_t step = std::clamp(outside, -steps, steps);
+                allowance -= double(std::abs(step));
                 p = {m_nNext, size_t(std::max<int64_t>(0, int64_t(count) + step))};
             }
             if (monitorEnd < p.first + int64_t(p.count) && !waited)
                 return; // the speakers' frames of its time are still on their way
+            m_allowance = allowance;
+            m_bSettledPlaced = m_bSettledPlaced || Settled();
             // The input lost time (a suspended device): the speakers of that time go into the
             // take with silence for the input, so the time line stays whole.
             const int64_t gap = m_nNext >= 0 ? p.first - m_nNext : 0;
