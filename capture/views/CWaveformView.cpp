@@ -3,6 +3,7 @@
 #include "capture/views/CSampleHistory.h"
 
 #include <QPainter>
+#include <cmath>
 
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
@@ -11,11 +12,19 @@ CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), 
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 
-// A frame whose play head has not moved would draw the same.
+// A frame whose play head has not moved would draw the same; so does one whose sound is too
+// quiet to move a pixel (a pause between words), which then costs nothing to send to the screen.
 void CWaveformView::OnFrame()
 {
-    if (m_history.Playhead() != m_nShown)
-        update();
+    const uint64_t head = m_history.Playhead();
+    if (head == m_nShown)
+        return;
+    Trace(m_next);
+    if (m_next == m_drawn) {
+        m_nShown = head;
+        return;
+    }
+    update();
 }
 
 void CWaveformView::SetLive(bool live)
@@ -47,9 +56,54 @@ void CWaveformView::SetChannelOffset(int channel, int percent)
 
 void CWaveformView::SetChannelColor(int channel, COLORREF colour) { m_crChannel[channel & 1] = colour; }
 
+void CWaveformView::Trace(std::vector<int>& spans)
+{
+    const int w = width(), h = height();
+    spans.assign(size_t(std::max(w, 0)) * 4, 0);
+    if (w <= 0 || h <= 0)
+        return;
+    std::vector<int16_t>& samples = m_samples;
+    if (m_bLive)
+        m_history.LatestInto(size_t(w) * 4, samples);
+    else
+        samples.clear();
+    const size_t frames = samples.size() / 2;
+    const double half = h / 2.0;
+    const double scale = half / 32768.0 / (m_nDivisor + 1);
+    for (int c = 0; c < 2; ++c) {
+        const double centre = half + m_nOffset[c] * half / 100.0;
+        const int centreRow = int(centre);
+        int lastY = centreRow;
+        for (int x = 0; x < w; ++x) {
+            int top = lastY, bottom = lastY;
+            if (frames > 0) {
+                const size_t from = frames * size_t(x) / size_t(w);
+                const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
+                int lo = 32767, hi = -32768;
+                for (size_t i = from; i < to && i < frames; ++i) {
+                    lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
+                    hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
+                }
+                // Rounded from the centre row, so that a hiss far below a pixel draws the same
+                // flat line as silence.
+                const int high = centreRow - int(std::lround(hi * scale)), low = centreRow - int(std::lround(lo * scale));
+                // Joined to the column before.
+                top = std::min(high, lastY);
+                bottom = std::max(low, lastY);
+                lastY = low;
+            }
+            top = std::clamp(top, 0, h - 1);
+            bottom = std::clamp(bottom, 0, h - 1);
+            int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
+            span[0] = std::min(top, bottom);
+            span[1] = std::max(top, bottom);
+        }
+    }
+}
+
 // The traces are spans written straight into an image: each pixel column shows the extremes of
-// the frames it covers, joined to the column before. Twenty-five frames a second of this cost next to
-// nothing, where the same as painted lines did not.
+// the frames it covers, joined to the column before. Twenty-five frames a second of this cost
+// next to nothing, where the same as painted lines did not.
 void CWaveformView::paintEvent(QPaintEvent*)
 {
     const int w = width(), h = height();
@@ -58,43 +112,16 @@ void CWaveformView::paintEvent(QPaintEvent*)
     if (m_frame.size() != QSize(w, h))
         m_frame = QImage(w, h, QImage::Format_RGB32);
     m_frame.fill(ToQColor(m_crBack));
-
-    std::vector<int16_t>& samples = m_samples;
     m_nShown = m_history.Playhead();
-    if (m_bLive)
-        m_history.LatestInto(size_t(w) * 4, samples);
-    else
-        samples.clear();
-    const size_t frames = samples.size() / 2;
-    const double half = h / 2.0;
-    const double scale = half / 32768.0 / (m_nDivisor + 1);
+    Trace(m_drawn);
     auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
     const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const auto span = [&](int x, int y0, int y1, QRgb colour) {
-        y0 = std::clamp(y0, 0, h - 1);
-        y1 = std::clamp(y1, 0, h - 1);
-        for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
-            pixels[y * stride + x] = colour;
-    };
     for (int c = 0; c < 2; ++c) {
         const QRgb colour = ToQColor(m_crChannel[c]).rgb();
-        const double centre = half + m_nOffset[c] * half / 100.0;
-        int lastY = int(centre);
         for (int x = 0; x < w; ++x) {
-            if (frames == 0) {
-                span(x, int(centre), int(centre), colour);
-                continue;
-            }
-            const size_t from = frames * size_t(x) / size_t(w);
-            const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
-            int lo = 32767, hi = -32768;
-            for (size_t i = from; i < to && i < frames; ++i) {
-                lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
-                hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
-            }
-            const int top = int(centre - hi * scale), bottom = int(centre - lo * scale);
-            span(x, std::min(top, lastY), std::max(bottom, lastY), colour);
-            lastY = bottom;
+            const int* span = m_drawn.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
+            for (int y = span[0]; y <= span[1]; ++y)
+                pixels[y * stride + x] = colour;
         }
     }
     QPainter(this).drawImage(0, 0, m_frame);

@@ -39,6 +39,9 @@ protected:
 
 private:
     void OnFrame();
+    // The traces as they would be drawn now: for each channel and pixel column, the rows it
+    // spans (a flat line when not live).
+    void Trace(std::vector<int>& spans);
 
     const CSampleHistory& m_history;
     CFramePacer m_pacer{this};
@@ -49,5 +52,6 @@ private:
     bool m_bLive = false;
     std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
     uint64_t m_nShown = 0;          // the history's play head when last drawn
+    std::vector<int> m_drawn, m_next; // traces drawn last, and as they would be now
     QImage m_frame; // drawn into, then shown in one piece
 };

@@ -172,6 +172,28 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 }
 
+// A pause between words: the play head moves on through quiet sound, but the traces would not
+// move a pixel, so nothing is drawn or sent to the screen until the sound comes back.
+TEST_F(LiveViews, SoundTooQuietToMoveAPixelDrawsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowRecording());
+    const PaintCounter wavePaints(&m_wave);
+    std::vector<int16_t> hush(2 * 4410);
+    for (size_t i = 0; i < hush.size(); ++i)
+        hush[i] = int16_t(i % 7 == 0 ? 40 : -30); // far below a pixel of 100 rows
+    m_history.Push(hush.data(), hush.size() / 2);
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_LE(wavePaints.m_nPaints, 1); // at most the flat line once, if the last sound still showed
+
+    const int before = wavePaints.m_nPaints;
+    std::vector<int16_t> voice(2 * 4410);
+    for (size_t i = 0; i < voice.size(); ++i)
+        voice[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
+    m_history.Push(voice.data(), voice.size() / 2);
+    QTest::qWait(10 * CFramePacer::kFrameMs);
+    EXPECT_GE(wavePaints.m_nPaints, before + 2);
+}
+
 // Sound pushed from another thread, as in a recording, faster than the frame rate: the views
 // draw at most once a frame, and nothing once the sound stops.
 TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostOnceAFrame)
