@@ -22,6 +22,8 @@ void CStreamAligner::Reset()
     m_resumed.reset();
     m_rough = {};
     m_settled = {};
+    m_seen.reset();
+    m_followed.reset();
 }
 
 void CStreamAligner::Starts::Note(double start)
@@ -48,6 +50,11 @@ void CStreamAligner::NoteStarts(double input, double monitor, bool settled)
     Rounds& rounds = settled ? m_settled : m_rough;
     rounds.input.Note(input);
     rounds.monitor.Note(monitor);
+    const std::optional<int64_t> now = Offset();
+    if (now && (!m_followed || std::abs(*now - *m_followed) > kFollowFrames
+                || (m_seen && std::abs(*now - *m_seen) <= kDeadbandFrames)))
+        m_followed = now;
+    m_seen = now;
 }
 
 bool CStreamAligner::Settled() const { return m_settled.input.rounds.size() >= kSettledRounds; }
@@ -79,7 +86,7 @@ void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
         const Held& block = m_held.front();
         const size_t count = block.frames.size() / 2;
         const bool waited = force || m_nHeldFrames > kHoldFrames;
-        std::optional<int64_t> offset = Offset();
+        std::optional<int64_t> offset = Followed();
         if (!offset && !waited)
             return; // the timing comes within a fragment or two
         // After a stall the input comes back where the silence in its place ended, and goes on

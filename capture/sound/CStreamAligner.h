@@ -67,6 +67,8 @@ public:
     {
         m_rough = {};
         m_settled = {};
+        m_seen.reset();
+        m_followed.reset();
         m_bSettledPlaced = false;
         Restart();
     }
@@ -75,9 +77,15 @@ public:
     {
         m_rough.input.rounds.clear();
         m_settled.input.rounds.clear();
+        m_seen.reset();
+        m_followed.reset();
     }
-    // The monitor's frame number that goes with the input's frame 0; none before any timing.
+    // The monitor's frame number that goes with the input's frame 0, as the rounds tell it;
+    // none before any timing.
     std::optional<int64_t> Offset() const;
+    // The one the input follows: a change within kFollowFrames counts once a second round in a
+    // row tells it too (a run of late answers moves one round's earliest start, not two).
+    std::optional<int64_t> Followed() const { return m_followed ? m_followed : Offset(); }
 
     void Hold(const int16_t* frames, size_t count, int64_t index);
     bool Holding() const { return !m_held.empty(); }
@@ -114,4 +122,6 @@ private:
     // Enough settled rounds came for them alone to count.
     bool Settled() const;
     Rounds m_rough, m_settled;
+    std::optional<int64_t> m_seen;     // the offset after the last round
+    std::optional<int64_t> m_followed; // the offset two rounds in a row told (or a jump)
 };

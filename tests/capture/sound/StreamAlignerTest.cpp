@@ -129,6 +129,35 @@ TEST(StreamAligner, KeepsEveryBlockWithTheSpeakersOfItsInstantForHoursOfDrifting
     }
 }
 
+// A run of late answers makes one round's earliest start late; the input follows a change only
+// once a second round in a row tells it, so such a round costs no steps there and back.
+TEST(StreamAligner, AChangeIsFollowedOnlyWhenTwoRoundsInARowTellIt)
+{
+    CStreamAligner aligner;
+    for (int i = 0; i < 5; ++i)
+        aligner.NoteStarts(10.0, 10.0 - 0.1, true);
+    EXPECT_EQ(aligner.Followed(), 4410);
+    // The monitor's start moves 7 ms for good: once the earliest of the last five rounds shows
+    // it, and again on the next round, it is followed.
+    for (int i = 0; i < 5; ++i)
+        aligner.NoteStarts(10.0, 10.0 - 0.1 + 0.007, true);
+    EXPECT_EQ(aligner.Offset(), 4410 - 309);
+    EXPECT_EQ(aligner.Followed(), 4410);
+    aligner.NoteStarts(10.0, 10.0 - 0.1 + 0.007, true);
+    EXPECT_EQ(aligner.Followed(), 4410 - 309);
+    CStreamAligner noisy;
+    for (int i = 0; i < 5; ++i)
+        noisy.NoteStarts(10.0, 10.0 - 0.1, true);
+    for (int i = 0; i < 4; ++i)
+        noisy.NoteStarts(10.0, 10.0 - 0.1 + 0.007, true);
+    noisy.NoteStarts(10.0, 10.0 - 0.1 + 0.009, true); // the fifth: the earliest is now late
+    EXPECT_EQ(noisy.Offset(), 4410 - 309);
+    EXPECT_EQ(noisy.Followed(), 4410); // one round alone
+    noisy.NoteStarts(10.0, 10.0 - 0.1, true); // an answer on time: back
+    EXPECT_EQ(noisy.Offset(), 4410);
+    EXPECT_EQ(noisy.Followed(), 4410);
+}
+
 // A device that loses time (suspended, then resumed) comes back where it is due; frames that
 // reached nobody become silence in its place, and the timing starts over once two rounds in a
 // row tell of the jump.
