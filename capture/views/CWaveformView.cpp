@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
 {
@@ -20,16 +21,19 @@ void CWaveformView::OnFrame()
     if (head == m_nShown)
         return;
     Trace(m_next);
+    m_nNextHead = head;
     if (m_next == m_drawn) {
         m_nShown = head;
         return;
     }
+    m_bNextFresh = true; // the paint that follows draws these, not a second trace
     update();
 }
 
 void CWaveformView::SetLive(bool live)
 {
     m_bLive = live;
+    m_bNextFresh = false;
     m_pacer.SetRunning(live);
     update();
 }
@@ -112,8 +116,13 @@ void CWaveformView::paintEvent(QPaintEvent*)
     if (m_frame.size() != QSize(w, h))
         m_frame = QImage(w, h, QImage::Format_RGB32);
     m_frame.fill(ToQColor(m_crBack));
-    m_nShown = m_history.Playhead();
-    Trace(m_drawn);
+    if (std::exchange(m_bNextFresh, false) && m_next.size() == size_t(w) * 4) {
+        m_drawn.swap(m_next);
+        m_nShown = m_nNextHead;
+    } else {
+        m_nShown = m_history.Playhead();
+        Trace(m_drawn);
+    }
     auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
     const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int c = 0; c < 2; ++c) {

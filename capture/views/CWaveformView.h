@@ -52,6 +52,8 @@ private:
     bool m_bLive = false;
     std::vector<int16_t> m_samples; // kept between frames: no allocation per frame
     uint64_t m_nShown = 0;          // the history's play head when last drawn
-    std::vector<int> m_drawn, m_next; // traces drawn last, and as they would be now
+    std::vector<int> m_drawn, m_next; // traces drawn last, and as the last frame found them
+    uint64_t m_nNextHead = 0;         // the play head m_next was traced at
+    bool m_bNextFresh = false;        // m_next waits for the paint the frame asked for
     QImage m_frame; // drawn into, then shown in one piece
 };
