@@ -72,11 +72,10 @@ CMonitorBus::Member* CMonitorBus::Reference()
 
 void CMonitorBus::OnFrames(Member& member, const int16_t* frames, size_t count, int64_t index)
 {
-    if (member.place)
-        member.hurry.reset();
     member.end = index + int64_t(count);
     member.delivered = Clock::now();
     if (member.place) {
+        member.hurry.reset();
         m_deliver(frames, count, *member.place + index);
         return;
     }
