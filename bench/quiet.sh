@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # What recording costs the sound server, beside our own CPU. On a private PulseAudio whose feeds
 # play tones with 1 s buffers (as music players do), per second of audio: our CPU (ms/s, all
-# threads), the server's CPU above a stretch with the feeds alone (ms/s), and our wake-ups
-# (voluntary context switches of all threads, per second). Rows: `skinrec-capture` mixing and
-# not; the window recording with its views shown, minimised, and shown with its take paused
-# (under Xvfb); `parecord
-# --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding the same audio from a file, the
-# yardstick. With BEFORE=another build tree, its recorder and window get rows too, interleaved.
-# ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10); min / median / max of each.
+# threads), the server's CPU above a stretch with the feeds alone just before (ms/s), and our
+# wake-ups (voluntary context switches of all threads, per second). Rows: `skinrec-capture`
+# mixing and not; the window recording with its views shown, minimised, and shown with its take
+# paused (under Xvfb); `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
+# the same audio from a file, the yardstick. With BEFORE=another build tree, its recorder and
+# window get rows too, interleaved. ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10);
+# min / median / max of each.
 # Last, on a private PipeWire: the graph's quantum (pw-top) with the feeds alone and while
 # `skinrec-capture` records mixing.
 # usage: [BUILD=tree] [BEFORE=tree] [ROUNDS=n] [SECONDS_PER_TAKE=s] bench/quiet.sh
@@ -23,8 +23,12 @@ app=""
 server=""
 trap 'kill $app 2>/dev/null || true; [ -n "$server" ] && kill -- -$server 2>/dev/null; rm -rf "$work"' EXIT
 
-ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=60" -ac 2 -ar 44100 "$work/t440.wav"
-ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=60" -ac 2 -ar 44100 "$work/t1000.wav"
+# Feeds long enough for the whole run: a feed that ends is played anew, and a new stream's
+# set-up, counted as the server's share of whatever row it fell in, made that share swing.
+rows=6; [ -n "$before" ] && rows=11
+feed=$((rounds * rows * (2 * secs + 15) + 120))
+ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=$feed" -ac 2 -ar 44100 "$work/t440.wav"
+ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=$feed" -ac 2 -ar 44100 "$work/t1000.wav"
 # start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s.
 start_server() {
   mkdir -p -m 700 "$work/$1"
@@ -105,23 +109,30 @@ window() {
 }
 
 : > "$work/results"
-for r in $(seq "$rounds"); do
+# row COMMAND...: the server's idle rate just before, then the row; both into the results.
+row() {
   idle=$(idle_rate)
   echo "idle $idle 0 0" >> "$work/results"
-  tool mixing "$build" >> "$work/results"
-  [ -n "$before" ] && tool mixing-before "$before" >> "$work/results"
-  tool input "$build" --no-mix >> "$work/results"
-  [ -n "$before" ] && tool input-before "$before" --no-mix >> "$work/results"
-  window window "$build" 0 >> "$work/results"
-  [ -n "$before" ] && window window-before "$before" 0 >> "$work/results"
-  window minimised "$build" 1 >> "$work/results"
-  [ -n "$before" ] && window minimised-before "$before" 1 >> "$work/results"
-  window paused "$build" paused >> "$work/results"
-  [ -n "$before" ] && window paused-before "$before" paused >> "$work/results"
+  "$@" >> "$work/results"
+}
+parecord_lame() {
   bash -c "parecord --latency-msec=250 --raw --format=s16le --rate=44100 --channels=2 | lame -r -s 44.1 -b 128 - '$work/pa.mp3' 2>/dev/null" & app=$!
   sleep 1
-  measure parecord "$(pgrep -P $app | tr '\n' ' ')" >> "$work/results"
+  measure parecord "$(pgrep -P $app | tr '\n' ' ')"
   pkill -INT -P $app 2>/dev/null || true; wait $app 2>/dev/null || true
+}
+for r in $(seq "$rounds"); do
+  row tool mixing "$build"
+  [ -n "$before" ] && row tool mixing-before "$before"
+  row tool input "$build" --no-mix
+  [ -n "$before" ] && row tool input-before "$before" --no-mix
+  row window window "$build" 0
+  [ -n "$before" ] && row window window-before "$before" 0
+  row window minimised "$build" 1
+  [ -n "$before" ] && row window minimised-before "$before" 1
+  row window paused "$build" paused
+  [ -n "$before" ] && row window paused-before "$before" paused
+  row parecord_lame
   # The yardstick: lame on the mixing take's audio (both tones), per second of it.
   lame --quiet --decode -t "$work/mixing.mp3" "$work/audio.raw"
   audio=$(stat -c %s "$work/audio.raw")
