@@ -50,28 +50,41 @@ stop_server() { kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/nu
 # CPU ms of a process, all its threads, from the scheduler's own count (nanoseconds).
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.3f", n / 1e6 }'; }
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
-
+# family PIDS: the processes and all their children's.
+family() { local p; for p in $1; do echo "$p"; family "$(pgrep -P "$p" | tr '\n' ' ')"; done; }
+# look PIDS: now (s), their CPU (ms, children's included), the server's (ms), their wake-ups.
+look() {
+  local p c=0 w=0
+  for p in $(family "$1"); do c=$(awk -v a="$c" -v b="$(cpu_ms "$p")" 'BEGIN { print a + b }'); w=$((w + $(wakeups "$p"))); done
+  echo "$(date +%s.%N) $c $(cpu_ms "$pa") $w"
+}
+# looks PIDS: a look each second for secs seconds, then per second: the median and the mean of
+# their CPU and of the server's, and their wake-ups. This machine's hypervisor now and then
+# charges a stolen stretch to whatever task ran (every thread of the idle server at once, in
+# one second of ten); the median of seconds is what steady work costs, unswayed by that.
+looks() {
+  local i
+  { look "$1"; for i in $(seq "$secs"); do sleep 1; look "$1"; done; } | awk '
+    function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
+      return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2 }
+    NR > 1 { dt = $1 - t; k++; c[k] = ($2 - pc) / dt; s[k] = ($3 - ps) / dt; tc += $2 - pc; ts += $3 - ps; all += dt }
+    NR == 1 { w0 = $4 }
+    { t = $1; pc = $2; ps = $3; w1 = $4 }
+    END { printf "%.3f %.3f %.1f %.3f %.3f", med(c, k), med(s, k), (w1 - w0) / all, tc / all, ts / all }'
+}
 
 start_server pulseaudio
 pa=$(pgrep -f -- "-F $work/pulseaudio/server.pa" | head -n 1)
 export PA_PID=$pa
 
-idle_rate() {
-  local s0 s1; s0=$(cpu_ms "$pa"); sleep "$secs"; s1=$(cpu_ms "$pa")
-  awk -v a="$s0" -v b="$s1" -v s="$secs" 'BEGIN { printf "%.3f", (b - a) / s }'
-}
+# The server with the feeds alone: "median mean" of its CPU per second.
+idle_rate() { looks "" | awk '{ print $2, $5 }'; }
 
 # measure NAME PIDS: our CPU and wake-ups over secs, the server's beside them; prints
-# "NAME ours server wakeups" (server: ms/s above the idle rate in $idle).
+# "NAME ours server wakeups ours-mean server-mean" (server: ms/s above $idle's median or mean).
 measure() {
-  local name=$1 pids=$2 c0=0 w0=0 c1=0 w1=0 s0 s1 p
-  for p in $pids; do c0=$(awk -v a="$c0" -v b="$(cpu_ms $p)" 'BEGIN { print a + b }'); w0=$((w0 + $(wakeups $p))); done
-  s0=$(cpu_ms "$pa")
-  sleep "$secs"
-  s1=$(cpu_ms "$pa")
-  for p in $pids; do c1=$(awk -v a="$c1" -v b="$(cpu_ms $p)" 'BEGIN { print a + b }'); w1=$((w1 + $(wakeups $p))); done
-  awk -v n="$name" -v c0="$c0" -v c1="$c1" -v s0="$s0" -v s1="$s1" -v w0="$w0" -v w1="$w1" -v s="$secs" -v idle="$idle" \
-    'BEGIN { printf "%s %.2f %.2f %.1f\n", n, (c1 - c0) / s, (s1 - s0) / s - idle, (w1 - w0) / s }'
+  looks "$2" | awk -v n="$1" -v idle="$idle" '{ split(idle, i, " ")
+    printf "%s %.2f %.2f %.1f %.2f %.2f\n", n, $1, $2 - i[1], $3, $4, $5 - i[2] }'
 }
 
 # tool NAME TREE ARGS...: the command-line recorder.
@@ -104,7 +117,7 @@ window() {
   local name=$1 tree=$2 minimise=$3
   SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name ROUND=$r MINIMISE=$minimise \
     secs=$secs idle=$idle pa=$pa work=$work \
-    bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
+    bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure looks look family cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
 }
 
@@ -112,7 +125,7 @@ window() {
 # row COMMAND...: the server's idle rate just before, then the row; both into the results.
 row() {
   idle=$(idle_rate)
-  echo "idle $idle 0 0" >> "$work/results"
+  echo "$idle" | awk '{ print "idle", $1, 0, 0, $2, 0 }' >> "$work/results"
   "$@" >> "$work/results"
 }
 parecord_lame() {
@@ -138,19 +151,30 @@ for r in $(seq "$rounds"); do
   audio=$(stat -c %s "$work/audio.raw")
   ms=$(bash -c 'lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$1" "$2" 2>/dev/null; times' _ "$work/audio.raw" "$work/lame.mp3" |
     tail -n 1 | sed 's/m/ /g; s/s//g' | awk '{ printf "%.4f", ($1 * 60 + $2 + $3 * 60 + $4) * 1000 }')
-  awk -v ms="$ms" -v b="$audio" 'BEGIN { printf "lame %.2f 0 0\n", ms / (b / 176400) }' >> "$work/results"
+  awk -v ms="$ms" -v b="$audio" 'BEGIN { x = ms / (b / 176400); printf "lame %.2f 0 0 %.2f 0\n", x, x }' >> "$work/results"
 done
 stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
 
-echo "per second of audio, on PulseAudio with feeds at 1 s: our CPU ms, server CPU ms above the feeds alone, our wake-ups; min / median / max of $rounds rounds"
 names="idle mixing input window minimised paused parecord lame"
 [ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before paused paused-before parecord lame"
-for n in $names; do
-  awk -v n="$n" '$1 == n && $2 != "?" { c[++k] = $2; s[k] = $3; w[k] = $4; t[k] = $2 + $3 }
-    function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
-      return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
-    END { if (k) printf "%-17s ours %s   server %s   ours+server %s   wake-ups %s\n", n, med(c, k), med(s, k), med(t, k), med(w, k) }' "$work/results"
-done
+# table OURS SERVER: each row's min / median / max over the rounds of the columns given, and of
+# ours plus the server's against that round's lame.
+table() {
+  for n in $names; do
+    awk -v n="$n" -v oc="$1" -v sc="$2" '$1 == n && $2 != "?" { k++; c[k] = $oc; s[k] = $sc; w[k] = $4; t[k] = $oc + $sc; round[k] = r + 0 }
+      $1 == "lame" { lame[r++] = $2 }
+      function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
+        return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
+      END { if (!k) exit
+        for (i = 1; i <= k; i++) x[i] = lame[round[i]] ? t[i] / lame[round[i]] : 0
+        printf "%-17s ours %s   server %s   ours+server %s   × lame %s   wake-ups %s\n", n, med(c, k), med(s, k), med(t, k), med(x, k), med(w, k) }' "$work/results"
+  done
+}
+echo "per second of audio, on PulseAudio with feeds at 1 s: our CPU ms (children's included), server CPU ms above the feeds alone, our wake-ups; min / median / max of $rounds rounds"
+echo "the median of each row's seconds:"
+table 2 3
+echo "the mean over each row's seconds:"
+table 5 6
 
 # PipeWire: the driver's quantum, as pw-top shows it (its QUANT column for the speaker sink).
 quantum() {
