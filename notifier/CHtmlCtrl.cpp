@@ -60,9 +60,25 @@ void CHtmlCtrl::OnLoadFinished(bool)
 
 void CHtmlCtrl::RestartPageTime() { m_pageTimer.start(m_nPageTimeMs); }
 
+void CHtmlCtrl::Rest()
+{
+    if (!isVisible() && page()->lifecycleState() == QWebEnginePage::LifecycleState::Active)
+        page()->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+}
+
+void CHtmlCtrl::Wake()
+{
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Active)
+        return;
+    page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    ShowSkinName(m_strSkinName); // a skin that came while it rested
+}
+
 void CHtmlCtrl::ShowSkinName(const QString& name)
 {
     m_strSkinName = name;
+    if (page()->lifecycleState() != QWebEnginePage::LifecycleState::Active)
+        return; // shown when it wakes
     // The bundled page's words in the user's language; a page without showTexts keeps its own.
     const QJsonObject texts{{QStringLiteral("skinLabel"), tr("Skin:")},
                             {QStringLiteral("tip1"), tr("Right-click the window for other colours.")},

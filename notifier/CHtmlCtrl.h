@@ -16,6 +16,10 @@ public:
     void StopPageTime() { m_pageTimer.stop(); }
     // Lets the page show which skin is on.
     void ShowSkinName(const QString& name);
+    // Hidden, a live page still wakes its renderer several times a second: it is frozen until
+    // the popup comes out again.
+    void Rest();
+    void Wake();
 
     static bool IsRefused(const QUrl& url);
     // Before the application object: what the page engine needs of the process.

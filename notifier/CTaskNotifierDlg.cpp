@@ -125,6 +125,8 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
             winId();
             windowHandle()->setTransientParent(m_pOwner->windowHandle());
         }
+        if (m_wndHtml)
+            m_wndHtml->Wake();
         show();
         raise();
         m_dwShowStepTime = showTime / uint32_t(span);
@@ -222,6 +224,8 @@ void CTaskNotifierDlg::HideNotifier()
         m_wndHtml->StopPageTime();
     setGeometry(0, 0, 0, 0);
     hide();
+    if (m_wndHtml)
+        m_wndHtml->Rest();
     m_nSlideState = Hidden;
 }
 

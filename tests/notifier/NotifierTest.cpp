@@ -254,6 +254,25 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     EXPECT_TRUE(WaitUntil([&] { return m_popup.m_timer3.isActive(); }, 2000));
 }
 
+// Hidden, the page rests; the next slide-in wakes it, naming the skin that came meanwhile.
+TEST_F(Notifier, AHiddenPageRestsAndWakesWithTheNewSkin)
+{
+    CHtmlCtrl* html = m_popup.Html();
+    QSignalSpy loaded(html, &QWebEngineView::loadFinished);
+    html->Navigate("data:text/html,<script>function showSkin(n) { document.title = n }</script>page");
+    m_popup.ShowNotifier(30, 1000, 30);
+    ASSERT_TRUE(loaded.wait(20000));
+    html->ShowSkinName("Red");
+    EXPECT_TRUE(WaitUntil([&] { return html->title() == "Red"; }, 5000)) << html->title().toStdString();
+
+    m_popup.HideNotifier();
+    EXPECT_EQ(html->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+    html->ShowSkinName("Blue");
+    m_popup.ShowNotifier(30, 1000, 30);
+    EXPECT_EQ(html->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+    EXPECT_TRUE(WaitUntil([&] { return html->title() == "Blue"; }, 5000)) << html->title().toStdString();
+}
+
 TEST_F(Notifier, EverySlideInStaysThePageTimeAndLeavesByItself)
 {
     CHtmlCtrl* html = m_popup.Html();
