@@ -96,8 +96,14 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     if (pace <= 0 || m_nHurry > 0)
         return Nap::None;
     // A paced wake-up that found no input came too soon: wait for the input itself.
-    if (pacedWake && !inputSeen)
+    if (pacedWake && !inputSeen) {
         m_bAnchored = false;
+        m_nFound = 0;
+        if (!m_bProbed)
+            m_margin = std::min(m_margin + kMarginStep, std::chrono::milliseconds(pace / 2));
+    } else if (pacedWake && ++m_nFound % kNarrowAfter == 0) {
+        m_margin = std::max<std::chrono::milliseconds>(kMargin, m_margin - kMarginStep / 4);
+    }
     if (dataWake) {
         until = now + kSettle; // the rest of the fragment
         return Nap::Settle;
@@ -108,9 +114,11 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     // the anchor.
     const Clock::duration period = std::chrono::milliseconds(pace);
     const auto seen = (std::max(m_lastInput, m_anchor) - m_anchor + period / 2) / period;
-    until = m_anchor + (seen + 1) * period + kMargin;
-    if (++m_nPaced % kProbeEvery == 0)
-        until -= kMargin;
+    const Clock::duration margin = std::min<Clock::duration>(m_margin, period / 2);
+    until = m_anchor + (seen + 1) * period + margin;
+    m_bProbed = ++m_nPaced % kProbeEvery == 0;
+    if (m_bProbed)
+        until -= margin;
     return Nap::Paced;
 }
 

@@ -47,11 +47,16 @@ public:
     // stream being found and connected), each of which would otherwise wait for the input.
     std::shared_ptr<void> Hurry();
 
-    // How long after the input's fragment is due the loop wakes, and how long it lets the rest of
-    // a fragment come in after a wake-up that the fragment's first piece caused.
+    // How long after the input's fragment is due the loop wakes at first, and how long it lets
+    // the rest of a fragment come in after a wake-up that the fragment's first piece caused.
     static constexpr std::chrono::milliseconds kMargin{40}, kSettle{5};
+    // A server that hands the input out in cycles of its own lets fragments come later than the
+    // margin: each wake-up that finds none widens it by a step (up to half a fragment), and a
+    // run of wake-ups that all found theirs narrows it by a quarter step again.
+    static constexpr std::chrono::milliseconds kMarginStep{20};
+    static constexpr int kNarrowAfter = 40;
     // One paced wake-up in this many comes when the fragment is due, not after: the device's
-    // clock may run ahead of ours. (The margin covers the server's lateness, up to 40 ms here.)
+    // clock may run ahead of ours.
     static constexpr int kProbeEvery = 200;
 
 private:
@@ -78,6 +83,9 @@ private:
     bool m_bInputSeen = false;   // input came in since the last wake-up
     Clock::time_point m_lastInput;
     int m_nPaced = 0;
+    std::chrono::milliseconds m_margin = kMargin;
+    int m_nFound = 0;            // paced wake-ups in a row that found the input
+    bool m_bProbed = false;      // the last paced sleep was a probe
     std::mutex m_napMutex;
     std::condition_variable m_napCond;
     uint64_t m_nWakeCalls = 0;   // under m_napMutex
