@@ -50,6 +50,8 @@ stop_server() { kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/nu
 # CPU ms of a process, all its threads, from the scheduler's own count (nanoseconds).
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.3f", n / 1e6 }'; }
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+# Sorts a[1..k] in place; for the awk programs below, which may not have asort.
+sort_awk='function sorted(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x } }'
 # family PIDS: the processes and all their children's.
 family() { local p; for p in $1; do echo "$p"; family "$(pgrep -P "$p" | tr '\n' ' ')"; done; }
 # look PIDS: now (s), their CPU (ms, children's included), the server's (ms), their wake-ups.
@@ -64,9 +66,8 @@ look() {
 # one second of ten); the median of seconds is what steady work costs, unswayed by that.
 looks() {
   local i
-  { look "$1"; for i in $(seq "$secs"); do sleep 1; look "$1"; done; } | awk '
-    function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
-      return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2 }
+  { look "$1"; for i in $(seq "$secs"); do sleep 1; look "$1"; done; } | awk "$sort_awk"'
+    function med(a, k) { sorted(a, k); return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2 }
     NR > 1 { dt = $1 - t; k++; c[k] = ($2 - pc) / dt; s[k] = ($3 - ps) / dt; tc += $2 - pc; ts += $3 - ps; all += dt }
     NR == 1 { w0 = $4 }
     { t = $1; pc = $2; ps = $3; w1 = $4 }
@@ -116,7 +117,7 @@ SESSION
 window() {
   local name=$1 tree=$2 minimise=$3
   SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name ROUND=$r MINIMISE=$minimise \
-    secs=$secs idle=$idle pa=$pa work=$work \
+    secs=$secs idle=$idle pa=$pa work=$work sort_awk=$sort_awk \
     bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure looks look family cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
 }
@@ -161,10 +162,9 @@ names="idle mixing input window minimised paused parecord lame"
 # ours plus the server's against that round's lame.
 table() {
   for n in $names; do
-    awk -v n="$n" -v oc="$1" -v sc="$2" '$1 == n && $2 != "?" { k++; c[k] = $oc; s[k] = $sc; w[k] = $4; t[k] = $oc + $sc; round[k] = r + 0 }
+    awk -v n="$n" -v oc="$1" -v sc="$2" "$sort_awk"'$1 == n && $2 != "?" { k++; c[k] = $oc; s[k] = $sc; w[k] = $4; t[k] = $oc + $sc; round[k] = r + 0 }
       $1 == "lame" { lame[r++] = $2 }
-      function med(a, k,   i, j, x) { for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
-        return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
+      function med(a, k) { sorted(a, k); return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
       END { if (!k) exit
         for (i = 1; i <= k; i++) x[i] = lame[round[i]] ? t[i] / lame[round[i]] : 0
         printf "%-17s ours %s   server %s   ours+server %s   × lame %s   wake-ups %s\n", n, med(c, k), med(s, k), med(t, k), med(x, k), med(w, k) }' "$work/results"
