@@ -12,6 +12,8 @@ namespace {
 double MeanLevel(const DecodedMp3& mp3, double hz, size_t from, size_t count)
 {
     const size_t block = size_t(mp3.rate / 10);
+    if (block == 0)
+        return 0; // nothing decoded
     double sum = 0;
     size_t blocks = 0;
     for (size_t at = from; at + block <= from + count; at += block, ++blocks)

@@ -69,7 +69,8 @@ expect_tip Recording "resumed"
 tray activate "$(item)"
 for _ in $(seq 30); do shown || break; sleep 0.1; done
 shown && fail "a click on the item left the window shown"
-sleep 1
+# The private server's null sinks may take two seconds to hand a new stream its first frames.
+sleep 3
 tray menu "$(item)" Stop || fail "the menu's Stop"
 expect_state stopped "the menu's Stop"
 expect_tip Stopped "stopped with the window hidden"
