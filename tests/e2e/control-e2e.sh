@@ -48,7 +48,9 @@ cd "$SKINS"
 wait_takes 1 || fail "--record made no take in $MUSIC"
 wid=$(wait_main_window $app)
 [ -n "$wid" ] || fail "no window"
-sleep 3
+# Long enough for the second the take is checked for: the private server's null sinks may take
+# two seconds to hand a new stream its first frames.
+sleep 4
 [ "$(state)" = recording ] || fail "State is '$(state)' while recording"
 cd /
 "$SKINREC" --stop || fail "--stop from another folder failed"

@@ -57,13 +57,14 @@ expect_state recording "Space on Record and Return in the save dialog"
 [ "$(reader status)" = "Recording" ] || fail "the status bar says '$(reader status)' while recording"
 # With no window manager, nothing gives the window the keys back when the dialog has gone.
 xdotool windowfocus --sync "$wid"
-sleep 2
+# The private server's null sinks may take two seconds to hand a new stream its first frames.
+sleep 3
 xdotool key ctrl+p
 expect_state paused "Ctrl+P"
 [ "$(reader status)" = "Paused" ] || fail "the status bar says '$(reader status)' while paused"
 xdotool key ctrl+r
 expect_state recording "Ctrl+R"
-sleep 1.5
+sleep 2
 xdotool key ctrl+period
 expect_state stopped "Ctrl+."
 kill $app; wait $app 2>/dev/null
