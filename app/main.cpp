@@ -128,7 +128,16 @@ int main(int argc, char* argv[])
     // two screen pixels unevenly, so it becomes 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     early.reset();
+    // On X11, Qt's shared-memory backing store waits for a round trip before it paints over pixels
+    // it has just sent, so meters that move on every frame cost two more wake-ups a frame. Plain
+    // image requests for their few pixels cost less. Only this program goes without: what it
+    // starts (a file manager) keeps the variable as it found it.
+    const bool ownShmChoice = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (ownShmChoice)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    if (ownShmChoice)
+        qunsetenv("QT_XCB_NO_MITSHM");
     translations.Install();
     QApplication::setApplicationName(AppName());
     QApplication::setDesktopFileName(CRecorderService::kName);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libmp3lame-dev libsndfile1-dev libopusenc-dev libvorbis-dev libogg-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev ffmpeg
   pulseaudio pulseaudio-utils xvfb xauth xdotool imagemagick fonts-dejavu-core strace

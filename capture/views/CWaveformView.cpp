@@ -6,10 +6,11 @@
 #include <cmath>
 #include <utility>
 
-CWaveformView::CWaveformView(const CSampleHistory& history) : QWidget(nullptr), m_history(history)
+CWaveformView::CWaveformView(const CSampleHistory& history, bool imageOnly) : QWidget(nullptr), m_history(history)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Waveform"));
+    m_bImageOnly = imageOnly;
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 
@@ -27,7 +28,10 @@ void CWaveformView::OnFrame()
         return;
     }
     m_bNextFresh = true; // the paint that follows draws these, not a second trace
-    update();
+    if (m_surface)
+        DrawOnSurface();
+    else
+        update();
 }
 
 void CWaveformView::SetLive(bool live)
@@ -42,14 +46,19 @@ void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const
 {
     const QRect area = rect.isValid() ? rect : QRect(rect.topLeft(), QSize(300, 120));
     if (floating || !host) {
+        // A window of its own draws through Qt: its own expose then shows it at once.
+        m_surface.reset();
+        setAttribute(Qt::WA_PaintOnScreen, false);
         // A tool window of the recorder: it stays with it on X11 and Wayland alike.
         setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
         setWindowTitle(caption);
         setGeometry(area);
     } else {
-        setParent(host);
+        setParent(host, Qt::Widget); // a floating view's window flags would keep it a window
         setGeometry(area);
         raise();
+        if (!m_surface && !m_bImageOnly)
+            m_surface = CX11Surface::For(this);
     }
 }
 
@@ -105,10 +114,29 @@ void CWaveformView::Trace(std::vector<int>& spans)
     }
 }
 
+void CWaveformView::TakeTraces()
+{
+    if (std::exchange(m_bNextFresh, false) && m_next.size() == size_t(std::max(width(), 0)) * 4) {
+        m_drawn.swap(m_next);
+        m_nShown = m_nNextHead;
+    } else {
+        m_nShown = m_history.Playhead();
+        Trace(m_drawn);
+    }
+}
+
+void CWaveformView::paintEvent(QPaintEvent*)
+{
+    if (m_surface)
+        DrawOnSurface();
+    else
+        DrawImage();
+}
+
 // The traces are spans written straight into an image: each pixel column shows the extremes of
 // the frames it covers, joined to the column before. Twenty-five frames a second of this cost
 // next to nothing, where the same as painted lines did not.
-void CWaveformView::paintEvent(QPaintEvent*)
+void CWaveformView::DrawImage()
 {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
@@ -116,13 +144,7 @@ void CWaveformView::paintEvent(QPaintEvent*)
     if (m_frame.size() != QSize(w, h))
         m_frame = QImage(w, h, QImage::Format_RGB32);
     m_frame.fill(ToQColor(m_crBack));
-    if (std::exchange(m_bNextFresh, false) && m_next.size() == size_t(w) * 4) {
-        m_drawn.swap(m_next);
-        m_nShown = m_nNextHead;
-    } else {
-        m_nShown = m_history.Playhead();
-        Trace(m_drawn);
-    }
+    TakeTraces();
     auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
     const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int c = 0; c < 2; ++c) {
@@ -134,4 +156,28 @@ void CWaveformView::paintEvent(QPaintEvent*)
         }
     }
     QPainter(this).drawImage(0, 0, m_frame);
+}
+
+// On X11 the same spans go to the server as rectangles, a run of equal columns as one.
+void CWaveformView::DrawOnSurface()
+{
+    const int w = width(), h = height();
+    const int scale = std::max(1, int(std::lround(devicePixelRatioF())));
+    if (w <= 0 || h <= 0 || !m_surface->Begin(QSize(w, h) * scale, ToQColor(m_crBack).rgb()))
+        return;
+    TakeTraces();
+    for (int c = 0; c < 2; ++c) {
+        m_rects.clear();
+        for (int x = 0; x < w; ++x) {
+            const int* span = m_drawn.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
+            const auto top = int16_t(span[0] * scale);
+            const auto rows = uint16_t((span[1] - span[0] + 1) * scale);
+            if (!m_rects.empty() && m_rects.back().y == top && m_rects.back().height == rows)
+                m_rects.back().width = uint16_t(m_rects.back().width + scale);
+            else
+                m_rects.push_back({int16_t(x * scale), top, uint16_t(scale), rows});
+        }
+        m_surface->Fill(ToQColor(m_crChannel[c]).rgb(), m_rects);
+    }
+    m_surface->End();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/views/CFramePacer.h"
+#include "platform/CX11Surface.h"
 #include "platform/Colour.h"
 
 #include <QPointer>
@@ -14,7 +15,9 @@ class CSampleHistory;
 class CWaveformView : public QWidget {
     Q_OBJECT
 public:
-    explicit CWaveformView(const CSampleHistory& history);
+    // Inside a host window on X11 the view draws through the server's own rectangles, unless
+    // imageOnly: then, as everywhere else, through an image.
+    explicit CWaveformView(const CSampleHistory& history, bool imageOnly = false);
 
     // Where to draw: inside host at rect (its client pixels), or, floating, at rect on the screen.
     // Inside host, or floating as a tool window of owner (the recorder window).
@@ -36,12 +39,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Drawn by the X11 surface where there is one, never by Qt.
+    QPaintEngine* paintEngine() const override { return m_surface ? nullptr : QWidget::paintEngine(); }
 
 private:
     void OnFrame();
     // The traces as they would be drawn now: for each channel and pixel column, the rows it
     // spans (a flat line when not live).
     void Trace(std::vector<int>& spans);
+    // The traces to show now into m_drawn: those the frame found, or traced afresh.
+    void TakeTraces();
+    void DrawImage();
+    void DrawOnSurface();
 
     const CSampleHistory& m_history;
     CFramePacer m_pacer{this};
@@ -56,4 +65,7 @@ private:
     uint64_t m_nNextHead = 0;         // the play head m_next was traced at
     bool m_bNextFresh = false;        // m_next waits for the paint the frame asked for
     QImage m_frame; // drawn into, then shown in one piece
+    std::unique_ptr<CX11Surface> m_surface; // on X11, while inside a host window
+    bool m_bImageOnly = false;
+    std::vector<xcb_rectangle_t> m_rects; // kept between frames, as m_samples
 };
