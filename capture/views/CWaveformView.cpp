@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 
-CWaveformView::CWaveformView(const CSampleHistory& history, bool imageOnly) : QWidget(nullptr), m_history(history)
+CWaveformView::CWaveformView(const CSampleHistory& history, bool imageOnly)
+    : QWidget(nullptr), m_history(history), m_bImageOnly(imageOnly)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Waveform"));
-    m_bImageOnly = imageOnly;
     connect(&m_pacer, &CFramePacer::frame, this, &CWaveformView::OnFrame);
 }
 

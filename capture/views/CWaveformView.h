@@ -66,6 +66,6 @@ private:
     bool m_bNextFresh = false;        // m_next waits for the paint the frame asked for
     QImage m_frame; // drawn into, then shown in one piece
     std::unique_ptr<CX11Surface> m_surface; // on X11, while inside a host window
-    bool m_bImageOnly = false;
+    const bool m_bImageOnly;
     std::vector<xcb_rectangle_t> m_rects; // kept between frames, as m_samples
 };
