@@ -87,11 +87,12 @@ bool CX11Surface::Begin(QSize size, QRgb background)
         const uint32_t values[] = {0}; // no exposure events for copies
         xcb_create_gc(m_connection, m_gc, m_pixmap, XCB_GC_GRAPHICS_EXPOSURES, values);
     }
-    Fill(background, {xcb_rectangle_t{0, 0, uint16_t(size.width()), uint16_t(size.height())}});
+    const xcb_rectangle_t whole{0, 0, uint16_t(size.width()), uint16_t(size.height())};
+    Fill(background, {&whole, 1});
     return true;
 }
 
-void CX11Surface::Fill(QRgb colour, const std::vector<xcb_rectangle_t>& rects)
+void CX11Surface::Fill(QRgb colour, std::span<const xcb_rectangle_t> rects)
 {
     if (!m_pixmap || rects.empty())
         return;

@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QWidget>
 #include <memory>
-#include <vector>
+#include <span>
 #include <xcb/xcb.h>
 
 // Draws filled rectangles straight into a widget's own X window, through a pixmap on the server
@@ -22,7 +22,7 @@ public:
     // A new frame of size (device pixels), filled with background. False while the window
     // cannot be drawn into (not yet shown, or empty).
     bool Begin(QSize size, QRgb background);
-    void Fill(QRgb colour, const std::vector<xcb_rectangle_t>& rects);
+    void Fill(QRgb colour, std::span<const xcb_rectangle_t> rects);
     // Shows the frame in the window.
     void End();
 

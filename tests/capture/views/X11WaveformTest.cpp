@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -98,7 +100,7 @@ TEST_F(X11Waveform, DrawsWhatTheImageDraws)
     EXPECT_EQ(rect.pixelColor(rect.width() / 2, row), QColor(0x10, 0x80, 0xF0));
     EXPECT_EQ(rect.pixelColor(rect.width() / 2, row - 3), QColor(0x20, 0x08, 0x04));
 
-    // Live sound, loud and quiet, through every divisor of the settings' range ends.
+    // Live sound, loud and quiet, fast and slow, at both ends of the divisor's range.
     Both([](CWaveformView& v) { v.SetLive(true); });
     for (const auto& [amplitude, period, divisor] :
          {std::tuple{30000.0, 100.3, 0}, std::tuple{30000.0, 7.0, 0}, std::tuple{2000.0, 41.0, 0},
