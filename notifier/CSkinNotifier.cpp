@@ -37,7 +37,9 @@ void CSkinNotifier::BeginLoad(const QString& folder, const QString& skinName, Bu
     m_strFolder = folder;
     m_strSkinName = skinName;
     m_readButtons = std::move(readButtons);
-    m_bNow = m_wndNotifier || m_window.isVisible() || !CTaskNotifierDlg::ScreenPlacementPossible();
+    // Inside the window too the first popup waits for the window's first frame: the window it
+    // slides within is a child of the recorder's, which the compositor must know first.
+    m_bNow = m_wndNotifier || m_window.isVisible();
     m_bPending = !m_bNow;
     m_bCard = m_bNow && Prepare();
     if (m_bCard && !m_wndNotifier->IsInside())

@@ -10,12 +10,20 @@
 #include <QWindow>
 #include <algorithm>
 
-// On the screen the popup is a window of its own with no parent widget: Qt draws every window
-// whose widget tree holds the page view through OpenGL, and the recorder window must not pay that.
-CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
-    : QWidget(inside ? owner : nullptr), m_pOwner(owner), m_bInside(inside)
+// The popup is never a widget of the recorder window: Qt draws every window whose widget tree
+// holds the page view through OpenGL, from then on, and the recorder window must not pay that.
+// On the screen the popup is a window of its own; inside the owner it slides within a clip window
+// that is a child window of the owner's (a subsurface under Wayland), composed on its own.
+CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : m_pOwner(owner), m_bInside(inside)
 {
-    if (!inside) {
+    if (inside) {
+        m_pClip = std::make_unique<QWidget>();
+        m_pClip->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        m_pClip->setAttribute(Qt::WA_TranslucentBackground);
+        m_pClip->setAttribute(Qt::WA_QuitOnClose, false);
+        m_pClip->setAccessibleName(tr("skinrec notification"));
+        setParent(m_pClip.get());
+    } else {
         setAttribute(Qt::WA_QuitOnClose, false);
         // Never takes the focus from what the user is doing.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
@@ -26,8 +34,8 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
     m_areas = [this]() -> std::pair<QRect, QRect> {
-        if (m_bInside && parentWidget())
-            return {parentWidget()->rect(), parentWidget()->rect()};
+        if (m_bInside && m_pOwner)
+            return {m_pOwner->rect(), m_pOwner->rect()};
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? std::pair{screen->availableGeometry(), screen->geometry()} : std::pair{QRect(), QRect()};
     };
@@ -43,7 +51,14 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside)
     m_wndHtml->Navigate(QStringLiteral(SKINREC_NOTIFIER_URL));
 }
 
-CTaskNotifierDlg::~CTaskNotifierDlg() = default;
+CTaskNotifierDlg::~CTaskNotifierDlg()
+{
+    // Out of the clip before it goes, or the clip would delete this popup a second time.
+    if (m_pClip) {
+        setParent(nullptr);
+        m_pClip.reset();
+    }
+}
 
 void CTaskNotifierDlg::SetTaskButton(std::unique_ptr<CSkinButton> button)
 {
@@ -125,6 +140,8 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
             winId();
             windowHandle()->setTransientParent(m_pOwner->windowHandle());
         }
+        if (m_pClip)
+            ShowClip(QRect(ShownPosition(work, edge), QSize(m_nSkinWidth, m_nSkinHeight)) & work);
         if (m_wndHtml)
             m_wndHtml->Wake();
         show();
@@ -224,6 +241,8 @@ void CTaskNotifierDlg::HideNotifier()
         m_wndHtml->StopPageTime();
     setGeometry(0, 0, 0, 0);
     hide();
+    if (m_pClip)
+        m_pClip->hide();
     if (m_wndHtml)
         m_wndHtml->Rest();
     m_nSlideState = Hidden;
@@ -241,7 +260,32 @@ void CTaskNotifierDlg::SlideOut()
     m_timer3.start(int(m_dwHideStepTime));
 }
 
-void CTaskNotifierDlg::MoveTo(int x, int y) { setGeometry(x, y, m_nSkinWidth, m_nSkinHeight); }
+void CTaskNotifierDlg::ShowClip(const QRect& area)
+{
+    // Its place never changes during a slide, so the compositor moves nothing: only the popup
+    // moves inside it.
+    m_pClip->setGeometry(area);
+    if (m_pOwner) {
+        QWidget* top = m_pOwner->window();
+        top->winId();
+        m_pClip->winId();
+        if (QWindow* parent = top->windowHandle(); m_pClip->windowHandle()->parent() != parent)
+            m_pClip->windowHandle()->setParent(parent);
+    }
+    m_pClip->show();
+}
+
+void CTaskNotifierDlg::MoveTo(int x, int y)
+{
+    if (!m_pClip) {
+        setGeometry(x, y, m_nSkinWidth, m_nSkinHeight);
+        return;
+    }
+    const QPoint at = QPoint(x, y) - m_pClip->pos();
+    setGeometry(at.x(), at.y(), m_nSkinWidth, m_nSkinHeight);
+    // Clicks on the see-through colour reach the window beneath, as they would outside.
+    m_pClip->setMask(m_hSkinRegion.isEmpty() ? QRegion(geometry()) : m_hSkinRegion.translated(at));
+}
 
 void CTaskNotifierDlg::paintEvent(QPaintEvent*)
 {

@@ -70,11 +70,15 @@ protected:
 private:
     QPoint ShownPosition(const QRect& work, int edge) const;
     void MoveTo(int x, int y);
+    // Inside the owner: shows the clip over area, a child window of the owner's window.
+    void ShowClip(const QRect& area);
     // One step of the slide toward (x, y) along the edge's axis; false when there.
     bool StepTo(int x, int y);
 
     QPointer<QWidget> m_pOwner;
     bool m_bInside;
+    // Inside the owner only: the window the popup slides within.
+    std::unique_ptr<QWidget> m_pClip;
     std::unique_ptr<CSkinButton> m_pTaskButton;
     std::unique_ptr<CHtmlCtrl> m_wndHtml;
 };

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,14 +158,33 @@ struct OwnedPopup {
     CTaskNotifierDlg popup;
 };
 
+// Where the popup lies in its owner's coordinates.
+QRect InOwner(const CTaskNotifierDlg& popup)
+{
+    const QWidget* clip = popup.parentWidget();
+    return QRect(clip ? clip->pos() + popup.pos() : popup.pos(), popup.size());
+}
+
 // Where the popup cannot be placed on the screen it slides out of the owner's bottom edge, a
-// display frame a step, and lands exactly where a one-pixel slide would.
+// display frame a step, and lands exactly where a one-pixel slide would. It slides within a
+// window of its own that is a child of the owner's window and no larger than the shown popup,
+// so the owner is still drawn in software and nothing of the popup shows beyond the owner.
 TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
 {
     OwnedPopup inside(true);
     CTaskNotifierDlg& popup = inside.popup;
-    inside.owner.setFixedSize(568, 520);
+    QWidget& owner = inside.owner;
+    owner.setFixedSize(568, 520);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     popup.ShowNotifier(300, 1000, 300);
+    EXPECT_FALSE(owner.isAncestorOf(&popup));
+    const QWidget* clip = popup.parentWidget();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(clip->windowHandle(), nullptr);
+    EXPECT_EQ(clip->windowHandle()->parent(), owner.windowHandle());
+    EXPECT_EQ(clip->geometry(), QRect(318, 370, 250, 150));
+    EXPECT_TRUE(clip->isVisible());
     EXPECT_EQ(popup.m_nEdge, CTaskNotifierDlg::Bottom);
     EXPECT_EQ(QPoint(popup.m_nStartX, popup.m_nStartY), QPoint(318, 520));
     EXPECT_GE(popup.m_dwShowStepTime, 15u);
@@ -172,7 +192,8 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
     for (; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Shown; ++steps)
         popup.OnTimer1();
     EXPECT_LE(steps, 25);
-    EXPECT_EQ(popup.geometry(), QRect(318, 370, 250, 150));
+    EXPECT_EQ(InOwner(popup), QRect(318, 370, 250, 150));
+    EXPECT_EQ(owner.windowHandle()->surfaceType(), QSurface::RasterSurface);
     popup.SlideOut();
     int y = popup.m_nCurY;
     for (steps = 0; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Hidden; ++steps) {
@@ -184,6 +205,7 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
     EXPECT_LE(steps, 25);
     EXPECT_EQ(y, 520);
     EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(clip->isVisible());
 }
 
 // The page view draws through OpenGL, and Qt draws a whole window that way when the view lies
