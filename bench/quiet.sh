@@ -4,7 +4,8 @@
 # threads), the server's CPU above a stretch with the feeds alone just before (ms/s), and our
 # wake-ups (voluntary context switches of all threads, per second). Rows: `skinrec-capture`
 # mixing and not; the window recording with its views shown, minimised, and shown with its take
-# paused (under Xvfb); `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
+# paused (under Xvfb); the window shown under a headless weston (Wayland, drawn in software),
+# once its popup has slid back; `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
 # the same audio from a file, the yardstick. With BEFORE=another build tree, its recorder and
 # window get rows too, interleaved. ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10);
 # min / median / max of each.
@@ -25,8 +26,8 @@ trap 'kill $app 2>/dev/null || true; [ -n "$server" ] && kill -- -$server 2>/dev
 
 # Feeds long enough for the whole run: a feed that ends is played anew, and a new stream's
 # set-up, counted as the server's share of whatever row it fell in, made that share swing.
-rows=6; [ -n "$before" ] && rows=11
-feed=$((rounds * rows * (2 * secs + 15) + 120))
+rows=7; [ -n "$before" ] && rows=13
+feed=$((rounds * rows * (2 * secs + 15) + rounds * (1 + ${#before}) * 45 + 120))
 ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=$feed" -ac 2 -ar 44100 "$work/t440.wav"
 ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=$feed" -ac 2 -ar 44100 "$work/t1000.wav"
 # start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s.
@@ -122,6 +123,23 @@ window() {
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
 }
 
+# The window under Wayland, its take started from the command line (on a session bus of its
+# own); measured once the popup, whose page keeps it out 30 s, has slid back.
+wayland() {
+  local name=$1 tree=$2 wl=$work/wl-$1 weston
+  mkdir -p -m 700 "$wl" "$work/home-$name"
+  XDG_RUNTIME_DIR=$wl weston --backend=headless-backend.so --use-pixman --socket=wl --width=1000 --height=700 \
+    >"$work/$name-weston.log" 2>&1 & weston=$!
+  for _ in $(seq 50); do [ -S "$wl/wl" ] && break; sleep 0.1; done
+  (cd "$root/build/skins" && HOME=$work/home-$name XDG_CONFIG_HOME=$work/home-$name/config WAYLAND_DISPLAY=$wl/wl \
+    QT_QPA_PLATFORM=wayland QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update --no-first-run" \
+    exec dbus-run-session -- "$tree/skinrec" --record) >"$work/$name.log" 2>&1 & app=$!
+  sleep 40
+  measure "$name" "$(pgrep -P $app -x skinrec)"
+  pkill -TERM -P $app -x skinrec 2>/dev/null || true; wait $app 2>/dev/null || true
+  kill $weston 2>/dev/null || true; wait $weston 2>/dev/null || true
+}
+
 : > "$work/results"
 # row COMMAND...: the server's idle rate just before, then the row; both into the results.
 row() {
@@ -146,6 +164,8 @@ for r in $(seq "$rounds"); do
   [ -n "$before" ] && row window minimised-before "$before" 1
   row window paused "$build" paused
   [ -n "$before" ] && row window paused-before "$before" paused
+  row wayland wayland "$build"
+  [ -n "$before" ] && row wayland wayland-before "$before"
   row parecord_lame
   # The yardstick: lame on the mixing take's audio (both tones), per second of it.
   lame --quiet --decode -t "$work/mixing.mp3" "$work/audio.raw"
@@ -156,8 +176,8 @@ for r in $(seq "$rounds"); do
 done
 stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
 
-names="idle mixing input window minimised paused parecord lame"
-[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before paused paused-before parecord lame"
+names="idle mixing input window minimised paused wayland parecord lame"
+[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before paused paused-before wayland wayland-before parecord lame"
 # table OURS SERVER: each row's min / median / max over the rounds of the columns given, and of
 # ours plus the server's against that round's lame.
 table() {
