@@ -206,6 +206,16 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
     EXPECT_EQ(y, 520);
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(clip->isVisible());
+
+    // A new skin may size the window anew: the next popup comes out of its new corner.
+    owner.setFixedSize(400, 300);
+    popup.ShowNotifier(300, 1000, 300);
+    EXPECT_EQ(clip->geometry(), QRect(150, 150, 250, 150));
+    for (steps = 0; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Shown; ++steps)
+        popup.OnTimer1();
+    EXPECT_EQ(InOwner(popup), QRect(150, 150, 250, 150));
+    popup.HideNotifier();
+    EXPECT_FALSE(clip->isVisible());
 }
 
 // The page view draws through OpenGL, and Qt draws a whole window that way when the view lies
