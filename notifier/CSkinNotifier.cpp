@@ -83,6 +83,15 @@ void CSkinNotifier::StartPending()
     SkinPackage::RemoveFolder(std::exchange(m_strKeptFolder, QString()));
 }
 
+bool CSkinNotifier::SlideOut()
+{
+    // Shown but not yet a step out counts too: it goes back before it has come.
+    if (!m_wndNotifier || !m_wndNotifier->isVisible())
+        return false;
+    m_wndNotifier->SlideOut();
+    return true;
+}
+
 void CSkinNotifier::Hide()
 {
     if (m_wndNotifier)

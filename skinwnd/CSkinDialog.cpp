@@ -524,9 +524,14 @@ void CSkinDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Enter and Escape would end the dialog; a skinned window has no such keys.
+    // Enter and Escape would end the dialog; a skinned window has no such keys. Escape sends the
+    // popup back: its one action, which its own window never offers the keyboard.
     switch (event->key()) {
     case Qt::Key_Escape:
+        if (m_pNotifier)
+            m_pNotifier->SlideOut();
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();

@@ -265,6 +265,12 @@ TEST(SkinNotifier, StartUpPopupFollowsTheFirstFrameThenTheWorkFolderGoes)
         ASSERT_NE(popup->TaskButton(), nullptr);
         EXPECT_EQ(popup->TaskButton()->m_strName, "TASKBUTTON_EXIT");
         EXPECT_TRUE(popup->isVisible());
+        // Escape sends it back, and then does nothing: it never closes the window.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(WaitUntil([&] { return !popup->isVisible(); }, 5000));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(w.isVisible());
     }
     {
         SkinTestWindow never; // loaded, never shown: its folder goes with it
