@@ -26,8 +26,8 @@ trap 'kill $app 2>/dev/null || true; [ -n "$server" ] && kill -- -$server 2>/dev
 
 # Feeds long enough for the whole run: a feed that ends is played anew, and a new stream's
 # set-up, counted as the server's share of whatever row it fell in, made that share swing.
-rows=7; [ -n "$before" ] && rows=13
-feed=$((rounds * rows * (2 * secs + 15) + rounds * (1 + ${#before}) * 45 + 120))
+rows=7 waylands=1; [ -n "$before" ] && rows=13 waylands=2
+feed=$((rounds * rows * (2 * secs + 15) + rounds * waylands * 45 + 120))
 ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=$feed" -ac 2 -ar 44100 "$work/t440.wav"
 ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=$feed" -ac 2 -ar 44100 "$work/t1000.wav"
 # start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s.
