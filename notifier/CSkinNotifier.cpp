@@ -83,13 +83,11 @@ void CSkinNotifier::StartPending()
     SkinPackage::RemoveFolder(std::exchange(m_strKeptFolder, QString()));
 }
 
-bool CSkinNotifier::SlideOut()
+void CSkinNotifier::SlideOut()
 {
     // Shown but not yet a step out counts too: it goes back before it has come.
-    if (!m_wndNotifier || !m_wndNotifier->isVisible())
-        return false;
-    m_wndNotifier->SlideOut();
-    return true;
+    if (m_wndNotifier && m_wndNotifier->isVisible())
+        m_wndNotifier->SlideOut();
 }
 
 void CSkinNotifier::Hide()

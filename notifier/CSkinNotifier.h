@@ -32,8 +32,8 @@ public:
     // The window's first frame is on its way to the screen.
     void OnWindowPainted();
     void Hide();
-    // Sends a popup that is out back, as its exit button does; false when none is out.
-    bool SlideOut();
+    // Sends a popup that is out back, as its exit button does.
+    void SlideOut();
 
     // Null until the first popup is made.
     CTaskNotifierDlg* Popup() const { return m_wndNotifier.get(); }

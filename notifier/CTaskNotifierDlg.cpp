@@ -14,7 +14,7 @@
 // holds the page view through OpenGL, from then on, and the recorder window must not pay that.
 // On the screen the popup is a window of its own; inside the owner it slides within a clip window
 // that is a child window of the owner's (a subsurface under Wayland), composed on its own.
-CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : m_pOwner(owner), m_bInside(inside)
+CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : m_pOwner(owner)
 {
     if (inside) {
         m_pClip = std::make_unique<QWidget>();
@@ -34,7 +34,7 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : m_pOwner(owner
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
     m_areas = [this]() -> std::pair<QRect, QRect> {
-        if (m_bInside && m_pOwner)
+        if (IsInside() && m_pOwner)
             return {m_pOwner->rect(), m_pOwner->rect()};
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? std::pair{screen->availableGeometry(), screen->geometry()} : std::pair{QRect(), QRect()};
@@ -130,13 +130,13 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
     switch (m_nSlideState) {
     case Hidden: {
         const bool vertical = edge == Top || edge == Bottom;
-        if (m_bInside) // each step repaints the owner under the popup: one step a display frame
+        if (IsInside()) // each step repaints the popup's own window: one step a display frame
             m_nStep = std::max(1, (vertical ? m_nSkinHeight : m_nSkinWidth) * 16 / int(std::max(showTime, 16u)));
         const int span = (vertical ? m_nSkinHeight : m_nSkinWidth) / std::max(1, m_nStep);
         if (span == 0)
             return; // no bitmap: nothing to slide
         // Still the recorder's own secondary window for the window manager, as a child would be.
-        if (!m_bInside && m_pOwner && m_pOwner->windowHandle()) {
+        if (!IsInside() && m_pOwner && m_pOwner->windowHandle()) {
             winId();
             windowHandle()->setTransientParent(m_pOwner->windowHandle());
         }

@@ -25,7 +25,7 @@ public:
     ~CTaskNotifierDlg() override;
 
     static bool ScreenPlacementPossible();
-    bool IsInside() const { return m_bInside; }
+    bool IsInside() const { return m_pClip != nullptr; }
 
     bool LoadSkinBitmap(const QString& path, int red, int green, int blue);
     void ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32_t hideTime);
@@ -76,7 +76,6 @@ private:
     bool StepTo(int x, int y);
 
     QPointer<QWidget> m_pOwner;
-    bool m_bInside;
     // Inside the owner only: the window the popup slides within.
     std::unique_ptr<QWidget> m_pClip;
     std::unique_ptr<CSkinButton> m_pTaskButton;
