@@ -3,6 +3,7 @@
 #include "Mp3Decode.h"
 #include "PulseServer.h"
 #include "TestTones.h"
+#include "WaitUntil.h"
 #include "ZipBuilder.h"
 #include "app/CDeviceChoices.h"
 #include "app/CRecorderDlg.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
     for (const char* package : {"Blue.skn", "Purple.zip"})
         ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath(package));
     const QString wav = folder.filePath("usb.wav");
-    ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(660, 4)));
+    ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(660, 12)));
     CScriptedPlatformUi ui;
 
     // The first run: the USB microphone, the headphones unmixed, silence skipped, 192 kbit/s, Purple.
@@ -99,9 +101,12 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         const QString take = folder.filePath("usb.mp3");
         ui.m_saveAnswers.push_back(take);
         dlg->OnSkinButton("BUTTON_PLAY");
-        QTest::qWait(2000);
+        // A fresh null sink can hold a new stream's first frames back for two seconds: stop once a
+        // second of 192 kbit/s is in the file, or a take of a few blocks is too short to tell tones apart.
+        EXPECT_TRUE(WaitUntil([&] { return QFileInfo(take).size() > 192000 / 8; }, 10000));
         dlg->OnSkinButton("BUTTON_STOP");
-        player.waitForFinished(10000);
+        player.kill();
+        player.waitForFinished();
         const DecodedMp3 mp3 = DecodeMp3(take);
         ASSERT_TRUE(mp3.ok);
         for (const int kbps : mp3.frameBitrates)
