@@ -170,7 +170,7 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
     if (m_bPaused || m_bFaulted)
         return;
     if (m_bViewsShown)
-        m_history.NoteSourcePeak(CSampleHistory::kSpeakers, Peak(frames, count));
+        m_history.NoteSourcePeaks(CSampleHistory::kSpeakers, frames, count);
     m_mixer.AddMonitor(frames, count, index);
     TakeTimings();
     ReleaseHeld(false);
@@ -292,7 +292,7 @@ void CRecordingSession::TakeIn(const int16_t* frames, size_t count, std::optiona
         m_mixer.Mix(frames, count, m_mixed);
     // The views show what comes in, kept or not.
     if (m_bViewsShown) {
-        m_history.NoteSourcePeak(CSampleHistory::kInput, peak);
+        m_history.NoteSourcePeaks(CSampleHistory::kInput, frames, count);
         m_history.Push(m_mixed.data(), count);
     }
     m_skipper.Feed(m_mixed.data(), count, [this](const int16_t* kept, size_t n) { Keep(kept, n); });

@@ -53,20 +53,65 @@ void CSampleHistory::LatestInto(size_t count, std::vector<int16_t>& out) const
     }
 }
 
-void CSampleHistory::NoteSourcePeak(Source source, int peak)
+namespace {
+
+CSampleHistory::Clock::duration FramesTime(size_t frames)
 {
-    std::lock_guard lock(m_mutex);
-    m_peak[source] = std::max(m_peak[source], peak);
+    return std::chrono::duration_cast<CSampleHistory::Clock::duration>(
+        std::chrono::duration<double>(double(frames) / CSampleHistory::kRate));
 }
 
-void CSampleHistory::TakeSourcePeaks(float peak[kSources], bool clipped[kSources])
+} // namespace
+
+void CSampleHistory::NoteSourcePeaks(Source source, const int16_t* frames, size_t count, Clock::time_point now)
 {
     std::lock_guard lock(m_mutex);
-    for (int s = 0; s < kSources; ++s) {
-        peak[s] = float(m_peak[s]) / 32768.0f;
-        clipped[s] = m_peak[s] >= 32767;
-        m_peak[s] = 0;
+    PeakSteps& steps = m_peaks[source];
+    // Steps follow on from those still waiting, as the play head does, never more than its
+    // greatest lag behind.
+    const Clock::time_point start = std::clamp(steps.end, now, now + FramesTime(kMaxLagFrames));
+    for (size_t from = 0; from < count; from += kPeakStepFrames) {
+        const size_t n = std::min(kPeakStepFrames, count - from);
+        int peak = 0;
+        for (size_t i = from * 2; i < (from + n) * 2; ++i)
+            peak = std::max(peak, std::abs(int(frames[i])));
+        const PeakStep step{start + FramesTime(from), start + FramesTime(from + n), peak};
+        if (steps.count == kPeakSteps) {
+            // Full: the newest step takes this one in.
+            PeakStep& last = steps.ring[(steps.first + steps.count - 1) % kPeakSteps];
+            last.peak = std::max(last.peak, peak);
+            last.until = step.until;
+        } else {
+            steps.ring[(steps.first + steps.count++) % kPeakSteps] = step;
+        }
     }
+    steps.end = start + FramesTime(count);
+}
+
+bool CSampleHistory::TakeSourcePeaks(float peak[kSources], bool clipped[kSources])
+{
+    const Clock::time_point now = m_now();
+    std::lock_guard lock(m_mutex);
+    bool passed = false;
+    for (int s = 0; s < kSources; ++s) {
+        PeakSteps& steps = m_peaks[s];
+        int most = 0;
+        for (size_t i = 0; i < steps.count; ++i) {
+            const PeakStep& step = steps.ring[(steps.first + i) % kPeakSteps];
+            if (step.due <= now) {
+                most = std::max(most, step.peak);
+                passed = true;
+            }
+        }
+        // A stretch the play head is still in counts for the next frame too.
+        while (steps.count > 0 && steps.ring[steps.first].until <= now) {
+            steps.first = (steps.first + 1) % kPeakSteps;
+            --steps.count;
+        }
+        peak[s] = float(most) / 32768.0f;
+        clipped[s] = most >= 32767;
+    }
+    return passed;
 }
 
 void CSampleHistory::SetMixing(bool mixing)
@@ -85,5 +130,6 @@ void CSampleHistory::Clear()
 {
     std::lock_guard lock(m_mutex);
     std::fill(m_ring.begin(), m_ring.end(), int16_t(0));
-    m_peak[0] = m_peak[1] = 0;
+    for (PeakSteps& steps : m_peaks)
+        steps = PeakSteps{};
 }

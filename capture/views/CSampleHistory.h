@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -34,10 +35,15 @@ public:
     uint64_t Playhead() const { return PlayheadAt(m_now()); }
     uint64_t PlayheadAt(Clock::time_point now) const;
     enum Source { kInput = 0, kSpeakers = 1, kSources = 2 };
-    // The peak (0 … 32768) of a stretch of one source.
-    void NoteSourcePeak(Source source, int peak);
-    // Each source's peak since the last call, 0 … 1, and whether it touched full scale.
-    void TakeSourcePeaks(float peak[kSources], bool clipped[kSources]);
+    // A stretch of one source, interleaved stereo: its peaks come due a frame period at a time,
+    // at the pace of sound, as the play head moves through a fragment.
+    void NoteSourcePeaks(Source source, const int16_t* frames, size_t count) { NoteSourcePeaks(source, frames, count, m_now()); }
+    void NoteSourcePeaks(Source source, const int16_t* frames, size_t count, Clock::time_point now);
+    // Each source's peak over the stretches the play head passed since the last call, 0 … 1,
+    // and whether it touched full scale; false when it passed none of either source.
+    bool TakeSourcePeaks(float peak[kSources], bool clipped[kSources]);
+    // The meters' step: one frame of the views.
+    static constexpr size_t kPeakStepFrames = kRate / 25;
     // Whether the speakers are mixed in, and so have a level worth showing.
     void SetMixing(bool mixing);
     bool Mixing() const;
@@ -54,6 +60,17 @@ private:
     uint64_t m_written = 0; // frame n is at n % kFrames in the ring
     uint64_t m_headAtPush = 0;
     Clock::time_point m_pushTime;
-    int m_peak[kSources] = {0, 0};
+    struct PeakStep {
+        Clock::time_point due, until; // when the play head reaches its stretch, and leaves it
+        int peak;
+    };
+    // A second of steps, a ring per source; their end is when the last one's stretch ends.
+    static constexpr size_t kPeakSteps = 32;
+    struct PeakSteps {
+        std::array<PeakStep, kPeakSteps> ring{};
+        size_t first = 0, count = 0;
+        Clock::time_point end;
+    };
+    PeakSteps m_peaks[kSources];
     bool m_bMixing = false;
 };

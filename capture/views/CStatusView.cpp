@@ -65,14 +65,12 @@ void CStatusView::SetAccent(const QColor& accent)
 
 void CStatusView::Tick()
 {
-    // Sound arrives in bursts: between them the meters hold, rather than dip and jump back.
-    const uint64_t written = m_history.Written();
-    if (m_state == State::Recording && written == m_nSeen)
-        return;
-    m_nSeen = written;
+    // Sound arrives in bursts: when a frame finds no stretch come due, the meters hold, rather
+    // than dip and jump back.
     float peak[2];
     bool clipped[2];
-    m_history.TakeSourcePeaks(peak, clipped);
+    if (!m_history.TakeSourcePeaks(peak, clipped) && m_state == State::Recording)
+        return;
     m_bMixing = m_history.Mixing();
     const bool recording = m_state == State::Recording;
     const qint64 now = m_clock.elapsed();

@@ -95,7 +95,6 @@ private:
     qint64 m_clipUntil[2] = {0, 0};
     bool m_bMixing = false;
     Shown m_shown[2];               // as last drawn
-    uint64_t m_nSeen = 0;            // the history's count of frames at the last tick
     mutable QSize m_szMeters;
     mutable QRect m_rcMeters;
 };

@@ -71,7 +71,7 @@ TEST_F(LiveViews, RepaintOnlyWhileRunningAndShown)
     m_wave.SetLive(false);
     EXPECT_FALSE(m_wave.Pacer().IsTicking());
     const int16_t loud[4] = {30000, 30000, -30000, -30000};
-    m_history.NoteSourcePeak(CSampleHistory::kInput, 30000);
+    m_history.NoteSourcePeaks(CSampleHistory::kInput, loud, 2);
     m_history.Push(loud, 2);
     QTest::qWait(2 * CFramePacer::kFrameMs + 10);
     m_status.SetState(CStatusView::State::Stopped);
@@ -145,6 +145,67 @@ TEST(SampleHistory, ThePlayheadMovesThroughEachFragmentAtThePaceOfSound)
     EXPECT_EQ(latest[198] - latest[0], 99);
 }
 
+// The meters follow the play head: a quarter-second fragment's peaks come due a frame period at
+// a time, the next fragment's after them, and a stretch the play head is still in counts again.
+TEST(SampleHistory, SourcePeaksComeDueAtThePaceOfSound)
+{
+    using namespace std::chrono_literals;
+    CSampleHistory history;
+    auto now = CSampleHistory::Clock::now();
+    history.SetClock([&now] { return now; });
+    const size_t step = CSampleHistory::kPeakStepFrames;
+    // Each step of a fragment louder than the one before: 1000, 2000, … (the last one short).
+    const auto fragment = [&](size_t frames, int base) {
+        std::vector<int16_t> sound(2 * frames);
+        for (size_t i = 0; i < frames; ++i)
+            sound[2 * i] = sound[2 * i + 1] = int16_t(base + 1000 * int(i / step + 1) * (i % 2 ? 1 : -1));
+        return sound;
+    };
+    float peak[2];
+    bool clipped[2];
+    const auto input = [&] {
+        const bool passed = history.TakeSourcePeaks(peak, clipped);
+        return passed ? int(std::lround(peak[0] * 32768)) : -1;
+    };
+    const std::vector<int16_t> first = fragment(11025, 0); // 6.25 steps
+    history.NoteSourcePeaks(CSampleHistory::kInput, first.data(), 11025);
+    EXPECT_EQ(input(), 1000);
+    now += 20ms;
+    EXPECT_EQ(input(), 1000); // still in the first step
+    now += 30ms;
+    EXPECT_EQ(input(), 2000); // the first step left behind, the second reached
+    now += 150ms;
+    EXPECT_EQ(input(), 6000); // steps 2 to 5 passed at once: their peak
+    // The next fragment comes before the play head has left the first: its steps follow on.
+    const std::vector<int16_t> second = fragment(2 * step, 20000);
+    history.NoteSourcePeaks(CSampleHistory::kInput, second.data(), 2 * step);
+    now += 40ms;
+    EXPECT_EQ(input(), 7000); // the first fragment's short last step, not yet the second's
+    now += 20ms;
+    EXPECT_EQ(input(), 21000);
+    now += 40ms;
+    EXPECT_EQ(input(), 22000);
+    EXPECT_EQ(peak[1], 0.0f);
+    // All passed: nothing more, until sound comes again.
+    now += 100ms;
+    EXPECT_EQ(input(), 22000); // the last stretch was still under the play head at the last look
+    EXPECT_EQ(input(), -1);
+
+    // Four seconds at once (a view shown again, a server's late burst): the steps start no later
+    // than the play head's greatest lag, so all of it has passed a second and that lag later;
+    // full scale lights the clip light of its source alone.
+    std::vector<int16_t> loud(2 * 44100, 100);
+    loud[2 * 30000] = 32767;
+    for (int i = 0; i < 4; ++i)
+        history.NoteSourcePeaks(CSampleHistory::kSpeakers, loud.data(), 44100);
+    now += 1s + std::chrono::milliseconds(1000 * CSampleHistory::kMaxLagFrames / CSampleHistory::kRate);
+    ASSERT_TRUE(history.TakeSourcePeaks(peak, clipped));
+    EXPECT_EQ(peak[0], 0.0f);
+    EXPECT_TRUE(clipped[1]);
+    EXPECT_FALSE(clipped[0]);
+    EXPECT_FALSE(history.TakeSourcePeaks(peak, clipped));
+}
+
 // A fragment is drawn over the frames until the next one comes; once all of it is shown, a
 // frame with nothing new draws nothing, and the meters hold between fragments instead of
 // dipping and jumping back.
@@ -156,7 +217,7 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
     std::vector<int16_t> fragment(2 * 4410);
     for (size_t i = 0; i < fragment.size(); ++i)
         fragment[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
-    m_history.NoteSourcePeak(CSampleHistory::kInput, 20000);
+    m_history.NoteSourcePeaks(CSampleHistory::kInput, fragment.data(), fragment.size() / 2);
     m_history.Push(fragment.data(), fragment.size() / 2);
     QTest::qWait(10 * CFramePacer::kFrameMs); // a tenth of a second of sound over ten frames
     const int drawn = wavePaints.m_nPaints;
@@ -164,7 +225,7 @@ TEST_F(LiveViews, FramesWithNothingNewDrawNothing)
     EXPECT_LE(drawn, 5);
     EXPECT_EQ(statusPaints.m_nPaints, 1);
 
-    m_history.NoteSourcePeak(CSampleHistory::kInput, 20000);
+    m_history.NoteSourcePeaks(CSampleHistory::kInput, fragment.data(), fragment.size() / 2);
     m_history.Push(fragment.data(), fragment.size() / 2); // as loud again: the meters stand still
     QTest::qWait(10 * CFramePacer::kFrameMs);
     EXPECT_GE(wavePaints.m_nPaints, drawn + 2);
@@ -206,7 +267,7 @@ TEST_F(LiveViews, SoundFasterThanTheFramesIsDrawnAtMostOnceAFrame)
     std::thread sound([&] {
         for (int i = 0; i < 120; ++i) {
             block[0] = int16_t(i * 200); // every block moves the meters a little
-            m_history.NoteSourcePeak(CSampleHistory::kInput, i * 200);
+            m_history.NoteSourcePeaks(CSampleHistory::kInput, block.data(), block.size() / 2);
             m_history.Push(block.data(), block.size() / 2);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -279,9 +340,10 @@ TEST_F(LiveViews, EachSourceHasItsOwnMeterWithPeakHoldAndClipLight)
     // Sound as a recording delivers it: a stretch every 20 ms, each source at its own peak.
     const auto feed = [&](int input, int speakers, int ms) {
         const int16_t block[2] = {0, 0};
+        const int16_t in[2] = {int16_t(input), int16_t(input)}, out[2] = {int16_t(speakers), int16_t(speakers)};
         for (int t = 0; t < ms; t += 20) {
-            m_history.NoteSourcePeak(CSampleHistory::kInput, input);
-            m_history.NoteSourcePeak(CSampleHistory::kSpeakers, speakers);
+            m_history.NoteSourcePeaks(CSampleHistory::kInput, in, 1);
+            m_history.NoteSourcePeaks(CSampleHistory::kSpeakers, out, 1);
             m_history.Push(block, 1);
             QTest::qWait(20);
         }
