@@ -7,7 +7,7 @@
 //   bench_capture formats   CPU seconds per second of audio for each format at its default setting
 //   bench_capture damaged   mending a ten-minute take of each format with 4 KiB damaged 30 % in
 //   bench_capture kills [N] N kills (default 20) of each format's writer at random moments, at
-//                           the pace of sound in quiet fragments; what recovery keeps
+//                           the pace of sound in a recording's fragments; what recovery keeps
 //   bench_capture long [H]  H hours (default 10) of each format written offline: the length its
 //                           header states, and how long recovery takes to read it all again
 #include "capture/sound/CCaptureStream.h"
@@ -80,12 +80,12 @@ int Hour()
     QString error;
     if (!writer.Open(path, 128, &error))
         return 1;
-    // As a recording mixes, in quiet fragments.
+    // As a recording mixes, a fragment at a time.
     CStreamMixer mixer(CRecordingSession::kMixTargetFrames, CRecordingSession::kMixThresholdFrames,
                        CRecordingSession::kMixResyncFrames);
-    const size_t block = CRecordingSession::FramesIn(CRecordingSession::kQuietFragmentMs);
+    const size_t block = CRecordingSession::FramesIn(CRecordingSession::kFragmentMs);
     std::vector<int16_t> input(block * 2), monitor(block * 2), out;
-    const int64_t blocks = 3600LL * 1000 / CRecordingSession::kQuietFragmentMs;
+    const int64_t blocks = 3600LL * 1000 / CRecordingSession::kFragmentMs;
     QElapsedTimer clock;
     clock.start();
     long rssAt[4] = {0, 0, 0, 0};
@@ -142,7 +142,7 @@ int Latency()
                 connection.Context(), "latency",
                 [&](const int16_t*, size_t, int64_t) { got = true; },
                 [](bool) {});
-            stream->Connect(QString(), CRecordingSession::kQuietFragmentMs);
+            stream->Connect(QString(), CRecordingSession::kFragmentMs);
         }
         while (!got && clock.elapsed() < 5000)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -274,7 +274,7 @@ double FfmpegSeconds(const QString& path)
 }
 
 // A take of each format written by a process of its own at the pace of sound, in the 250 ms
-// fragments a quiet recording gets, killed (SIGKILL) at a random moment between 0.5 and 5 s; then
+// fragments a recording gets, killed (SIGKILL) at a random moment between 0.5 and 5 s; then
 // recovered. The loss is what the writer was given less what ffmpeg decodes; the sound server
 // holds up to one fragment more, which no writer sees.
 int Kills(int trials)

@@ -68,9 +68,9 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     CPulseConnection::Lock lock(m_connection);
     m_writer = std::move(writer);
     m_encode.clear();
-    // Two quiet fragments of stereo: what one wake-up may bring.
-    m_encode.reserve(FramesIn(2 * kQuietFragmentMs) * 2);
-    m_mixed.reserve(FramesIn(2 * kQuietFragmentMs) * 2);
+    // Two fragments of stereo: what one wake-up may bring.
+    m_encode.reserve(FramesIn(2 * kFragmentMs) * 2);
+    m_mixed.reserve(FramesIn(2 * kFragmentMs) * 2);
     m_mixer.Reset();
     m_mixer.SetMixing(!monitorSource.isEmpty());
     m_nFrames = 0;
@@ -96,7 +96,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         if (m_encode.size() >= kEncodeFrames * 2)
             EncodePending();
     });
-    if (!m_input->Connect(inputSource, FragmentMs())) {
+    if (!m_input->Connect(inputSource, kFragmentMs)) {
         *error = tr("Cannot record from '%1'. Check the sound input and try again.").arg(inputSource);
         m_input.reset();
         return false;
@@ -135,7 +135,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
 bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
 {
     // A sink's monitor starts with the device's noise; an application's stream with its sound.
-    if (!m_speakers->Add(source, FragmentMs(), player, player ? 0 : kSkipFrames))
+    if (!m_speakers->Add(source, kFragmentMs, player, player ? 0 : kSkipFrames))
         return false;
     m_timingAsked = {}; // a new member waits for its timing: ask at once
     return true;
@@ -180,7 +180,7 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
     const bool aligned = m_aligner.Next() >= 0;
     if (m_mixer.Mixing() && !m_aligner.Holding()
         && fill > (aligned ? kAlignedStallFrames : kInputStalledFrames) && m_writer && !m_bReachedLimit) {
-        const size_t silence = fill - kMixTargetFrames - FramesIn(FragmentMs());
+        const size_t silence = fill - kMixTargetFrames - FramesIn(kFragmentMs);
         if (!m_aligner.TakeSilence(silence, TakeAligned()))
             TakeSilence(silence);
         m_bInputStalled = true;
@@ -245,7 +245,7 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     // Setting the streams up takes round trips that must not wait; the steady flow may.
     CPulseLoop* loop = m_connection.Loop();
     if (loop && !std::exchange(m_bPaced, true))
-        loop->SetPace(FragmentMs());
+        loop->SetPace(kFragmentMs);
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
@@ -378,12 +378,6 @@ void CRecordingSession::SetViewsShown(bool shown)
     if (shown && !m_bViewsShown)
         m_history.Clear();
     m_bViewsShown = shown;
-    if (m_input)
-        m_input->SetFragment(FragmentMs());
-    if (m_speakers)
-        m_speakers->SetFragment(FragmentMs());
-    if (m_bPaced && m_connection.Loop())
-        m_connection.Loop()->SetPace(FragmentMs());
 }
 
 size_t CRecordingSession::InputFragmentFrames() const

@@ -83,16 +83,14 @@ public:
 
     // The first tenth of a second of a new stream is device start-up noise.
     static constexpr size_t kSkipFrames = 4410;
-    // Fragments of the streams while nothing on screen shows the sound, and while something
-    // does: the views draw each fragment across the frames until the next one.
-    static constexpr int kQuietFragmentMs = 250;
-    static constexpr int kShownFragmentMs = 100;
+    // How much sound the server gathers before it hands it over: the views draw each fragment
+    // across the frames until the next one, so the same size does while they show the sound.
+    static constexpr int kFragmentMs = 250;
     static constexpr size_t FramesIn(int ms) { return size_t(ms) * CMp3Writer::kSampleRate / 1000; }
-    // What the speakers' jitter buffer holds back beyond the block being mixed: a quiet
-    // fragment, for a speakers' fragment that comes just after the input's rather than just
-    // before it, and 50 ms for the server's lateness. The same for both sizes, so that a switch
-    // never moves the speakers against the input.
-    static constexpr size_t kMixTargetFrames = size_t(kQuietFragmentMs + 50) * CMp3Writer::kSampleRate / 1000;
+    // What the speakers' jitter buffer holds back beyond the block being mixed: a fragment, for
+    // a speakers' fragment that comes just after the input's rather than just before it, and
+    // 50 ms for the server's lateness.
+    static constexpr size_t kMixTargetFrames = size_t(kFragmentMs + 50) * CMp3Writer::kSampleRate / 1000;
     static constexpr size_t kMixThresholdFrames = 882;
     // A second more than that and the speakers' stream has stalled and caught up, or the input has.
     static constexpr size_t kMixResyncFrames = 44100;
@@ -108,7 +106,6 @@ public:
     static constexpr size_t kEncodeFrames = 2205;
 
 private:
-    int FragmentMs() const { return m_bViewsShown ? kShownFragmentMs : kQuietFragmentMs; }
     void OnInput(const int16_t* frames, size_t count, int64_t index);
     // Asks both streams for the server's timing in one round, now and then; a round whose
     // answers are both in tells the aligner the difference of their start times.
@@ -168,8 +165,8 @@ private:
     bool m_bTimingDue = false;
     uint64_t m_nInputAnswers = 0;
     std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
-    // A quiet fragment and more without input: the device stalled.
-    static constexpr std::chrono::milliseconds kInputGap{kQuietFragmentMs * 3};
+    // Three fragments without input: the device stalled.
+    static constexpr std::chrono::milliseconds kInputGap{kFragmentMs * 3};
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;

@@ -59,7 +59,6 @@ bool CCaptureStream::Connect(const QString& source, int fragmentMs, std::optiona
     // another source then.
     if (player && pa_stream_set_monitor_stream(m_stream, *player) < 0)
         return false;
-    m_nFragmentMs = m_nAskedMs = fragmentMs;
     const pa_buffer_attr attr = Fragment(fragmentMs);
     const QByteArray name = source.toUtf8();
     Unsettle();
@@ -67,19 +66,6 @@ bool CCaptureStream::Connect(const QString& source, int fragmentMs, std::optiona
                                             pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE))
                    == 0;
     return m_bConnected;
-}
-
-// A stream still being set up takes the new size once it is ready.
-void CCaptureStream::SetFragment(int fragmentMs)
-{
-    m_nFragmentMs = fragmentMs;
-    if (m_stream && fragmentMs != m_nAskedMs && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
-        m_nAskedMs = fragmentMs;
-        Unsettle();
-        const pa_buffer_attr attr = Fragment(fragmentMs);
-        if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
-            pa_operation_unref(op);
-    }
 }
 
 size_t CCaptureStream::FragmentFrames() const
@@ -155,8 +141,6 @@ void CCaptureStream::OnState(pa_stream* s, void* userdata)
 {
     auto* self = static_cast<CCaptureStream*>(userdata);
     const pa_stream_state_t state = pa_stream_get_state(s);
-    if (state == PA_STREAM_READY)
-        self->SetFragment(self->m_nFragmentMs);
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
         pa_context* context = pa_stream_get_context(s);
         self->m_failure(!context || pa_context_get_state(context) != PA_CONTEXT_READY);

@@ -31,8 +31,6 @@ public:
     // for every fragment of every client, so a larger one lets it (and us) sleep longer.
     // player: record only that sink input from the sink's monitor (none: all of the source).
     bool Connect(const QString& source, int fragmentMs, std::optional<uint32_t> player = std::nullopt);
-    // Asks for another fragment size while recording; the sound goes on without a gap.
-    void SetFragment(int fragmentMs);
     // The fragment size the server granted, in frames; 0 until it has answered.
     size_t FragmentFrames() const;
     // Runs after each hand-over, once its frames have all gone to the sink.
@@ -43,14 +41,14 @@ public:
     struct Timing {
         double start;       // when frame 0 was captured (a monitor's: played), steady-clock seconds
         double sinkLatency; // a monitor's: how long the sink holds a frame before it plays it
-        bool settled;       // taken when the stream had run 2 s since connecting or a new fragment
+        bool settled;       // taken when the stream had run 2 s since connecting or stalling
     };
     // Asks the server for its timing; false while an answer is still due.
     bool AskTiming();
     // How many answers came, and what the last one told (none when the server could not tell).
     uint64_t TimingAnswers() const { return m_nAnswers; }
     const std::optional<Timing>& LastTiming() const { return m_last; }
-    // The timing settles anew (after a connection, a change of fragment, a device that stalled).
+    // The timing settles anew (after a connection, a device that stalled).
     void Unsettle();
 
 private:
@@ -63,8 +61,6 @@ private:
     Failure m_failure;
     std::function<void()> m_delivered;
     size_t m_skip = 0;
-    int m_nFragmentMs = 0; // wanted
-    int m_nAskedMs = 0;    // asked of the server
     std::vector<int16_t> m_silence; // stands in for a hole; kept to avoid allocating per hole
     bool m_bConnected = false;
     int64_t m_nIndex = 0; // of the next frame the server hands over

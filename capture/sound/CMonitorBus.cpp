@@ -56,12 +56,6 @@ void CMonitorBus::Clear()
     m_lineStart.reset();
 }
 
-void CMonitorBus::SetFragment(int fragmentMs)
-{
-    for (const auto& m : m_members)
-        m->stream->SetFragment(fragmentMs);
-}
-
 CMonitorBus::Member* CMonitorBus::Reference()
 {
     for (const auto& m : m_members)

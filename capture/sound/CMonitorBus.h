@@ -42,7 +42,6 @@ public:
     bool Empty() const { return m_members.empty(); }
     // Every member goes, and the line starts anew.
     void Clear();
-    void SetFragment(int fragmentMs);
 
     // Asks every member for the server's timing.
     void AskTiming();

@@ -9,9 +9,9 @@
 // The latest recorded frames, and the peak levels of each source before mixing, written on the
 // sound thread and read by the waveform and status views.
 //
-// Sound comes a fragment (a tenth of a second or more) at a time. The views draw up to a play
-// head that trails the newest frame and moves through each fragment at the pace of sound, so
-// they move smoothly however seldom the sound arrives.
+// Sound comes a fragment (a quarter second) at a time. The views draw up to a play head that
+// trails the newest frame and moves through each fragment at the pace of sound, so they move
+// smoothly however seldom the sound arrives.
 class CSampleHistory {
 public:
     static constexpr size_t kFrames = 32768;

@@ -2,7 +2,7 @@
 // own monitor, so a click played into the speakers reaches both of the recorder's streams at the
 // same instant; with each source on a channel of its own, the take's left channel holds the
 // microphone's copy of each click and its right channel the speakers'. Each pair must lie
-// together, from the first click to the last, at both fragment sizes, across switches and a pause.
+// together, from the first click to the last, with the window shown and minimised, and across a pause.
 #include "FfmpegDecode.h"
 #include "PulseCaptureFixture.h"
 #include "capture/takes/TakeFormat.h"
@@ -154,8 +154,8 @@ TEST_F(AlignmentTest, EveryClickOfTheSpeakersLiesWithItsCopyFromTheMicrophone)
     ExpectAligned(Pair(path), size_t(10 / kClickEvery) - 1);
 }
 
-// The window's recorder for a minute: shown (small fragments), minimised (quiet ones), shown
-// again, paused and resumed. The offset neither jumps at a switch nor drifts.
+// The window's recorder for a minute: shown, minimised, shown again, paused and resumed. The
+// offset neither jumps at a switch nor drifts.
 TEST_F(AlignmentTest, TheAlignmentHoldsForAMinuteAcrossSwitchesAndAPause)
 {
     PlayClicks(75);

@@ -153,33 +153,34 @@ TEST_F(PulseCaptureTest, AShownStatusKeepsTheElapsedTimeCurrent)
 }
 
 // The frames and levels the views draw are kept only while a view is on screen: not for a
-// recorder nobody sees, nor for a minimised window. Nobody watching, the server gathers a
-// quarter second before it wakes us; the window shown, a tenth. The take goes on through every
-// switch without a gap: both tones are in every twentieth of a second of it.
-TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsAndSmallFragmentsAskedOnlyWhileOneShowsIt)
+// recorder nobody sees, nor for a minimised window. Shown or not, the server gathers a quarter
+// second before it wakes us: the views draw each fragment across the frames until the next.
+// The take goes on through every change without a gap: both tones are in every twentieth of a
+// second of it.
+TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsOnlyWhileOneShowsIt)
 {
     const CSampleHistory& history = m_control->History();
-    const auto fragmentIs = [&](int ms) {
-        return WaitUntil([&] { return m_control->FragmentFrames() == CRecordingSession::FramesIn(ms); }, 3000);
+    const auto fragmentIsQuarterSecond = [&] {
+        return WaitUntil([&] { return m_control->FragmentFrames() == CRecordingSession::FramesIn(250); }, 3000);
     };
     QElapsedTimer wall;
     wall.start();
     Record(File("unseen.mp3"), 1000);
     EXPECT_EQ(history.Written(), 0u);
-    EXPECT_TRUE(fragmentIs(CRecordingSession::kQuietFragmentMs)) << m_control->FragmentFrames();
+    EXPECT_TRUE(fragmentIsQuarterSecond()) << m_control->FragmentFrames();
     m_capture.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_capture));
     EXPECT_TRUE(WaitUntil([&] { return history.Written() > 4410; }, 3000));
-    EXPECT_TRUE(fragmentIs(CRecordingSession::kShownFragmentMs)) << m_control->FragmentFrames();
+    EXPECT_TRUE(fragmentIsQuarterSecond()) << m_control->FragmentFrames();
     QTest::qWait(1000);
     m_capture.showMinimized();
-    EXPECT_TRUE(fragmentIs(CRecordingSession::kQuietFragmentMs)) << m_control->FragmentFrames();
+    // Once the status view's clock stops, nothing more is kept.
+    EXPECT_TRUE(WaitUntil([&] { return !m_control->StatusView()->Pacer().IsTicking(); }, 3000));
     const uint64_t minimised = history.Written();
     QTest::qWait(1000);
     EXPECT_EQ(history.Written(), minimised);
     m_capture.showNormal();
     EXPECT_TRUE(WaitUntil([&] { return history.Written() > minimised; }, 3000));
-    EXPECT_TRUE(fragmentIs(CRecordingSession::kShownFragmentMs)) << m_control->FragmentFrames();
     QTest::qWait(1000);
     m_capture.Stop();
     const double seconds = double(wall.elapsed()) / 1000;
@@ -187,7 +188,7 @@ TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsAndSmallFragmentsAskedOnlyWhil
     // The take itself never stopped: it holds all but its first tenth (the devices' start-up)
     // and the fragment still on its way.
     const DecodedMp3 mp3 = DecodeMp3(File("unseen.mp3"));
-    ASSERT_GT(mp3.Seconds(), seconds - 0.1 - CRecordingSession::kQuietFragmentMs / 1000.0 - 0.15);
+    ASSERT_GT(mp3.Seconds(), seconds - 0.1 - CRecordingSession::kFragmentMs / 1000.0 - 0.15);
     const size_t window = size_t(mp3.rate) / 20;
     // The speakers join once their jitter buffer has filled.
     for (size_t from = size_t(mp3.rate); from + window <= mp3.left.size(); from += window) {

@@ -10,9 +10,8 @@
 namespace {
 
 // A take's two streams as a server delivers them, on devices whose clocks run ppm apart: both
-// in fragments (the quiet and the shown size, switching every ten minutes), each fragment late
-// by a few ms and now and then by 30, the input's a fragment after the monitor's of the same
-// time half of the time. Once a second the server tells each stream's start, as late as the
+// a fragment at a time, each fragment late by a few ms and now and then by 30, the input's a
+// fragment after the monitor's of the same time half of the time. Once a second the server tells each stream's start, as late as the
 // answer is: mostly by a fraction of a ms, a third of the time by up to a 42.7 ms quantum.
 // Every input block must go with the monitor frames captured at the same instant.
 struct Simulation {
@@ -37,9 +36,8 @@ struct Simulation {
                            CRecordingSession::kMixResyncFrames, CRecordingSession::kMonitorCapacityFrames};
         CStreamAligner aligner;
         const double inputConnected = 0.05 + unit(random) * 0.2; // the monitor connects at 0
-        const double quiet = CRecordingSession::kQuietFragmentMs / 1000.0;
-        const double shown = CRecordingSession::kShownFragmentMs / 1000.0;
-        double fragment = quiet, nextSwitch = 600, nextRound = 0.25;
+        const double fragment = CRecordingSession::kFragmentMs / 1000.0;
+        double nextRound = 0.25;
         int64_t inputIndex = 0, monitorIndex = 0;
         double inputDue = inputConnected + fragment, monitorDue = fragment;
         double inputLate = lateness(), monitorLate = lateness();
@@ -86,10 +84,6 @@ struct Simulation {
                 aligner.Release(mixer.MonitorEnd(), false, take);
                 inputDue += fragment;
                 inputLate = lateness() + (unit(random) < 0.5 ? fragment : 0);
-                if (inputDue > nextSwitch) {
-                    fragment = fragment == quiet ? shown : quiet;
-                    nextSwitch += 600;
-                }
             } else {
                 const auto n = size_t(std::floor(monitorDue * monitorRate)) - size_t(monitorIndex);
                 mixer.PushMonitor(monitor.data(), n, monitorIndex);

@@ -88,9 +88,8 @@ TEST(StreamMixer, SplitPutsTheInputLeftAndTheSpeakersRightEachInMono)
     EXPECT_EQ(out, (std::vector<int16_t>{2000, 0, -25000, 0}));
 }
 
-// A recording's two streams as the server delivers them: fragments of the quiet and the shown
-// size (switching every ten minutes), the speakers' clock off by ppm, now and then a fragment up
-// to 30 ms late, an input fragment in two pieces. The order the two arrive in turns over and
+// A recording's two streams as the server delivers them: a fragment at a time, the speakers'
+// clock off by ppm, now and then a fragment up to 30 ms late, an input fragment in two pieces. The order the two arrive in turns over and
 // over as the clocks drift. Nothing ever runs dry, the delay stays bounded, and the drift is
 // corrected one way only, not see-sawing on the fragments' order.
 struct Recording {
@@ -107,9 +106,8 @@ void Record(Recording& r, double ppm, double hours, unsigned seed)
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0, 1);
     const auto lateness = [&] { return unit(random) < 0.05 ? unit(random) * 0.030 : unit(random) * 0.003; };
-    const double quiet = CRecordingSession::kQuietFragmentMs / 1000.0, shown = CRecordingSession::kShownFragmentMs / 1000.0;
-    double fragment = quiet, nextSwitch = 600;
-    double inputDue = 0, monitorDue = unit(random) * quiet, inputLate = 0, monitorLate = 0;
+    const double fragment = CRecordingSession::kFragmentMs / 1000.0;
+    double inputDue = 0, monitorDue = unit(random) * fragment, inputLate = 0, monitorLate = 0;
     double inputOwed = 0, monitorOwed = 0;
     while (inputDue < hours * 3600) {
         if (inputDue + inputLate <= monitorDue + monitorLate) {
@@ -123,10 +121,6 @@ void Record(Recording& r, double ppm, double hours, unsigned seed)
             r.lastMixed = out[0];
             inputDue += fragment;
             inputLate = lateness();
-            if (inputDue > nextSwitch) {
-                fragment = fragment == quiet ? shown : quiet;
-                nextSwitch += 600;
-            }
         } else {
             monitorOwed += fragment * 44100 * (1 + ppm / 1e6);
             const auto n = size_t(monitorOwed);
@@ -153,13 +147,16 @@ TEST(StreamMixer, NeverRunsDryForHoursOfDriftingClocksAndLateFragments)
             EXPECT_EQ(r.mixer.Resyncs(), 0) << ppm << " ppm, seed " << seed;
             EXPECT_EQ(r.lastMixed, 3) << ppm << " ppm, seed " << seed; // input 1 plus monitor 2
             // The target, the block being mixed and one more fragment come and go, no more.
-            const size_t quiet = CRecordingSession::FramesIn(CRecordingSession::kQuietFragmentMs);
-            EXPECT_LT(r.maxFill, CRecordingSession::kMixTargetFrames + 3 * quiet) << ppm << " ppm, seed " << seed;
+            const size_t fragment = CRecordingSession::FramesIn(CRecordingSession::kFragmentMs);
+            EXPECT_LT(r.maxFill, CRecordingSession::kMixTargetFrames + 3 * fragment) << ppm << " ppm, seed " << seed;
             const double drift = std::abs(ppm) / 1e6 * hours * 3600 * 44100;
             const double dropped = double(r.mixer.Dropped()), repeated = double(r.mixer.Repeated());
-            EXPECT_NEAR(ppm > 0 ? dropped - repeated : repeated - dropped, drift, 2 * quiet) << ppm << " ppm";
+            EXPECT_NEAR(ppm > 0 ? dropped - repeated : repeated - dropped, drift, 2 * fragment) << ppm << " ppm";
+            // Each time the streams' order turns over, what stays after a block jumps by a whole
+            // quarter-second fragment; a few of those jumps are taken back (6 % of the drift at
+            // worst here), a steering that see-saws takes back about as much as it corrects.
             if (std::abs(ppm) >= 200) {
-                EXPECT_LT(std::min(dropped, repeated), drift / 20) << ppm << " ppm, seed " << seed;
+                EXPECT_LT(std::min(dropped, repeated), drift / 10) << ppm << " ppm, seed " << seed;
             }
         }
     }

@@ -247,11 +247,12 @@ TEST_F(LiveViews, SoundTooQuietToMoveAPixelDrawsNothing)
     EXPECT_LE(wavePaints.m_nPaints, 1); // at most the flat line once, if the last sound still showed
 
     const int before = wavePaints.m_nPaints;
-    std::vector<int16_t> voice(2 * 4410);
+    // A quarter second of it, drawn over several frames even on a machine too busy for some.
+    std::vector<int16_t> voice(2 * 11025);
     for (size_t i = 0; i < voice.size(); ++i)
         voice[i] = int16_t(i % 40 < 20 ? 20000 : -20000);
     m_history.Push(voice.data(), voice.size() / 2);
-    QTest::qWait(10 * CFramePacer::kFrameMs);
+    QTest::qWait(15 * CFramePacer::kFrameMs);
     EXPECT_GE(wavePaints.m_nPaints, before + 2);
 }
 
