@@ -4,8 +4,8 @@
 # threads), the server's CPU above a stretch with the feeds alone just before (ms/s), and our
 # wake-ups (voluntary context switches of all threads, per second). Rows: `skinrec-capture`
 # mixing and not; the window recording with its views shown, minimised, and shown with its take
-# paused (under Xvfb); the window shown under a headless weston (Wayland, drawn in software),
-# once its popup has slid back; `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
+# paused (under Xvfb, its popup sent back first); the window shown under a headless weston
+# (Wayland, drawn in software), once its popup has slid back by itself; `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
 # the same audio from a file, the yardstick. With BEFORE=another build tree, its recorder and
 # window get rows too, interleaved. ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10);
 # min / median / max of each.
@@ -108,7 +108,8 @@ cd "$SKINS"
 wid=$(wait_main_window $app)
 wait_popup $app "$wid" >/dev/null
 record_into "$WORK/$NAME-$ROUND.mp3"
-sleep 1
+# Measured once the popup has gone, as it goes by itself 30 s in: Escape sends it back at once.
+sleep 1; xdotool key Escape; sleep 1.5
 [ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1
   xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; sleep 1; }
 [ "$MINIMISE" = paused ] && { xdotool mousemove $((X + 142)) $((Y + 278)) click 1; sleep 1; }
@@ -153,6 +154,16 @@ parecord_lame() {
   measure parecord "$(pgrep -P $app | tr '\n' ' ')"
   pkill -INT -P $app 2>/dev/null || true; wait $app 2>/dev/null || true
 }
+# lame_ms COMMAND...: the CPU ms the command took. The shell's `times` counts in 10 ms ticks, a
+# tenth of what lame takes for a take here; the kernel's count for a child is exact.
+lame_ms() {
+  /usr/bin/python3 - "$@" <<'PY'
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], check=True, stderr=subprocess.DEVNULL)
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+print("%.4f" % ((r.ru_utime + r.ru_stime) * 1000))
+PY
+}
 for r in $(seq "$rounds"); do
   row tool mixing "$build"
   [ -n "$before" ] && row tool mixing-before "$before"
@@ -167,11 +178,12 @@ for r in $(seq "$rounds"); do
   row wayland wayland "$build"
   [ -n "$before" ] && row wayland wayland-before "$before"
   row parecord_lame
-  # The yardstick: lame on the mixing take's audio (both tones), per second of it.
+  # The yardstick: lame on the mixing take's audio (both tones), per second of it; the middle of
+  # three runs.
   lame --quiet --decode -t "$work/mixing.mp3" "$work/audio.raw"
   audio=$(stat -c %s "$work/audio.raw")
-  ms=$(bash -c 'lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$1" "$2" 2>/dev/null; times' _ "$work/audio.raw" "$work/lame.mp3" |
-    tail -n 1 | sed 's/m/ /g; s/s//g' | awk '{ printf "%.4f", ($1 * 60 + $2 + $3 * 60 + $4) * 1000 }')
+  ms=$(for _ in 1 2 3; do lame_ms lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$work/audio.raw" "$work/lame.mp3"; done |
+    sort -n | sed -n 2p)
   awk -v ms="$ms" -v b="$audio" 'BEGIN { x = ms / (b / 176400); printf "lame %.2f 0 0 %.2f 0\n", x, x }' >> "$work/results"
 done
 stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
