@@ -45,6 +45,9 @@ CTaskNotifierDlg::CTaskNotifierDlg(QWidget* owner, bool inside) : m_pOwner(owner
 
     m_wndHtml = std::make_unique<CHtmlCtrl>(this);
     m_wndHtml->setAccessibleName(tr("What the skin says"));
+    // A page view made anew in the clip window, a subsurface under Wayland, is untried: there
+    // the page rests frozen, as it did before the view went with the popup.
+    m_wndHtml->KeepViewWhileResting(inside);
     connect(m_wndHtml.get(), &CHtmlCtrl::pressed, this, &CTaskNotifierDlg::SlideOut, Qt::QueuedConnection);
     // Nothing else ends the shown state: the page's own time does.
     connect(m_wndHtml.get(), &CHtmlCtrl::pageTimeUp, this, &CTaskNotifierDlg::SlideOut);
@@ -135,6 +138,10 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
         const int span = (vertical ? m_nSkinHeight : m_nSkinWidth) / std::max(1, m_nStep);
         if (span == 0)
             return; // no bitmap: nothing to slide
+        // The page's view first: a window that takes in a page view is made anew, and its place
+        // among the windows is set after.
+        if (m_wndHtml)
+            m_wndHtml->Wake();
         // Still the recorder's own secondary window for the window manager, as a child would be.
         if (!IsInside() && m_pOwner && m_pOwner->windowHandle()) {
             winId();
@@ -142,8 +149,6 @@ void CTaskNotifierDlg::ShowNotifier(uint32_t showTime, uint32_t stayTime, uint32
         }
         if (m_pClip)
             ShowClip(QRect(ShownPosition(work, edge), QSize(m_nSkinWidth, m_nSkinHeight)) & work);
-        if (m_wndHtml)
-            m_wndHtml->Wake();
         show();
         raise();
         m_dwShowStepTime = showTime / uint32_t(span);

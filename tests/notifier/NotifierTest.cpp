@@ -4,6 +4,9 @@
 #include "notifier/CHtmlCtrl.h"
 #include "notifier/CTaskNotifierDlg.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -206,10 +209,14 @@ TEST(NotifierInside, SlidesWithinItsOwnerAFrameAStep)
     EXPECT_EQ(y, 520);
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(clip->isVisible());
+    // Its page view stays in the clip window, the page frozen, and wakes with the next slide.
+    ASSERT_NE(popup.Html()->Page(), nullptr);
+    EXPECT_EQ(popup.Html()->Page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
 
     // A new skin may size the window anew: the next popup comes out of its new corner.
     owner.setFixedSize(400, 300);
     popup.ShowNotifier(300, 1000, 300);
+    EXPECT_EQ(popup.Html()->Page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
     EXPECT_EQ(clip->geometry(), QRect(150, 150, 250, 150));
     for (steps = 0; steps < 200 && popup.m_nSlideState != CTaskNotifierDlg::Shown; ++steps)
         popup.OnTimer1();
@@ -250,20 +257,20 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     CHtmlCtrl* html = m_popup.Html();
     html->m_nTitleDelayMs = 10;
     html->m_nPageTimeMs = 100;
-    QSignalSpy loaded(html, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(html, &CHtmlCtrl::loadFinished);
     QSignalSpy checked(html, &CHtmlCtrl::titleChecked);
     html->Navigate("data:text/html,<title>Tips</title><body style='height:100%'>tips</body>");
     ASSERT_TRUE(loaded.wait(20000));
     EXPECT_TRUE(loaded.last().at(0).toBool());
-    EXPECT_EQ(html->title(), "Tips");
+    EXPECT_EQ(html->Title(), "Tips");
     EXPECT_TRUE(checked.wait(5000));
 
     // An app: address is not navigated to.
-    const QUrl before = html->url();
+    const QUrl before = html->Url();
     html->Navigate("APP:x");
-    html->page()->runJavaScript("location.href = 'app:y'");
+    html->Page()->runJavaScript("location.href = 'app:y'");
     QTest::qWait(300);
-    EXPECT_EQ(html->url(), before);
+    EXPECT_EQ(html->Url(), before);
 
     // The page's time slides the popup out.
     m_popup.ShowNotifier(300, 1000, 300);
@@ -279,30 +286,57 @@ TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
     html->RestartPageTime();
     ASSERT_FALSE(m_popup.m_timer3.isActive());
     QSignalSpy pressed(html, &CHtmlCtrl::pressed);
-    QWidget* surface = html->focusProxy() ? html->focusProxy() : html;
+    QWidget* surface = html->View()->focusProxy() ? html->View()->focusProxy() : html->View();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(pressed.size(), 1);
     EXPECT_TRUE(WaitUntil([&] { return m_popup.m_timer3.isActive(); }, 2000));
 }
 
-// Hidden, the page rests; the next slide-in wakes it, naming the skin that came meanwhile.
+// Hidden, the page's view goes, and its renderer process with it; the next slide-in loads the
+// page again in a view of its own, naming the skin that came meanwhile.
 TEST_F(Notifier, AHiddenPageRestsAndWakesWithTheNewSkin)
 {
     CHtmlCtrl* html = m_popup.Html();
-    QSignalSpy loaded(html, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(html, &CHtmlCtrl::loadFinished);
     html->Navigate("data:text/html,<script>function showSkin(n) { document.title = n }</script>page");
     m_popup.ShowNotifier(30, 1000, 30);
     ASSERT_TRUE(loaded.wait(20000));
     html->ShowSkinName("Red");
-    EXPECT_TRUE(WaitUntil([&] { return html->title() == "Red"; }, 5000)) << html->title().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return html->Title() == "Red"; }, 5000)) << html->Title().toStdString();
+    // The page engine's renderers of this test (another test's may run beside it): what its
+    // zygotes, the engine's children, forked.
+    const auto renderers = [] {
+        const auto parent = [](const QString& pid) {
+            QFile status("/proc/" + pid + "/status");
+            if (!status.open(QIODevice::ReadOnly))
+                return QString();
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("PPid:"))
+                    return QString::fromLatin1(line.mid(5).trimmed());
+            return QString();
+        };
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        int count = 0;
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile cmdline("/proc/" + pid + "/cmdline");
+            if (!pid.front().isDigit() || !cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains("QtWebEngineProcess"))
+                continue;
+            const QString zygote = parent(pid);
+            count += zygote != self && parent(zygote) == self;
+        }
+        return count;
+    };
+    EXPECT_EQ(renderers(), 1);
 
     m_popup.HideNotifier();
-    EXPECT_EQ(html->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+    EXPECT_EQ(html->View(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return renderers() == 0; }, 10000));
     html->ShowSkinName("Blue");
     m_popup.ShowNotifier(30, 1000, 30);
-    EXPECT_EQ(html->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
-    EXPECT_TRUE(WaitUntil([&] { return html->title() == "Blue"; }, 5000)) << html->title().toStdString();
+    ASSERT_NE(html->View(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return html->Title() == "Blue"; }, 20000)) << html->Title().toStdString();
+    EXPECT_EQ(renderers(), 1);
 }
 
 TEST_F(Notifier, EverySlideInStaysThePageTimeAndLeavesByItself)
