@@ -153,18 +153,6 @@ void CRecordingSession::DropMonitor(uint32_t player)
     m_aligner.NewMonitor();
 }
 
-namespace {
-
-int Peak(const int16_t* frames, size_t count)
-{
-    int peak = 0;
-    for (size_t i = 0; i < count * 2; ++i)
-        peak = std::max(peak, std::abs(int(frames[i])));
-    return peak;
-}
-
-} // namespace
-
 void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t index)
 {
     if (m_bPaused || m_bFaulted)
@@ -284,7 +272,7 @@ void CRecordingSession::TakeSilence(size_t count)
 
 void CRecordingSession::TakeIn(const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at)
 {
-    const int peak = Peak(frames, count);
+    const int peak = CSampleHistory::Peak(frames, count);
     WatchSilence(peak, count);
     if (at)
         m_mixer.MixAt(frames, count, at->first, at->count, m_mixed);

@@ -63,6 +63,14 @@ CSampleHistory::Clock::duration FramesTime(size_t frames)
 
 } // namespace
 
+int CSampleHistory::Peak(const int16_t* frames, size_t count)
+{
+    int peak = 0;
+    for (size_t i = 0; i < count * 2; ++i)
+        peak = std::max(peak, std::abs(int(frames[i])));
+    return peak;
+}
+
 void CSampleHistory::NoteSourcePeaks(Source source, const int16_t* frames, size_t count, Clock::time_point now)
 {
     std::lock_guard lock(m_mutex);
@@ -72,14 +80,11 @@ void CSampleHistory::NoteSourcePeaks(Source source, const int16_t* frames, size_
     const Clock::time_point start = std::clamp(steps.end, now, now + FramesTime(kMaxLagFrames));
     for (size_t from = 0; from < count; from += kPeakStepFrames) {
         const size_t n = std::min(kPeakStepFrames, count - from);
-        int peak = 0;
-        for (size_t i = from * 2; i < (from + n) * 2; ++i)
-            peak = std::max(peak, std::abs(int(frames[i])));
-        const PeakStep step{start + FramesTime(from), start + FramesTime(from + n), peak};
+        const PeakStep step{start + FramesTime(from), start + FramesTime(from + n), Peak(frames + from * 2, n)};
         if (steps.count == kPeakSteps) {
             // Full: the newest step takes this one in.
             PeakStep& last = steps.ring[(steps.first + steps.count - 1) % kPeakSteps];
-            last.peak = std::max(last.peak, peak);
+            last.peak = std::max(last.peak, step.peak);
             last.until = step.until;
         } else {
             steps.ring[(steps.first + steps.count++) % kPeakSteps] = step;

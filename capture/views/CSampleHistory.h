@@ -35,6 +35,8 @@ public:
     uint64_t Playhead() const { return PlayheadAt(m_now()); }
     uint64_t PlayheadAt(Clock::time_point now) const;
     enum Source { kInput = 0, kSpeakers = 1, kSources = 2 };
+    // The peak (0 … 32768) of count frames of interleaved stereo.
+    static int Peak(const int16_t* frames, size_t count);
     // A stretch of one source, interleaved stereo: its peaks come due a frame period at a time,
     // at the pace of sound, as the play head moves through a fragment.
     void NoteSourcePeaks(Source source, const int16_t* frames, size_t count) { NoteSourcePeaks(source, frames, count, m_now()); }
