@@ -185,6 +185,8 @@ void CPulseCaptureControl::UpdateViewsShown()
 
 size_t CPulseCaptureControl::FragmentFrames() const { return m_session ? m_session->InputFragmentFrames() : 0; }
 
+double CPulseCaptureControl::SecondsRecorded() const { return m_session ? m_session->SecondsRecorded() : 0; }
+
 // ---- devices ----
 
 bool CPulseCaptureControl::Connected()

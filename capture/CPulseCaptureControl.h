@@ -39,6 +39,8 @@ public:
     bool IsRecording() const { return m_session != nullptr; }
     // The fragment the server grants the input now, in frames; 0 when not recording.
     size_t FragmentFrames() const;
+    // How much of the take is in its file now; 0 when not recording.
+    double SecondsRecorded() const;
     bool IsPaused() const { return m_bPaused; }
     // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
     void SetShowMessages(bool show) { m_bShowMessages = show; }

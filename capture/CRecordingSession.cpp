@@ -87,6 +87,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_lastInput = std::chrono::steady_clock::now();
     m_bTimingDue = false;
     m_timingAsked = {};
+    m_inputEnd.reset();
     const auto failed = [this](bool serverGone) { Fault(serverGone ? ServerGone() : DeviceStopped()); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n, int64_t i) { OnInput(f, n, i); }, failed);
@@ -237,6 +238,11 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     loop->NoteInput();
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
+    if (m_inputEnd) {
+        if (index >= *m_inputEnd)
+            return;
+        count = std::min(count, size_t(*m_inputEnd - index));
+    }
     if (!m_failedPlayers.empty() && m_follower) {
         for (const uint32_t player : std::exchange(m_failedPlayers, {})) {
             DropMonitor(player);
@@ -406,11 +412,14 @@ bool CRecordingSession::Stop(QString* error)
 {
     // Only this thread changes the writer. A write that waits for a pipe's reader holds the lock:
     // it gives up soon, and the take ends.
+    const auto end = std::chrono::steady_clock::now();
     if (m_writer)
         m_writer->Cancel();
     CPulseConnection::Lock lock(m_connection);
-    if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit)
+    if (!m_bPaused && !m_bFaulted && m_writer && !m_bReachedLimit) {
+        TakeTheRest(end);
         ReleaseHeld(true);
+    }
     m_follower.reset();
     m_input.reset();
     m_speakers.reset();
@@ -420,6 +429,37 @@ bool CRecordingSession::Stop(QString* error)
     const bool ok = FinishWriter(error);
     m_writer.reset();
     return ok;
+}
+
+// Up to a fragment of what came in before the end is still with the server. Fresh timing tells
+// how far each stream has to come (a device that stalled on the way has moved its frames in
+// time); the streams then hand over in short fragments, and the input's frames after the end
+// are left out. A stream that cannot tell its timing is not waited for.
+void CRecordingSession::TakeTheRest(std::chrono::steady_clock::time_point end)
+{
+    CPulseLoop* loop = m_connection.Loop();
+    if (!loop || !m_input || !m_input->Ready())
+        return;
+    const auto hurry = loop->Hurry();
+    const uint64_t answers = m_input->TimingAnswers();
+    m_input->AskTiming(); // or the one on its way, asked before the end, answers
+    const double at = std::chrono::duration<double>(end.time_since_epoch()).count();
+    const auto deadline = end + std::chrono::milliseconds(kLastSoundWaitMs);
+    while (!m_bFaulted && std::chrono::steady_clock::now() < deadline) {
+        if (m_input->TimingAnswers() > answers) {
+            if (!m_inputEnd) {
+                m_inputEnd = m_input->FramesBy(at);
+                if (!m_inputEnd)
+                    return;
+                m_input->ShortenFragment(kLastFragmentMs);
+                if (m_speakers)
+                    m_speakers->ShortenFragments(kLastFragmentMs);
+            }
+            if (m_input->Delivered() >= *m_inputEnd && (!m_speakers || m_speakers->DeliveredBy(at)))
+                return;
+        }
+        loop->WaitFor(5);
+    }
 }
 
 bool CRecordingSession::FinishWriter(QString* error)

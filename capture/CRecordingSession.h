@@ -102,6 +102,10 @@ public:
     static constexpr size_t kMonitorCapacityFrames = 6 * 44100;
     // Speakers that far ahead of the input mixed last: the input gives nothing (a device gone).
     static constexpr size_t kAlignedStallFrames = 5 * 44100;
+    // At the end of a take the streams hand over what is still on its way in fragments this
+    // short, and the take waits for it this long at most.
+    static constexpr int kLastFragmentMs = 20;
+    static constexpr int kLastSoundWaitMs = kFragmentMs + 250;
     // Sound gathered for the encoder runs at least this long, unless the take ends.
     static constexpr size_t kEncodeFrames = 2205;
 
@@ -111,6 +115,8 @@ private:
     // answers are both in tells the aligner the difference of their start times.
     void AskTimings();
     void TakeTimings();
+    // Waits, lock held, until the streams have handed over what they took in up to end.
+    void TakeTheRest(std::chrono::steady_clock::time_point end);
     // Hands the held input on to the take as far as the speakers' frames of its time are there
     // (force: all of it now).
     void ReleaseHeld(bool force);
@@ -165,6 +171,7 @@ private:
     bool m_bTimingDue = false;
     uint64_t m_nInputAnswers = 0;
     std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
+    std::optional<int64_t> m_inputEnd; // the input's number after its last frame, once the take ends
     // Three fragments without input: the device stalled.
     static constexpr std::chrono::milliseconds kInputGap{kFragmentMs * 3};
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs

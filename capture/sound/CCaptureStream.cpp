@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -68,12 +69,30 @@ bool CCaptureStream::Connect(const QString& source, int fragmentMs, std::optiona
     return m_bConnected;
 }
 
+bool CCaptureStream::Ready() const { return m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY; }
+
 size_t CCaptureStream::FragmentFrames() const
 {
     if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return 0;
     const pa_buffer_attr* attr = pa_stream_get_buffer_attr(m_stream);
     return attr ? attr->fragsize / kFrameBytes : 0;
+}
+
+void CCaptureStream::ShortenFragment(int fragmentMs)
+{
+    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+        return;
+    const pa_buffer_attr attr = Fragment(fragmentMs);
+    if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
+        pa_operation_unref(op);
+}
+
+std::optional<int64_t> CCaptureStream::FramesBy(double at) const
+{
+    if (!m_last)
+        return std::nullopt;
+    return int64_t(std::ceil((at - m_last->start) * kSpec.rate));
 }
 
 // The readable size comes with the call: each libpulse call costs a system call (its fork

@@ -31,8 +31,15 @@ public:
     // for every fragment of every client, so a larger one lets it (and us) sleep longer.
     // player: record only that sink input from the sink's monitor (none: all of the source).
     bool Connect(const QString& source, int fragmentMs, std::optional<uint32_t> player = std::nullopt);
+    // Connected, and the server delivers.
+    bool Ready() const;
     // The fragment size the server granted, in frames; 0 until it has answered.
     size_t FragmentFrames() const;
+    // From now on the server hands over in fragments of fragmentMs: at the end of a take, what
+    // is on its way comes at once instead of with the next whole fragment.
+    void ShortenFragment(int fragmentMs);
+    // The stream's number after the newest frame handed over.
+    int64_t Delivered() const { return m_nIndex; }
     // Runs after each hand-over, once its frames have all gone to the sink.
     void OnDelivered(std::function<void()> delivered) { m_delivered = std::move(delivered); }
     // Frames still to be thrown away before delivery starts (the device's start-up noise).
@@ -48,6 +55,9 @@ public:
     // How many answers came, and what the last one told (none when the server could not tell).
     uint64_t TimingAnswers() const { return m_nAnswers; }
     const std::optional<Timing>& LastTiming() const { return m_last; }
+    // By the last timing, the stream's number after the frames captured (a monitor's: played)
+    // up to the steady-clock time at, in seconds; none without timing.
+    std::optional<int64_t> FramesBy(double at) const;
     // The timing settles anew (after a connection, a device that stalled).
     void Unsettle();
 

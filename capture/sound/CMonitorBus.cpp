@@ -143,6 +143,20 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
     return line;
 }
 
+void CMonitorBus::ShortenFragments(int fragmentMs)
+{
+    for (const auto& m : m_members)
+        m->stream->ShortenFragment(fragmentMs);
+}
+
+bool CMonitorBus::DeliveredBy(double at) const
+{
+    return std::all_of(m_members.begin(), m_members.end(), [at](const std::unique_ptr<Member>& m) {
+        const std::optional<int64_t> due = m->stream->FramesBy(at);
+        return !due || m->stream->Delivered() >= *due;
+    });
+}
+
 bool CMonitorBus::Settled() const
 {
     return std::all_of(m_members.begin(), m_members.end(), [](const std::unique_ptr<Member>& m) {

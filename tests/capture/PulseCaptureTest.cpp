@@ -197,6 +197,36 @@ TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsOnlyWhileOneShowsIt)
     }
 }
 
+// The server hands the sound over a quarter second at a time. A take stopped just before the
+// next fragment is due still gets what came in up to the stop, and nothing after it, mixed or not.
+TEST_F(PulseCaptureTest, TheSoundUpToTheStopReachesTheTake)
+{
+    for (const bool mixing : {false, true}) {
+        const QString path = File(mixing ? "mixed-end.mp3" : "input-end.mp3");
+        QElapsedTimer wall;
+        wall.start();
+        Record(path, 1500, mixing);
+        // Just after a fragment came in, the next is on its way for a fifth of a second.
+        const double before = m_control->SecondsRecorded();
+        ASSERT_TRUE(WaitUntil([&] { return m_control->SecondsRecorded() > before; }, 2000));
+        const double came = m_control->SecondsRecorded();
+        QElapsedTimer since;
+        since.start();
+        QTest::qWait(200);
+        const double waited = double(since.elapsed()) / 1000;
+        m_capture.Stop();
+        const double ran = double(wall.elapsed()) / 1000;
+
+        const double taken = m_control->StatusView()->Elapsed();
+        EXPECT_GT(taken, came + waited - 0.08) << "mixing " << mixing;
+        // Nothing from after the stop: the take started a tenth of a second after the streams.
+        EXPECT_LT(taken, ran - 0.1 + 0.01) << "mixing " << mixing;
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        ASSERT_TRUE(mp3.ok);
+        EXPECT_NEAR(mp3.Seconds(), taken, 0.03) << "mixing " << mixing;
+    }
+}
+
 TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
 {
     EXPECT_EQ(Rejection([&] { m_capture.Start(); }), "Choose a file to record into");
