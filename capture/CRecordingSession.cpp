@@ -88,6 +88,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bTimingDue = false;
     m_timingAsked = {};
     m_inputEnd.reset();
+    m_inputFrom.reset();
     const auto failed = [this](bool serverGone) { Fault(serverGone ? ServerGone() : DeviceStopped()); };
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n, int64_t i) { OnInput(f, n, i); }, failed);
@@ -243,6 +244,14 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
             return;
         count = std::min(count, size_t(*m_inputEnd - index));
     }
+    if (m_inputFrom && index < *m_inputFrom) {
+        const auto early = size_t(*m_inputFrom - index);
+        if (early >= count)
+            return;
+        frames += early * 2;
+        count -= early;
+        index = *m_inputFrom;
+    }
     if (!m_failedPlayers.empty() && m_follower) {
         for (const uint32_t player : std::exchange(m_failedPlayers, {})) {
             DropMonitor(player);
@@ -382,11 +391,24 @@ size_t CRecordingSession::InputFragmentFrames() const
 
 void CRecordingSession::SetPaused(bool paused)
 {
+    const auto now = Clock::now();
     CPulseConnection::Lock lock(m_connection);
-    if (paused) {
-        if (!m_bFaulted && m_writer && !m_bReachedLimit)
+    if (paused && !m_bPaused) {
+        if (!m_bFaulted && m_writer && !m_bReachedLimit) {
+            // Paused, the streams sleep a whole fragment at a time again.
+            if (TakeTheRest(now))
+                SetFragments(kFragmentMs);
             ReleaseHeld(true);
+        }
         EncodePending();
+    }
+    // The first fragment after a pause begins with sound from before the take went on. A
+    // timing that is off (a device stalled meanwhile) leaves out no more than a fragment.
+    if (!paused && m_bPaused) {
+        m_inputEnd.reset();
+        m_inputFrom = InputFramesBy(now, now + std::chrono::milliseconds(100));
+        if (m_inputFrom)
+            m_inputFrom = std::min(*m_inputFrom, m_input->Delivered() + int64_t(FramesIn(kFragmentMs + 100)));
     }
     m_bPaused = paused;
     // What the speakers played during the pause is not to be mixed in afterwards, nor a
@@ -431,35 +453,47 @@ bool CRecordingSession::Stop(QString* error)
     return ok;
 }
 
+std::optional<int64_t> CRecordingSession::InputFramesBy(Clock::time_point at, Clock::time_point deadline)
+{
+    CPulseLoop* loop = m_connection.Loop();
+    if (!loop || !m_input || !m_input->Ready())
+        return std::nullopt;
+    const auto hurry = loop->Hurry();
+    const uint64_t answers = m_input->TimingAnswers();
+    m_input->AskTiming(); // or the one on its way, asked before, answers
+    while (m_input->TimingAnswers() == answers && !m_bFaulted && Clock::now() < deadline)
+        loop->WaitFor(5);
+    if (m_input->TimingAnswers() == answers)
+        return std::nullopt;
+    return m_input->FramesBy(std::chrono::duration<double>(at.time_since_epoch()).count());
+}
+
+void CRecordingSession::SetFragments(int fragmentMs)
+{
+    m_input->SetFragment(fragmentMs);
+    if (m_speakers)
+        m_speakers->SetFragments(fragmentMs);
+}
+
 // Up to a fragment of what came in before the end is still with the server. Fresh timing tells
 // how far each stream has to come (a device that stalled on the way has moved its frames in
 // time); the streams then hand over in short fragments, and the input's frames after the end
 // are left out. A stream that cannot tell its timing is not waited for.
-void CRecordingSession::TakeTheRest(std::chrono::steady_clock::time_point end)
+bool CRecordingSession::TakeTheRest(Clock::time_point end)
 {
-    CPulseLoop* loop = m_connection.Loop();
-    if (!loop || !m_input || !m_input->Ready())
-        return;
-    const auto hurry = loop->Hurry();
-    const uint64_t answers = m_input->TimingAnswers();
-    m_input->AskTiming(); // or the one on its way, asked before the end, answers
-    const double at = std::chrono::duration<double>(end.time_since_epoch()).count();
     const auto deadline = end + std::chrono::milliseconds(kLastSoundWaitMs);
-    while (!m_bFaulted && std::chrono::steady_clock::now() < deadline) {
-        if (m_input->TimingAnswers() > answers) {
-            if (!m_inputEnd) {
-                m_inputEnd = m_input->FramesBy(at);
-                if (!m_inputEnd)
-                    return;
-                m_input->ShortenFragment(kLastFragmentMs);
-                if (m_speakers)
-                    m_speakers->ShortenFragments(kLastFragmentMs);
-            }
-            if (m_input->Delivered() >= *m_inputEnd && (!m_speakers || m_speakers->DeliveredBy(at)))
-                return;
-        }
-        loop->WaitFor(5);
+    m_inputEnd = InputFramesBy(end, deadline);
+    if (!m_inputEnd)
+        return false;
+    const auto hurry = m_connection.Loop()->Hurry();
+    SetFragments(kLastFragmentMs);
+    const double at = std::chrono::duration<double>(end.time_since_epoch()).count();
+    while (!m_bFaulted && Clock::now() < deadline) {
+        if (m_input->Delivered() >= *m_inputEnd && (!m_speakers || m_speakers->DeliveredBy(at)))
+            break;
+        m_connection.Loop()->WaitFor(5);
     }
+    return true;
 }
 
 bool CRecordingSession::FinishWriter(QString* error)

@@ -115,8 +115,14 @@ private:
     // answers are both in tells the aligner the difference of their start times.
     void AskTimings();
     void TakeTimings();
-    // Waits, lock held, until the streams have handed over what they took in up to end.
-    void TakeTheRest(std::chrono::steady_clock::time_point end);
+    using Clock = std::chrono::steady_clock;
+    // Waits, lock held, until the streams have handed over what they took in up to end, and
+    // leaves the input's frames after it out; false when the input cannot tell its timing.
+    bool TakeTheRest(Clock::time_point end);
+    // The input's number after the frames it took in up to at, by timing the server gives now
+    // (none when it cannot tell by the deadline).
+    std::optional<int64_t> InputFramesBy(Clock::time_point at, Clock::time_point deadline);
+    void SetFragments(int fragmentMs);
     // Hands the held input on to the take as far as the speakers' frames of its time are there
     // (force: all of it now).
     void ReleaseHeld(bool force);
@@ -171,7 +177,8 @@ private:
     bool m_bTimingDue = false;
     uint64_t m_nInputAnswers = 0;
     std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
-    std::optional<int64_t> m_inputEnd; // the input's number after its last frame, once the take ends
+    // The input's numbers of its first frame after a pause, and after its last once the take ends.
+    std::optional<int64_t> m_inputFrom, m_inputEnd;
     // Three fragments without input: the device stalled.
     static constexpr std::chrono::milliseconds kInputGap{kFragmentMs * 3};
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs

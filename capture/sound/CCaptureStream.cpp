@@ -79,7 +79,7 @@ size_t CCaptureStream::FragmentFrames() const
     return attr ? attr->fragsize / kFrameBytes : 0;
 }
 
-void CCaptureStream::ShortenFragment(int fragmentMs)
+void CCaptureStream::SetFragment(int fragmentMs)
 {
     if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return;

@@ -37,7 +37,7 @@ public:
     size_t FragmentFrames() const;
     // From now on the server hands over in fragments of fragmentMs: at the end of a take, what
     // is on its way comes at once instead of with the next whole fragment.
-    void ShortenFragment(int fragmentMs);
+    void SetFragment(int fragmentMs);
     // The stream's number after the newest frame handed over.
     int64_t Delivered() const { return m_nIndex; }
     // Runs after each hand-over, once its frames have all gone to the sink.

@@ -143,10 +143,10 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
     return line;
 }
 
-void CMonitorBus::ShortenFragments(int fragmentMs)
+void CMonitorBus::SetFragments(int fragmentMs)
 {
     for (const auto& m : m_members)
-        m->stream->ShortenFragment(fragmentMs);
+        m->stream->SetFragment(fragmentMs);
 }
 
 bool CMonitorBus::DeliveredBy(double at) const

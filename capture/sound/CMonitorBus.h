@@ -50,8 +50,8 @@ public:
     // Takes the answers: places the members waiting for a place, and tells when the line's
     // frame 0 was played (as CCaptureStream::Timing; none when no placed member could tell).
     std::optional<CCaptureStream::Timing> NoteRound();
-    // Every member hands over in fragments of fragmentMs from now on (CCaptureStream::ShortenFragment).
-    void ShortenFragments(int fragmentMs);
+    // Every member hands over in fragments of fragmentMs from now on (CCaptureStream::SetFragment).
+    void SetFragments(int fragmentMs);
     // Every member whose timing is known has handed over what it played up to the steady-clock
     // time at, in seconds.
     bool DeliveredBy(double at) const;

@@ -227,6 +227,39 @@ TEST_F(PulseCaptureTest, TheSoundUpToTheStopReachesTheTake)
     }
 }
 
+// A pause keeps what came in up to it, as a stop does; the take goes on with what comes in
+// after it, and nothing from the pause itself (the first fragment after one begins with it).
+TEST_F(PulseCaptureTest, APauseKeepsTheSoundUpToItAndNothingOfItsOwn)
+{
+    for (const bool mixing : {false, true}) {
+        const QString path = File(mixing ? "mixed-pause.mp3" : "input-pause.mp3");
+        Record(path, 1500, mixing);
+        const double before = m_control->SecondsRecorded();
+        ASSERT_TRUE(WaitUntil([&] { return m_control->SecondsRecorded() > before; }, 2000));
+        const double came = m_control->SecondsRecorded();
+        QElapsedTimer since;
+        since.start();
+        QTest::qWait(200);
+        const double waited = double(since.elapsed()) / 1000;
+        m_capture.Pause();
+        const double paused = m_control->SecondsRecorded();
+        EXPECT_GT(paused, came + waited - 0.08) << "mixing " << mixing;
+        // Half a fragment more: the server's fragments begin anew at the pause.
+        QTest::qWait(1000 + CRecordingSession::kFragmentMs / 2);
+        EXPECT_EQ(m_control->SecondsRecorded(), paused) << "mixing " << mixing;
+
+        QElapsedTimer on;
+        on.start();
+        EXPECT_EQ(m_capture.Start(), 1);
+        QTest::qWait(1000);
+        const double ranOn = double(on.elapsed()) / 1000;
+        m_capture.Stop();
+        const double after = m_control->StatusView()->Elapsed() - paused;
+        EXPECT_GT(after, ranOn - 0.08) << "mixing " << mixing;
+        EXPECT_LT(after, ranOn + 0.05) << "mixing " << mixing;
+    }
+}
+
 TEST_F(PulseCaptureTest, FinishedRecordingIsNeverOverwrittenWithoutANewFile)
 {
     EXPECT_EQ(Rejection([&] { m_capture.Start(); }), "Choose a file to record into");
