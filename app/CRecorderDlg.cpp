@@ -332,8 +332,7 @@ bool CRecorderDlg::OnInitDialog()
     m_capture.raise();
     m_capture.show();
 
-    for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i)
-        m_arrEdits[i]->setText(m_strWaveRect[i]);
+    BindWaveFields();
 
     m_dlgDeviceSettings.m_pRecorder = this;
     m_dlgDeviceSettings.Create(this);
@@ -635,6 +634,16 @@ void CRecorderDlg::ListTake(const QString& path)
     takes.scrollToItem(row);
 }
 
+// The fields of the floating waveform's place, in each skin's edit boxes: what was typed into
+// one skin's stays through a switch to the next.
+void CRecorderDlg::BindWaveFields()
+{
+    for (size_t i = 0; i < m_strWaveRect.size() && i < m_arrEdits.size(); ++i) {
+        m_arrEdits[i]->setText(m_strWaveRect[i]);
+        connect(m_arrEdits[i].get(), &QLineEdit::textChanged, this, [this, i](const QString& text) { m_strWaveRect[i] = text; });
+    }
+}
+
 // Called once for each list the skin builds.
 void CRecorderDlg::BindTakesList()
 {
@@ -655,6 +664,7 @@ void CRecorderDlg::OnSkinSwitched()
     ApplySkinAccent();
     FillFormatBox();
     BindTakesList();
+    BindWaveFields();
     for (const QString& path : m_strTakes)
         ListTake(path);
     MakeAccessible();

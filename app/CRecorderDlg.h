@@ -99,6 +99,7 @@ private:
     void ListTake(const QString& path);
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
+    void BindWaveFields();
     // The format box: the formats as rows after what is there; a format chosen is used and
     // remembered, any other row changes nothing.
     void FillFormatBox();

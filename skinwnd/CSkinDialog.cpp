@@ -3,7 +3,6 @@
 #include "controls/SkinImage.h"
 #include "skin/SkinFolder.h"
 #include "skin/SkinPackage.h"
-#include "notifier/CHtmlCtrl.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -402,6 +402,7 @@ TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
     for (int i = 1; i <= 5; ++i)
         ini += QByteArray::number(i) + "=EDIT" + QByteArray::number(i) + ",0,0,50,20,0xFFFFFF,0,0,TRUE\n";
     ZipBuilder().Add("Skin.ini", ini).Write(packages.filePath("Blue.skn"));
+    ZipBuilder().Add("Skin.ini", ini).Write(packages.filePath("Orange.zip")); // the first of the right-click menu
     const QString before = QDir::currentPath();
     QDir::setCurrent(packages.path());
     CScriptedPlatformUi ui;
@@ -423,6 +424,18 @@ TEST(RecorderStartUp, EditFieldsOfTheSkinCarryTheWaveformRectangle)
     log->m_calls.clear();
     dlg.StartRecording();
     EXPECT_TRUE(log->Log().contains("SetWaveFormRect(10, 20, 0, 300)"));
+
+    // What was typed stays through a switch of skins, in the new skin's fields.
+    dlg.m_arrEdits[0]->setText("15");
+    dlg.m_strPackageFolder = packages.path();
+    dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
+    texts.clear();
+    for (const auto& e : dlg.m_arrEdits)
+        texts << e->text();
+    EXPECT_EQ(texts, (QStringList{"15", "20", "abc", "300", ""}));
+    log->m_calls.clear();
+    dlg.StartRecording();
+    EXPECT_TRUE(log->Log().contains("SetWaveFormRect(15, 20, 0, 300)"));
 }
 
 // A take that a killed recorder left is mended at start-up, off the window's thread while the
