@@ -185,10 +185,9 @@ TEST_F(PulseCaptureTest, TheSoundIsKeptForTheViewsOnlyWhileOneShowsIt)
     m_capture.Stop();
     const double seconds = double(wall.elapsed()) / 1000;
 
-    // The take itself never stopped: it holds all but its first tenth (the devices' start-up)
-    // and the fragment still on its way.
+    // The take itself never stopped: it holds all but its first tenth (the devices' start-up).
     const DecodedMp3 mp3 = DecodeMp3(File("unseen.mp3"));
-    ASSERT_GT(mp3.Seconds(), seconds - 0.1 - CRecordingSession::kFragmentMs / 1000.0 - 0.15);
+    ASSERT_GT(mp3.Seconds(), seconds - 0.1 - 0.15);
     const size_t window = size_t(mp3.rate) / 20;
     // The speakers join once their jitter buffer has filled.
     for (size_t from = size_t(mp3.rate); from + window <= mp3.left.size(); from += window) {
