@@ -155,6 +155,74 @@ QFont CStatusView::Font() const
     return f;
 }
 
+void CStatusView::PrepareMeterFaces()
+{
+    const QRect meters = MeterArea();
+    const FaceKey key{meters.size(), m_accent.rgba(), m_bMixing, devicePixelRatioF()};
+    if (key == m_faces && !m_meterRest.isNull())
+        return;
+    m_faces = key;
+    QFont small = Font();
+    small.setPixelSize(std::max(8, small.pixelSize() - 4));
+    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
+    for (QImage* face : {&m_meterRest, &m_meterFull}) {
+        const bool full = face == &m_meterFull;
+        *face = QImage(meters.size() * key.scale, QImage::Format_ARGB32_Premultiplied);
+        face->setDevicePixelRatio(key.scale);
+        face->fill(Qt::transparent);
+        QPainter p(face);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-meters.topLeft());
+        p.setFont(small);
+        // A meter per source: the input always, the speakers while they are mixed in.
+        for (int s = 0; s < 2; ++s) {
+            const QRectF bar = MeterBar(s);
+            const bool on = s == 0 || m_bMixing;
+            p.setPen(on ? m_accent.lighter(130) : QColor(255, 255, 255, 60));
+            p.drawText(QRect(meters.left(), int(bar.top()) - 3, kLabelWidth - 4, int(bar.height()) + 6),
+                       Qt::AlignLeft | Qt::AlignVCenter, kLabels[s]);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, on ? 40 : 18));
+            p.drawRoundedRect(bar, 3, 3);
+            p.setBrush(full ? QColor(0xFF, 0x30, 0x28) : QColor(255, 255, 255, on ? 40 : 18));
+            p.drawEllipse(ClipLight(s));
+            if (!full || !on)
+                continue;
+            // The skin's accent at the low end, warm colours near full scale.
+            QLinearGradient g(bar.topLeft(), bar.topRight());
+            g.setColorAt(0, m_accent);
+            g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
+            g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
+            p.setBrush(g);
+            p.drawRoundedRect(bar, 3, 3);
+        }
+    }
+}
+
+void CStatusView::DrawMeters(QPainter& p)
+{
+    PrepareMeterFaces();
+    const QRect meters = MeterArea();
+    const qreal scale = m_faces.scale;
+    // A piece of the full face, at its place.
+    const auto full = [&](const QRectF& at) {
+        p.drawImage(at, m_meterFull, QRectF((at.topLeft() - meters.topLeft()) * scale, at.size() * scale));
+    };
+    p.drawImage(meters.topLeft(), m_meterRest);
+    for (int s = 0; s < 2; ++s) {
+        m_shown[s] = ShownMeter(s);
+        if (m_shown[s].clip)
+            full(ClipLight(s));
+        if (!m_shown[s].on)
+            continue;
+        const QRect bar = MeterBar(s);
+        if (m_shown[s].level > 0)
+            full(QRectF(bar.left(), bar.top(), m_shown[s].level, bar.height()));
+        if (m_shown[s].hold > 2)
+            p.fillRect(QRect(bar.left() + m_shown[s].hold - 2, bar.top() - 1, 2, bar.height() + 2), QColor(0xF4, 0xF4, 0xF8));
+    }
+}
+
 void CStatusView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -181,41 +249,8 @@ void CStatusView::paintEvent(QPaintEvent* event)
                    ElapsedText());
     }
 
-    // A meter per source: the input always, the speakers while they are mixed in.
-    const QRect meters = MeterArea();
-    const int meterTop = meters.top();
-    QFont small = f;
-    small.setPixelSize(std::max(8, f.pixelSize() - 4));
-    p.setFont(small);
-    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
-    for (int s = 0; s < 2; ++s) {
-        m_shown[s] = ShownMeter(s);
-        const QRectF bar = MeterBar(s);
-        const QRect light = ClipLight(s);
-        const bool on = m_shown[s].on;
-        p.setPen(on ? m_accent.lighter(130) : QColor(255, 255, 255, 60));
-        p.drawText(QRect(meters.left(), int(bar.top()) - 3, kLabelWidth - 4, int(bar.height()) + 6),
-                   Qt::AlignLeft | Qt::AlignVCenter, kLabels[s]);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, on ? 40 : 18));
-        p.drawRoundedRect(bar, 3, 3);
-        p.setBrush(m_shown[s].clip ? QColor(0xFF, 0x30, 0x28) : QColor(255, 255, 255, on ? 40 : 18));
-        p.drawEllipse(light);
-        if (!on)
-            continue;
-        // The skin's accent at the low end, warm colours near full scale.
-        QLinearGradient g(bar.topLeft(), bar.topRight());
-        g.setColorAt(0, m_accent);
-        g.setColorAt(0.7, QColor(0xF0, 0xD0, 0x40));
-        g.setColorAt(1, QColor(0xF0, 0x40, 0x30));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(bar.left(), bar.top(), m_shown[s].level, bar.height()), 3, 3);
-        if (m_shown[s].hold > 2) {
-            p.setBrush(QColor(0xF4, 0xF4, 0xF8));
-            p.drawRect(QRectF(bar.left() + m_shown[s].hold - 2, bar.top() - 1, 2, bar.height() + 2));
-        }
-    }
-    p.setFont(f);
+    DrawMeters(p);
+    const int meterTop = MeterArea().top();
 
     if (metersOnly)
         return;

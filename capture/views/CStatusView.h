@@ -1,6 +1,7 @@
 #pragma once
 #include "capture/views/CFramePacer.h"
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,6 +74,12 @@ private:
     };
     Shown ShownMeter(int source) const;
     QFont Font() const;
+    // The meters as they stand, on top of their faces.
+    void DrawMeters(QPainter& p);
+    // The meters' two faces, drawn once for the size, the accent and the sources shown: at rest
+    // (labels, tracks, dark lights) and full (whole bars, lit lights). A frame copies pieces of
+    // them instead of laying out text and curves again 25 times a second.
+    void PrepareMeterFaces();
 
     void Tick();
     // Redraws, and tells a screen reader that what the view says has changed.
@@ -95,6 +102,15 @@ private:
     qint64 m_clipUntil[2] = {0, 0};
     bool m_bMixing = false;
     Shown m_shown[2];               // as last drawn
+    QImage m_meterRest, m_meterFull;
+    struct FaceKey {
+        QSize size;
+        QRgb accent = 0;
+        bool mixing = false;
+        qreal scale = 0;
+        bool operator==(const FaceKey&) const = default;
+    };
+    FaceKey m_faces; // what the faces were drawn for
     mutable QSize m_szMeters;
     mutable QRect m_rcMeters;
 };
