@@ -1,11 +1,13 @@
 #pragma once
 #include "Mp3Decode.h"
 #include "PulseServer.h"
+#include "WaitUntil.h"
 #include "capture/CDispatchException.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,20 @@ protected:
         m_capture.SetOutputFile(path);
         EXPECT_EQ(m_capture.Start(), 1);
         QTest::qWait(ms);
+    }
+
+    // Records for about 1.5 s, on to just after a fragment came in, then a fifth of a second
+    // more while the next is on its way with the server: how much the take holds by then.
+    double RecordIntoAFragment(const QString& path, bool mixing)
+    {
+        Record(path, 1500, mixing);
+        const double before = m_control->SecondsRecorded();
+        EXPECT_TRUE(WaitUntil([&] { return m_control->SecondsRecorded() > before; }, 2000));
+        const double came = m_control->SecondsRecorded();
+        QElapsedTimer since;
+        since.start();
+        QTest::qWait(200);
+        return came + double(since.elapsed()) / 1000;
     }
 
     QString Rejection(const std::function<void()>& call)

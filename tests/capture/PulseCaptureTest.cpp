@@ -204,20 +204,12 @@ TEST_F(PulseCaptureTest, TheSoundUpToTheStopReachesTheTake)
         const QString path = File(mixing ? "mixed-end.mp3" : "input-end.mp3");
         QElapsedTimer wall;
         wall.start();
-        Record(path, 1500, mixing);
-        // Just after a fragment came in, the next is on its way for a fifth of a second.
-        const double before = m_control->SecondsRecorded();
-        ASSERT_TRUE(WaitUntil([&] { return m_control->SecondsRecorded() > before; }, 2000));
-        const double came = m_control->SecondsRecorded();
-        QElapsedTimer since;
-        since.start();
-        QTest::qWait(200);
-        const double waited = double(since.elapsed()) / 1000;
+        const double due = RecordIntoAFragment(path, mixing);
         m_capture.Stop();
         const double ran = double(wall.elapsed()) / 1000;
 
         const double taken = m_control->StatusView()->Elapsed();
-        EXPECT_GT(taken, came + waited - 0.08) << "mixing " << mixing;
+        EXPECT_GT(taken, due - 0.08) << "mixing " << mixing;
         // Nothing from after the stop: the take started a tenth of a second after the streams.
         EXPECT_LT(taken, ran - 0.1 + 0.01) << "mixing " << mixing;
         const DecodedMp3 mp3 = DecodeMp3(path);
@@ -232,17 +224,10 @@ TEST_F(PulseCaptureTest, APauseKeepsTheSoundUpToItAndNothingOfItsOwn)
 {
     for (const bool mixing : {false, true}) {
         const QString path = File(mixing ? "mixed-pause.mp3" : "input-pause.mp3");
-        Record(path, 1500, mixing);
-        const double before = m_control->SecondsRecorded();
-        ASSERT_TRUE(WaitUntil([&] { return m_control->SecondsRecorded() > before; }, 2000));
-        const double came = m_control->SecondsRecorded();
-        QElapsedTimer since;
-        since.start();
-        QTest::qWait(200);
-        const double waited = double(since.elapsed()) / 1000;
+        const double due = RecordIntoAFragment(path, mixing);
         m_capture.Pause();
         const double paused = m_control->SecondsRecorded();
-        EXPECT_GT(paused, came + waited - 0.08) << "mixing " << mixing;
+        EXPECT_GT(paused, due - 0.08) << "mixing " << mixing;
         // Half a fragment more: the server's fragments begin anew at the pause.
         QTest::qWait(1000 + CRecordingSession::kFragmentMs / 2);
         EXPECT_EQ(m_control->SecondsRecorded(), paused) << "mixing " << mixing;
