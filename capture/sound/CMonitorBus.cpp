@@ -151,9 +151,11 @@ void CMonitorBus::SetFragments(int fragmentMs)
 
 bool CMonitorBus::DeliveredBy(double at) const
 {
-    return std::all_of(m_members.begin(), m_members.end(), [at](const std::unique_ptr<Member>& m) {
+    // A member gone quiet (an application's paused stream) is not waited for, as in End.
+    const auto now = Clock::now();
+    return std::all_of(m_members.begin(), m_members.end(), [at, now](const std::unique_ptr<Member>& m) {
         const std::optional<int64_t> due = m->stream->FramesBy(at);
-        return !due || m->stream->Delivered() >= *due;
+        return !due || m->stream->Delivered() >= *due || now - m->delivered > kQuietMember;
     });
 }
 

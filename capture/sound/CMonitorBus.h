@@ -52,8 +52,8 @@ public:
     std::optional<CCaptureStream::Timing> NoteRound();
     // Every member hands over in fragments of fragmentMs from now on (CCaptureStream::SetFragment).
     void SetFragments(int fragmentMs);
-    // Every member whose timing is known has handed over what it played up to the steady-clock
-    // time at, in seconds.
+    // Every member whose timing is known, and that still delivers, has handed over what it
+    // played up to the steady-clock time at, in seconds.
     bool DeliveredBy(double at) const;
     // Every member is placed and had settled timing last (until then rounds come more often).
     bool Settled() const;
