@@ -465,7 +465,7 @@ std::optional<int64_t> CRecordingSession::InputFramesBy(Clock::time_point at, Cl
         loop->WaitFor(5);
     if (m_input->TimingAnswers() == answers)
         return std::nullopt;
-    return m_input->FramesBy(std::chrono::duration<double>(at.time_since_epoch()).count());
+    return m_input->FramesBy(at);
 }
 
 void CRecordingSession::SetFragments(int fragmentMs)
@@ -487,9 +487,8 @@ bool CRecordingSession::TakeTheRest(Clock::time_point end)
         return false;
     const auto hurry = m_connection.Loop()->Hurry();
     SetFragments(kLastFragmentMs);
-    const double at = std::chrono::duration<double>(end.time_since_epoch()).count();
     while (!m_bFaulted && Clock::now() < deadline) {
-        if (m_input->Delivered() >= *m_inputEnd && (!m_speakers || m_speakers->DeliveredBy(at)))
+        if (m_input->Delivered() >= *m_inputEnd && (!m_speakers || m_speakers->DeliveredBy(end)))
             break;
         m_connection.Loop()->WaitFor(5);
     }

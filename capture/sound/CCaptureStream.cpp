@@ -73,7 +73,7 @@ bool CCaptureStream::Ready() const { return m_stream && pa_stream_get_state(m_st
 
 size_t CCaptureStream::FragmentFrames() const
 {
-    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+    if (!Ready())
         return 0;
     const pa_buffer_attr* attr = pa_stream_get_buffer_attr(m_stream);
     return attr ? attr->fragsize / kFrameBytes : 0;
@@ -81,18 +81,19 @@ size_t CCaptureStream::FragmentFrames() const
 
 void CCaptureStream::SetFragment(int fragmentMs)
 {
-    if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+    if (!Ready())
         return;
     const pa_buffer_attr attr = Fragment(fragmentMs);
     if (pa_operation* op = pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr))
         pa_operation_unref(op);
 }
 
-std::optional<int64_t> CCaptureStream::FramesBy(double at) const
+std::optional<int64_t> CCaptureStream::FramesBy(std::chrono::steady_clock::time_point at) const
 {
     if (!m_last)
         return std::nullopt;
-    return int64_t(std::ceil((at - m_last->start) * kSpec.rate));
+    const double seconds = std::chrono::duration<double>(at.time_since_epoch()).count();
+    return int64_t(std::ceil((seconds - m_last->start) * kSpec.rate));
 }
 
 // The readable size comes with the call: each libpulse call costs a system call (its fork
@@ -127,7 +128,7 @@ void CCaptureStream::Unsettle() { m_settledAt = std::chrono::steady_clock::now()
 
 bool CCaptureStream::AskTiming()
 {
-    if (m_timing || !m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+    if (m_timing || !Ready())
         return false;
     m_timing = pa_stream_update_timing_info(m_stream, OnTiming, this);
     return m_timing != nullptr;

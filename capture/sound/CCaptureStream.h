@@ -56,8 +56,8 @@ public:
     uint64_t TimingAnswers() const { return m_nAnswers; }
     const std::optional<Timing>& LastTiming() const { return m_last; }
     // By the last timing, the stream's number after the frames captured (a monitor's: played)
-    // up to the steady-clock time at, in seconds; none without timing.
-    std::optional<int64_t> FramesBy(double at) const;
+    // up to at; none without timing.
+    std::optional<int64_t> FramesBy(std::chrono::steady_clock::time_point at) const;
     // The timing settles anew (after a connection, a device that stalled).
     void Unsettle();
 

@@ -149,7 +149,7 @@ void CMonitorBus::SetFragments(int fragmentMs)
         m->stream->SetFragment(fragmentMs);
 }
 
-bool CMonitorBus::DeliveredBy(double at) const
+bool CMonitorBus::DeliveredBy(Clock::time_point at) const
 {
     // A member gone quiet (an application's paused stream) is not waited for, as in End.
     const auto now = Clock::now();

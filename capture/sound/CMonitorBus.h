@@ -53,8 +53,8 @@ public:
     // Every member hands over in fragments of fragmentMs from now on (CCaptureStream::SetFragment).
     void SetFragments(int fragmentMs);
     // Every member whose timing is known, and that still delivers, has handed over what it
-    // played up to the steady-clock time at, in seconds.
-    bool DeliveredBy(double at) const;
+    // played up to at.
+    bool DeliveredBy(std::chrono::steady_clock::time_point at) const;
     // Every member is placed and had settled timing last (until then rounds come more often).
     bool Settled() const;
 

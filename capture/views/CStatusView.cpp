@@ -178,13 +178,14 @@ void CStatusView::PrepareMeterFaces()
         for (int s = 0; s < 2; ++s) {
             const QRectF bar = MeterBar(s);
             const bool on = s == 0 || m_bMixing;
+            const QColor track(255, 255, 255, on ? 40 : 18);
             p.setPen(on ? m_accent.lighter(130) : QColor(255, 255, 255, 60));
             p.drawText(QRect(meters.left(), int(bar.top()) - 3, kLabelWidth - 4, int(bar.height()) + 6),
                        Qt::AlignLeft | Qt::AlignVCenter, kLabels[s]);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, on ? 40 : 18));
+            p.setBrush(track);
             p.drawRoundedRect(bar, 3, 3);
-            p.setBrush(full ? QColor(0xFF, 0x30, 0x28) : QColor(255, 255, 255, on ? 40 : 18));
+            p.setBrush(full ? QColor(0xFF, 0x30, 0x28) : track);
             p.drawEllipse(ClipLight(s));
             if (!full || !on)
                 continue;
