@@ -284,6 +284,9 @@ class DeviceRigsTable : public DeviceRigs, public ::testing::WithParamInterface<
 TEST_P(DeviceRigsTable, TheTakeKeepsPaceAndHoldsEveryClickInBothChannels)
 {
     const Rig& rig = GetParam();
+    if (PulseServer::IsPipeWire() && rig.mic == Mic::Pipe)
+        GTEST_SKIP() << "PipeWire runs a pipe source on the graph's clock: it drops and pads sound by itself, "
+                        "differently for each stream that records it";
     Build(rig);
     WaitForFeed(kLead - 0.5);
     QProcess parecSpeakers, parecMic;
@@ -310,14 +313,10 @@ TEST_P(DeviceRigsTable, TheTakeKeepsPaceAndHoldsEveryClickInBothChannels)
                  heardMic.size());
 
     // What the rig played, parec heard: every click of both sources, at the pace they were
-    // played but where the rig's own player missed a beat (which the take then has too). On
-    // PipeWire a pipe source runs on the graph's clock, not its writer's: where the pipe runs
-    // short it drops and pads, and parec hears that as the take does.
+    // played but where the rig's own player missed a beat (which the take then has too).
     const Pace heardSpeakersPace = PaceOf(heardSpeakers, "parec: the speakers' next click");
     const Pace heardMicPace = PaceOf(heardMic, "parec: the microphone's next click");
-    if (!(PulseServer::IsPipeWire() && rig.mic == Mic::Pipe)) {
-        EXPECT_LE(heardSpeakersPace.broken + heardMicPace.broken, 1u);
-    }
+    EXPECT_LE(heardSpeakersPace.broken + heardMicPace.broken, 1u);
     // Nothing of the while is lost: a start-up tenth, the connection, and the last fragment's
     // way at most.
     EXPECT_GT(take.seconds, wall - 1.0);
@@ -368,6 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The same after the recorder could not run for two seconds: it catches up.
         Rig{"PipeMicrophoneAfterAHiccup", Mic::Pipe, 0, 20, 0, 36, 2, true},
         // Both sources handed over a second at a time (music players' buffers).
+        // A microphone made from a null sink's monitor, after the recorder could not run.
+        Rig{"RemappedMicrophoneAfterAHiccup", Mic::Blocks, 100, 20, 0, 36, 2, false},
         Rig{"BothInSecondBlocks", Mic::Blocks, 1000, 1000, 0, 36, 0, false},
         Rig{"MicrophoneInSecondBlocks", Mic::Blocks, 1000, 100, 0, 36, 0, false},
         // An input that gives nothing at all, the speakers playing on.
