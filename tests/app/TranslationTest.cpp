@@ -1,6 +1,7 @@
-// The program in German and French: the window's status, its message boxes and Qt's own
-// dialogs from the window, and the command lines' help and errors. A process's languages are
-// read once, at its start, so the window is looked at in a child run of this test binary.
+// The program in the user's language: which catalogue a setting of the user's languages gets,
+// and the window's status, message boxes and Qt's own dialogs in German and French.
+// A process's languages are read once, at its start, so each setting is looked at in a child
+// process.
 #include "CScriptedPlatformUi.h"
 #include "app/CRecorderDlg.h"
 #include "capture/CPulseCaptureControl.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -45,15 +47,20 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome RunWith(const QString& program, const QStringList& arguments, const QString& language)
+// Runs program with the user's languages set as given (LANG, LANGUAGE, LC_ALL, LC_MESSAGES:
+// the ones not given are unset; LANG is C.UTF-8 unless given).
+Outcome RunWith(const QString& program, const QStringList& arguments, const std::map<QString, QString>& languages,
+                const std::map<QString, QString>& more = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANGUAGE"), language);
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.remove(QStringLiteral("LC_ALL"));
-    env.remove(QStringLiteral("LC_MESSAGES"));
-    env.insert(QStringLiteral("SKINREC_TEST_LANGUAGE"), language);
+    for (const auto& [name, value] : languages)
+        env.insert(name, value);
+    for (const auto& [name, value] : more)
+        env.insert(name, value);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.start(program, arguments);
@@ -62,30 +69,80 @@ Outcome RunWith(const QString& program, const QStringList& arguments, const QStr
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+Outcome RunIn(const QString& program, const QStringList& arguments, const QString& language,
+              const std::map<QString, QString>& more = {})
+{
+    return RunWith(program, arguments, {{QStringLiteral("LANGUAGE"), language}}, more);
+}
+
+// A text as a catalogue built into the program says it; English is the texts' own.
+QString Translated(const QString& catalogue, const char* context, const char* source)
+{
+    if (catalogue == QLatin1String("en"))
+        return QString::fromUtf8(source);
+    QTranslator translator;
+    EXPECT_TRUE(translator.load(QStringLiteral(":/i18n/skinrec_%1.qm").arg(catalogue))) << qPrintable(catalogue);
+    return translator.translate(context, source);
+}
+
 } // namespace
+
+// Each setting of the user's languages against the catalogue the command line then speaks. A
+// region without a catalogue of its own gets its language's, in the place the user gave it.
+TEST(Translations, EachSettingOfTheUsersLanguagesGetsItsCatalogue)
+{
+    const QString lang = QStringLiteral("LANG"), language = QStringLiteral("LANGUAGE"), all = QStringLiteral("LC_ALL"),
+                  messages = QStringLiteral("LC_MESSAGES");
+    const struct {
+        std::map<QString, QString> setting;
+        QString catalogue;
+    } cases[] = {
+        {{{lang, QStringLiteral("pt_PT.UTF-8")}}, QStringLiteral("pt_BR")},
+        {{{lang, QStringLiteral("pt_BR.UTF-8")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("pt")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("pt_PT")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("pt_PT:fr")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("fr:pt_PT")}}, QStringLiteral("fr")},
+        {{{language, QStringLiteral("it:pt_AO:de")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("pt_PT:en:de")}}, QStringLiteral("pt_BR")},
+        {{{language, QStringLiteral("en:pt_PT")}}, QStringLiteral("en")},
+        {{{language, QStringLiteral("it:es_MX")}}, QStringLiteral("es")},
+        {{{language, QStringLiteral("de_AT")}}, QStringLiteral("de")},
+        {{{lang, QStringLiteral("fr_CA.UTF-8")}}, QStringLiteral("fr")},
+        {{{lang, QStringLiteral("it_IT.UTF-8")}}, QStringLiteral("en")},
+        {{{lang, QStringLiteral("de_DE.UTF-8")}, {all, QStringLiteral("es_ES.UTF-8")}}, QStringLiteral("es")},
+        {{{lang, QStringLiteral("de_DE.UTF-8")}, {messages, QStringLiteral("pt_PT.UTF-8")}}, QStringLiteral("pt_BR")},
+    };
+    for (const auto& c : cases) {
+        QString setting;
+        for (const auto& [name, value] : c.setting)
+            setting += name + u'=' + value + u' ';
+        SCOPED_TRACE(qPrintable(setting));
+        const Outcome help = RunWith(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--help")}, c.setting);
+        EXPECT_EQ(help.out.section(u'\n', 0, 0), Translated(c.catalogue, "CaptureTool", "Usage: skinrec-capture [options]"));
+    }
+}
 
 TEST(Translations, TheWindowAndBothCommandLinesSpeakGermanAndFrench)
 {
     for (const auto& [language, expected] : Languages()) {
         SCOPED_TRACE(qPrintable(language));
-        const Outcome help = RunWith(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--help")}, language);
+        const Outcome help = RunIn(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--help")}, language);
         EXPECT_EQ(help.code, 0);
         EXPECT_TRUE(help.out.startsWith(expected.captureUsage)) << qPrintable(help.out.left(200));
-        const Outcome wrong = RunWith(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--format=xyz")}, language);
+        const Outcome wrong = RunIn(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--format=xyz")}, language);
         EXPECT_EQ(wrong.code, 2);
         EXPECT_TRUE(wrong.err.contains(expected.captureError)) << qPrintable(wrong.err);
-        const Outcome recorder = RunWith(QStringLiteral(SKINREC_PROGRAM), {QStringLiteral("--xyz")}, language);
+        const Outcome recorder = RunIn(QStringLiteral(SKINREC_PROGRAM), {QStringLiteral("--xyz")}, language);
         EXPECT_EQ(recorder.code, 2);
         EXPECT_TRUE(recorder.err.startsWith(expected.recorderError)) << qPrintable(recorder.err);
 
-        const Outcome window = RunWith(QCoreApplication::applicationFilePath(),
-                                   {QStringLiteral("--gtest_filter=TranslatedWindow.*")}, language);
+        const Outcome window = RunIn(QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--gtest_filter=TranslatedWindow.*")}, language,
+                                     {{QStringLiteral("SKINREC_TEST_LANGUAGE"), language}});
         EXPECT_EQ(window.code, 0) << qPrintable(window.out.right(2000));
         EXPECT_TRUE(window.out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(window.out.right(2000));
     }
-    // English first among the user's languages is English, though a catalogue of the next exists.
-    const Outcome english = RunWith(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--help")}, QStringLiteral("en:de"));
-    EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: skinrec-capture [options]"))) << qPrintable(english.out.left(200));
 }
 
 // Run by the test above in a process of its own language.
