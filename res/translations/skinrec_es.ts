@@ -12,43 +12,43 @@
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>No se puede leer el archivo</translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>No se puede escribir la cabecera</translation>
+        <translation>no se puede escribir la cabecera</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>No se puede cortar el final roto</translation>
+        <translation>no se puede cortar el final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>No se puede escribir el archivo</translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>No es un archivo WAV.</translation>
+        <translation>no es un archivo WAV.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>No contiene datos de sonido WAV.</translation>
+        <translation>no contiene datos de audio WAV.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>No es un archivo FLAC.</translation>
+        <translation>no es un archivo FLAC.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Su cabecera FLAC está cortada.</translation>
+        <translation>su cabecera FLAC está incompleta.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>No es un archivo Ogg.</translation>
+        <translation>no es un archivo Ogg.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
-        <translation>Esta versión no puede reparar una toma «%1».</translation>
+        <translation>esta versión no puede reparar una grabación «%1».</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     <name>CDeviceSettingsDlg</name>
     <message>
         <source>Sound devices</source>
-        <translation>Dispositivos de sonido</translation>
+        <translation>Dispositivos de audio</translation>
     </message>
     <message>
         <source>Audio Device</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Entrada</translation>
+        <translation>Puerto de entrada</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
-        <translation>Los altavoces cuyo sonido se mezcla, alineado con la entrada; o «Solo» una aplicación que reproduce ahora, seguida según empieza y se detiene</translation>
+        <translation>Los altavoces cuyo sonido se mezcla, sincronizado con la entrada; o «Solo» una aplicación que reproduce ahora, a la que se sigue cuando empieza y se detiene</translation>
     </message>
 </context>
 <context>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 no usa tasa de bits: es sin pérdida.</translation>
+        <translation>%1 no usa tasa de bits: es un formato sin pérdida.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 no usa tasa de bits: es sin comprimir.</translation>
+        <translation>%1 no usa tasa de bits: es un formato sin comprimir.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -231,31 +231,31 @@
     <name>CMp3Mender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>No se puede leer el archivo</translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>No es una toma MP3.</translation>
+        <translation>no es una grabación MP3.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>No empieza con la cabecera de duración de una toma MP3.</translation>
+        <translation>no empieza con la cabecera de duración de una grabación MP3.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>No contiene tramas MP3.</translation>
+        <translation>no contiene tramas MP3.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>No se puede cortar el final roto</translation>
+        <translation>no se puede cortar el final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>No se puede escribir la cabecera de duración</translation>
+        <translation>no se puede escribir la cabecera de duración</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>No se puede escribir el archivo</translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>El codificador Opus no puede iniciarse: sin memoria.</translation>
+        <translation>El codificador Opus no puede iniciarse: memoria insuficiente.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>No sound input is available. Connect a microphone or line input and try again.</source>
-        <translation>No hay ninguna entrada de sonido disponible. Conecte un micrófono o una entrada de línea e inténtelo de nuevo.</translation>
+        <translation>No hay ninguna entrada de audio disponible. Conecte un micrófono o una entrada de línea e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>No sound from %1</source>
@@ -346,7 +346,7 @@
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
-        <translation>Estado de la toma</translation>
+        <translation>Estado de la grabación</translation>
     </message>
     <message>
         <source>Scroll %1</source>
@@ -354,19 +354,19 @@
     </message>
     <message>
         <source>Mending unfinished takes…</source>
-        <translation>Reparando tomas sin terminar…</translation>
+        <translation>Reparando grabaciones sin terminar…</translation>
     </message>
     <message>
         <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 tomas sin terminar no se pueden recuperar. %2</translation>
+        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Se está grabando una toma. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
+        <translation>Hay una grabación en curso. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Detener la toma</translation>
+        <translation>Detener la grabación</translation>
     </message>
     <message>
         <source>Keep recording</source>
@@ -386,19 +386,19 @@
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>Se recuperaron %1 tomas que habían quedado sin terminar: %2</translation>
+        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Botón Arriba pulsado</translation>
+        <translation>Botón «Arriba» pulsado</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Botón Abajo pulsado</translation>
+        <translation>Botón «Abajo» pulsado</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Botón Editar pulsado</translation>
+        <translation>Botón «Editar» pulsado</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -419,26 +419,26 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>La duración de una toma es mayor que 0 y de una semana como máximo.</translation>
+        <translation>La duración de una grabación debe ser mayor que 0 y de una semana como máximo.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith acepta &quot;for&quot; (segundos, hasta una semana) y &quot;skip-silence&quot; (segundos, hasta una hora), no &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith acepta «for» (segundos, hasta una semana) y «skip-silence» (segundos, hasta una hora), no «%1» = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>la grabadora en marcha no aceptó %1: %2</translation>
+        <translation>la grabadora en marcha no aceptó «--%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>No se puede grabar desde «%1». Compruebe la entrada de sonido e inténtelo de nuevo.</translation>
+        <translation>No se puede grabar desde «%1». Compruebe la entrada de audio e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
-        <translation>El dispositivo de sonido dejó de entregar audio.</translation>
+        <translation>El dispositivo de audio ha dejado de enviar sonido.</translation>
     </message>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
@@ -472,15 +472,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>la imagen de fondo &quot;%1&quot; %2</translation>
+        <translation>la imagen de fondo «%1» %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>el color transparente divide el fondo &quot;%1&quot; en más de %2 rectángulos</translation>
+        <translation>el color de transparencia divide el fondo «%1» en más de %2 rectángulos</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>la imagen de fondo &quot;%1&quot; es demasiado grande para la memoria</translation>
+        <translation>la imagen de fondo «%1» es demasiado grande para la memoria</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
@@ -531,7 +531,7 @@ Haga clic derecho para elegir otro tema.</translation>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Transcurrido %1</translation>
+        <translation>Transcurrido: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -578,7 +578,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Esta toma no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
+        <translation>Esta grabación no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -600,7 +600,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>this version cannot mend a &apos;%1&apos; take.</source>
-        <translation>esta versión no puede reparar una toma «%1».</translation>
+        <translation>esta versión no puede reparar una grabación «%1».</translation>
     </message>
     <message>
         <source>it is gone.</source>
@@ -642,7 +642,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -672,7 +672,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>El codificador Vorbis no puede iniciarse: sin memoria.</translation>
+        <translation>El codificador Vorbis no puede iniciarse: memoria insuficiente.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>más de 1000 miembros y carpetas</translation>
+        <translation>más de 1000 archivos y carpetas</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
@@ -714,27 +714,27 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>más de 1000 miembros</translation>
+        <translation>más de 1000 archivos</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>nombre de miembro ilegible</translation>
+        <translation>nombre de archivo ilegible en el paquete</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>el nombre del miembro sale de la carpeta: %1</translation>
+        <translation>un nombre de archivo del paquete sale de la carpeta: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>el miembro está a más de 16 carpetas de profundidad: %1</translation>
+        <translation>un archivo del paquete está a más de 16 carpetas de profundidad: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>el miembro es un enlace o un dispositivo: %1</translation>
+        <translation>un archivo del paquete es un enlace o un dispositivo: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>no se puede leer el miembro %1: %2</translation>
+        <translation>no se puede leer el archivo %1 del paquete: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
@@ -742,7 +742,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>miembro dañado %1: %2</translation>
+        <translation>el archivo %1 del paquete está dañado: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
@@ -768,9 +768,9 @@ Haga clic derecho para elegir otro tema.</translation>
 Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
-        <translation>Graba una entrada de sonido, mezclada con lo que reproduce un altavoz, en un archivo MP3, Opus, FLAC, Ogg Vorbis o WAV.
-Los dispositivos y entradas se indican con el índice, el nombre o una parte de la descripción que muestra --list; -1 (el valor predeterminado) significa lo que usa el escritorio ahora.
-La grabación termina tras --time de audio, o con Ctrl+C (SIGINT), SIGTERM o SIGHUP; entonces el archivo se finaliza. La salida puede ser una tubería (-o /dev/stdout): entonces no lleva cabecera de duración.
+        <translation>Graba una entrada de audio, mezclada con lo que reproduce un altavoz, en un archivo MP3, Opus, FLAC, Ogg Vorbis o WAV.
+Los dispositivos y puertos se indican con el índice, el nombre o una parte de la descripción que muestra --list; -1 (el valor predeterminado) significa lo que usa el escritorio ahora.
+La grabación termina tras la duración indicada con --time, o con Ctrl+C (SIGINT), SIGTERM o SIGHUP; entonces el archivo se finaliza. La salida puede ser una tubería (-o /dev/stdout): entonces no lleva cabecera de duración.
 Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un dispositivo o el archivo (el archivo conserva lo grabado); 2 la línea de órdenes es incorrecta (una opción desconocida, un índice fuera de rango).</translation>
     </message>
     <message>
@@ -779,11 +779,11 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Mostrar los altavoces, dispositivos de audio y entradas, con sus índices y nombres.</translation>
+        <translation>Mostrar los altavoces, dispositivos de audio y puertos de entrada, con sus índices y nombres.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>El archivo que se escribe (predeterminado: &quot;Recording FECHA HORA.EXT&quot; aquí).</translation>
+        <translation>El archivo que se escribe (predeterminado: «Recording FECHA HORA.EXT» en la carpeta actual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -791,7 +791,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>La entrada del dispositivo de audio, del mismo modo.</translation>
+        <translation>El puerto de entrada del dispositivo de audio, del mismo modo.</translation>
     </message>
     <message>
         <source>The speaker whose sound is mixed in, the same way.</source>
@@ -807,7 +807,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Tasa de bits en kbit/s (128 por omisión): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan); FLAC y WAV la ignoran.</translation>
+        <translation>Tasa de bits en kbit/s (predeterminada: 128): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan a esos límites); FLAC y WAV la ignoran.</translation>
     </message>
     <message>
         <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
@@ -815,7 +815,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Conservar como máximo SECONDS (2 por omisión) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+        <translation>Conservar como máximo SEGUNDOS (predeterminado: 2) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +823,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Finalizar cada toma de este usuario que un fallo o una interrupción dejó sin terminar, mostrar &quot;Recovered FILE (m:ss)&quot; para cada una y salir.</translation>
+        <translation>Finalizar cada grabación de este usuario que un fallo o una interrupción forzada dejó sin terminar, mostrar «Recovered ARCHIVO (m:ss)» para cada una y salir.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -875,15 +875,15 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>input port</source>
-        <translation>entrada</translation>
+        <translation>puerto de entrada</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 graba a %2 kbit/s (pedido: %3)</translation>
+        <translation>%1 graba a %2 kbit/s (solicitado: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
-        <translation>la entrada de sonido dejó de entregar audio</translation>
+        <translation>la entrada de audio ha dejado de enviar sonido</translation>
     </message>
     <message>
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
@@ -891,7 +891,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
+        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, sin distinguir mayúsculas de minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
     </message>
     <message>
         <source>--app and --no-mix exclude each other</source>
@@ -952,11 +952,11 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>%1 goes with --record</source>
-        <translation>%1 va con --record</translation>
+        <translation>%1 solo se usa con --record</translation>
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>no se alcanza ningún bus de sesión, así que no se puede ordenar %1 a ninguna grabadora</translation>
+        <translation>no se alcanza ningún bus de sesión, así que no se puede enviar «--%1» a ninguna grabadora</translation>
     </message>
     <message>
         <source>no recorder is running</source>
@@ -978,7 +978,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1010,7 +1010,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Takes</source>
-        <translation>Tomas</translation>
+        <translation>Grabaciones</translation>
     </message>
     <message>
         <source>Floating waveform, left edge</source>
@@ -1048,7 +1048,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>está cortada: sus píxeles pasan del final del archivo</translation>
+        <translation>está incompleta: sus píxeles sobrepasan el final del archivo</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
@@ -1108,7 +1108,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
   skinrec-skin --help
 </source>
         <translation>Uso:
-  skinrec-skin check PACKAGE
+  skinrec-skin check PAQUETE
       Descomprime el paquete de tema y lo carga como lo hace la ventana de skinrec; luego muestra
       cada registro leído, un objeto JSON por línea: section, index (posición en la lista de su
       tipo, o null), name, rect [izquierda, arriba, derecha, abajo] y los demás campos del registro;
@@ -1116,15 +1116,15 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
       carga la ventana), los colores como &quot;#RRGGBB&quot; o null.
       Los avisos y errores van a la salida de error. Código de salida: 0 limpio, 1 con avisos,
       2 si el paquete no se pudo abrir ni descomprimir, o no da a la ventana un fondo utilizable.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini ARCHIVO SECCIÓN CLAVE
       Muestra el valor que skinrec lee para esa clave (vacío si falta).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini ARCHIVO SECCIÓN
       Muestra los nombres de clave de la sección en el orden del archivo, uno por línea.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Dibuja la ventana con tema en un PNG como la dibuja skinrec, con el color transparente
-      transparente, a un factor entero N (1 por omisión); --hover ilumina el botón nombrado,
-      --down lo muestra pulsado. Código de salida: 0 escrito, 1 si el paquete no da ninguna
-      ventana o la imagen no se puede escribir, 2 si la línea de órdenes es incorrecta.
+  skinrec-skin preview PAQUETE SALIDA.png [--scale N] [--hover NOMBRE] [--down NOMBRE]
+      Dibuja la ventana con tema en un PNG como la dibuja skinrec, con los píxeles del color de
+      transparencia transparentes, a un factor entero N (predeterminado: 1); --hover ilumina el
+      botón nombrado, --down lo muestra pulsado. Código de salida: 0 escrito, 1 si el paquete no
+      da ninguna ventana o la imagen no se puede escribir, 2 si la línea de órdenes es incorrecta.
   skinrec-skin --help
 </translation>
     </message>
@@ -1134,11 +1134,11 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] la clave &quot;%2&quot; nunca se lee: los registros se leen de las claves 1 a %3</translation>
+        <translation>[%1] la clave «%2» nunca se lee: los registros se leen de las claves 1 a %3</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2: la imagen &quot;%3&quot; %4</translation>
+        <translation>[%1] %2: la imagen «%3» %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1154,7 +1154,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2: el nombre &quot;%3&quot; tiene espacios al principio o al final y no coincidirá</translation>
+        <translation>[%1] %2: el nombre «%3» tiene espacios al principio o al final y no coincidirá</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
@@ -1162,7 +1162,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2: la tira &quot;%3&quot; mide %4 píxeles de ancho, no un múltiplo de 4</translation>
+        <translation>[%1] %2: la tira «%3» mide %4 píxeles de ancho, no un múltiplo de 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>

@@ -12,43 +12,43 @@
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Não é possível ler o arquivo</translation>
+        <translation>não é possível ler o arquivo</translation>
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>Não é possível gravar o cabeçalho</translation>
+        <translation>não é possível escrever o cabeçalho</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Não é possível cortar o final danificado</translation>
+        <translation>não é possível cortar o final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Não é possível gravar o arquivo</translation>
+        <translation>não é possível escrever o arquivo</translation>
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>Não é um arquivo WAV.</translation>
+        <translation>não é um arquivo WAV.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>Não contém dados de som WAV.</translation>
+        <translation>não contém dados de áudio WAV.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>Não é um arquivo FLAC.</translation>
+        <translation>não é um arquivo FLAC.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Seu cabeçalho FLAC está cortado.</translation>
+        <translation>seu cabeçalho FLAC está incompleto.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>Não é um arquivo Ogg.</translation>
+        <translation>não é um arquivo Ogg.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
-        <translation>Esta versão não consegue reparar uma gravação “%1”.</translation>
+        <translation>esta versão não consegue reparar uma gravação “%1”.</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     <name>CDeviceSettingsDlg</name>
     <message>
         <source>Sound devices</source>
-        <translation>Dispositivos de som</translation>
+        <translation>Dispositivos de áudio</translation>
     </message>
     <message>
         <source>Audio Device</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Entrada</translation>
+        <translation>Porta de entrada</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 não usa taxa de bits: é sem perdas.</translation>
+        <translation>%1 não usa taxa de bits: é um formato sem perdas.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 não usa taxa de bits: é sem compressão.</translation>
+        <translation>%1 não usa taxa de bits: é um formato sem compressão.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -231,31 +231,31 @@
     <name>CMp3Mender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Não é possível ler o arquivo</translation>
+        <translation>não é possível ler o arquivo</translation>
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>Não é uma gravação MP3.</translation>
+        <translation>não é uma gravação MP3.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>Não começa com o cabeçalho de duração de uma gravação MP3.</translation>
+        <translation>não começa com o cabeçalho de duração de uma gravação MP3.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>Não contém quadros MP3.</translation>
+        <translation>não contém quadros MP3.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Não é possível cortar o final danificado</translation>
+        <translation>não é possível cortar o final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>Não é possível gravar o cabeçalho de duração</translation>
+        <translation>não é possível escrever o cabeçalho de duração</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Não é possível gravar o arquivo</translation>
+        <translation>não é possível escrever o arquivo</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>O codificador Opus não consegue iniciar: sem memória.</translation>
+        <translation>O codificador Opus não consegue iniciar: memória insuficiente.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>No sound input is available. Connect a microphone or line input and try again.</source>
-        <translation>Nenhuma entrada de som está disponível. Conecte um microfone ou uma entrada de linha e tente novamente.</translation>
+        <translation>Nenhuma entrada de áudio está disponível. Conecte um microfone ou uma entrada de linha e tente novamente.</translation>
     </message>
     <message>
         <source>No sound from %1</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>Disk full: recording stopped; %1 saved in %2</source>
-        <translation>Disco cheio: gravação interrompida; %1 salvo em %2</translation>
+        <translation>Disco cheio: gravação parada; %1 salvo em %2</translation>
     </message>
     <message>
         <source> The recording was stopped; what was recorded is saved.</source>
-        <translation> A gravação foi interrompida; o que foi gravado está salvo.</translation>
+        <translation> A gravação foi parada; o que foi gravado está salvo.</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -362,11 +362,11 @@
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Uma gravação está em andamento. Interrompê-la ou continuar gravando na bandeja do sistema?</translation>
+        <translation>Uma gravação está em andamento. Pará-la ou continuar gravando na bandeja do sistema?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Interromper a gravação</translation>
+        <translation>Parar a gravação</translation>
     </message>
     <message>
         <source>Keep recording</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Recovered %1, left unfinished</source>
-        <translation>%1 recuperado, tinha ficado inacabado</translation>
+        <translation>Gravação inacabada recuperada: %1</translation>
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
@@ -390,15 +390,15 @@
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Botão Para cima pressionado</translation>
+        <translation>Botão “Para cima” pressionado</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Botão Para baixo pressionado</translation>
+        <translation>Botão “Para baixo” pressionado</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Botão Editar pressionado</translation>
+        <translation>Botão “Editar” pressionado</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -419,30 +419,30 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>A duração de uma gravação é maior que 0 e de no máximo uma semana.</translation>
+        <translation>A duração de uma gravação deve ser maior que 0 e de no máximo uma semana.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith aceita &quot;for&quot; (segundos, até uma semana) e &quot;skip-silence&quot; (segundos, até uma hora), não &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith aceita “for” (segundos, até uma semana) e “skip-silence” (segundos, até uma hora), não “%1” = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>o gravador em execução não aceitou %1: %2</translation>
+        <translation>o gravador em execução não aceitou “--%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>Não é possível gravar de “%1”. Verifique a entrada de som e tente novamente.</translation>
+        <translation>Não é possível gravar de “%1”. Verifique a entrada de áudio e tente novamente.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
-        <translation>O dispositivo de som parou de fornecer áudio.</translation>
+        <translation>O dispositivo de áudio parou de fornecer som.</translation>
     </message>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
-        <translation>O servidor de som sumiu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
+        <translation>O servidor de som desapareceu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
     </message>
 </context>
 <context>
@@ -472,15 +472,15 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>a imagem de fundo &quot;%1&quot; %2</translation>
+        <translation>a imagem de fundo “%1” %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>a cor transparente divide o fundo &quot;%1&quot; em mais de %2 retângulos</translation>
+        <translation>a cor de transparência divide o fundo “%1” em mais de %2 retângulos</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>a imagem de fundo &quot;%1&quot; é grande demais para a memória</translation>
+        <translation>a imagem de fundo “%1” é grande demais para a memória</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
@@ -524,14 +524,14 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CSndFileWriter</name>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar “%1”: %2</translation>
+        <translation>Não é possível escrever em “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Decorrido %1</translation>
+        <translation>Decorrido: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -558,7 +558,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CTakeFile</name>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar “%1”: %2</translation>
+        <translation>Não é possível escrever em “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot lock &apos;%1&apos;: %2</source>
@@ -574,11 +574,11 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
-        <translation>Não é possível gravar “%1”: ninguém o lê mais.</translation>
+        <translation>Não é possível escrever em “%1”: ninguém o lê mais.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Esta gravação não está protegida contra uma falha: não é possível gravar sua nota em %1 (%2)</translation>
+        <translation>Esta gravação não está protegida contra uma falha: não é possível escrever sua nota em %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>it could not be written whole</source>
-        <translation>não pôde ser gravada por inteiro</translation>
+        <translation>não pôde ser escrita por inteiro</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>it is gone.</source>
-        <translation>ela não existe mais.</translation>
+        <translation>não existe mais.</translation>
     </message>
     <message>
         <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
@@ -672,7 +672,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>O codificador Vorbis não consegue iniciar: sem memória.</translation>
+        <translation>O codificador Vorbis não consegue iniciar: memória insuficiente.</translation>
     </message>
 </context>
 <context>
@@ -686,7 +686,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
-        <translation>não é possível gravar: %1</translation>
+        <translation>não é possível escrever: %1</translation>
     </message>
     <message>
         <source>cannot open the work folder: %1</source>
@@ -694,7 +694,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>mais de 1000 membros e pastas</translation>
+        <translation>mais de 1000 arquivos e pastas</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
@@ -714,27 +714,27 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>mais de 1000 membros</translation>
+        <translation>mais de 1000 arquivos</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>nome de membro ilegível</translation>
+        <translation>nome de arquivo ilegível no pacote</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>o nome do membro sai da pasta: %1</translation>
+        <translation>um nome de arquivo do pacote sai da pasta: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>o membro está a mais de 16 pastas de profundidade: %1</translation>
+        <translation>um arquivo do pacote está a mais de 16 pastas de profundidade: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>o membro é um link ou um dispositivo: %1</translation>
+        <translation>um arquivo do pacote é um link ou um dispositivo: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>não é possível ler o membro %1: %2</translation>
+        <translation>não é possível ler o arquivo %1 do pacote: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
@@ -742,7 +742,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>membro danificado %1: %2</translation>
+        <translation>o arquivo %1 do pacote está danificado: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
@@ -768,9 +768,9 @@ Clique com o botão direito para escolher outro tema.</translation>
 Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
-        <translation>Grava uma entrada de som, mixada com o que um alto-falante toca, em um arquivo MP3, Opus, FLAC, Ogg Vorbis ou WAV.
-Dispositivos e entradas são indicados pelo índice, pelo nome ou por parte da descrição que --list mostra; -1 (o padrão) significa o que a área de trabalho usa agora.
-A gravação termina após --time de áudio, ou com Ctrl+C (SIGINT), SIGTERM ou SIGHUP; o arquivo é então finalizado. A saída pode ser um pipe (-o /dev/stdout): então não recebe cabeçalho de duração.
+        <translation>Grava uma entrada de áudio, mixada com o que um alto-falante reproduz, em um arquivo MP3, Opus, FLAC, Ogg Vorbis ou WAV.
+Dispositivos e portas são indicados pelo índice, pelo nome ou por parte da descrição que --list mostra; -1 (o padrão) significa o que a área de trabalho usa agora.
+A gravação termina após a duração dada por --time, ou com Ctrl+C (SIGINT), SIGTERM ou SIGHUP; o arquivo é então finalizado. A saída pode ser um pipe (-o /dev/stdout): então não recebe cabeçalho de duração.
 Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo ou o arquivo falhou (o arquivo mantém o que foi gravado); 2 a linha de comando está errada (uma opção desconhecida, um índice fora do intervalo).</translation>
     </message>
     <message>
@@ -779,11 +779,11 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Mostrar os alto-falantes, dispositivos de áudio e entradas, com seus índices e nomes.</translation>
+        <translation>Mostrar os alto-falantes, dispositivos de áudio e portas de entrada, com seus índices e nomes.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>O arquivo a gravar (padrão: &quot;Recording DATA HORA.EXT&quot; aqui).</translation>
+        <translation>O arquivo a escrever (padrão: “Recording DATA HORA.EXT” na pasta atual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -791,7 +791,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>A entrada do dispositivo de áudio, da mesma forma.</translation>
+        <translation>A porta de entrada do dispositivo de áudio, da mesma forma.</translation>
     </message>
     <message>
         <source>The speaker whose sound is mixed in, the same way.</source>
@@ -807,7 +807,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Taxa de bits em kbit/s (padrão 128): para MP3 uma de 8 a 320; Opus faz de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas); FLAC e WAV a ignoram.</translation>
+        <translation>Taxa de bits em kbit/s (padrão: 128): para MP3 uma de 8 a 320; Opus aceita de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas a esses limites); FLAC e WAV a ignoram.</translation>
     </message>
     <message>
         <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
@@ -815,7 +815,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Manter no máximo SECONDS (padrão 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não gravar nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é gravado.</translation>
+        <translation>Manter no máximo SEGUNDOS (padrão: 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não escrever nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é escrito.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +823,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Finalizar cada gravação deste usuário que uma falha ou interrupção deixou inacabada, mostrar &quot;Recovered FILE (m:ss)&quot; para cada uma e sair.</translation>
+        <translation>Finalizar cada gravação deste usuário que uma falha ou um encerramento forçado deixou inacabada, mostrar “Recovered ARQUIVO (m:ss)” para cada uma e sair.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -875,15 +875,15 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>input port</source>
-        <translation>entrada</translation>
+        <translation>porta de entrada</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 grava a %2 kbit/s (pedido: %3)</translation>
+        <translation>%1 grava a %2 kbit/s (solicitado: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
-        <translation>a entrada de som parou de fornecer áudio</translation>
+        <translation>a entrada de áudio parou de fornecer som</translation>
     </message>
     <message>
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
@@ -891,7 +891,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
+        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, sem diferenciar maiúsculas de minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
     </message>
     <message>
         <source>--app and --no-mix exclude each other</source>
@@ -952,11 +952,11 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>%1 goes with --record</source>
-        <translation>%1 acompanha --record</translation>
+        <translation>%1 só pode ser usado com --record</translation>
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>nenhum barramento de sessão é alcançável, então nenhum gravador pode receber %1</translation>
+        <translation>nenhum barramento de sessão é alcançável, então nenhum gravador pode receber “--%1”</translation>
     </message>
     <message>
         <source>no recorder is running</source>
@@ -1048,7 +1048,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>está cortada: seus pixels passam do fim do arquivo</translation>
+        <translation>está incompleta: seus pixels vão além do fim do arquivo</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
@@ -1108,7 +1108,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
   skinrec-skin --help
 </source>
         <translation>Uso:
-  skinrec-skin check PACKAGE
+  skinrec-skin check PACOTE
       Descompacta o pacote de tema e o carrega como a janela do skinrec faz; depois mostra cada
       registro lido, um objeto JSON por linha: section, index (posição na lista do seu tipo, ou
       null), name, rect [esquerda, topo, direita, base] e os demais campos do registro;
@@ -1116,15 +1116,15 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
       carrega), cores como &quot;#RRGGBB&quot; ou null.
       Avisos e erros vão para a saída de erro. Código de saída: 0 limpo, 1 com avisos, 2 quando o
       pacote não pôde ser aberto ou descompactado, ou não dá à janela um fundo utilizável.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini ARQUIVO SEÇÃO CHAVE
       Mostra o valor que o skinrec lê para essa chave (vazio quando ausente).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini ARQUIVO SEÇÃO
       Mostra os nomes de chave da seção na ordem do arquivo, um por linha.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Desenha a janela com tema em um PNG como o skinrec a desenha, a cor transparente
-      transparente, em um fator inteiro N (padrão 1); --hover destaca o botão indicado,
-      --down o mostra pressionado. Código de saída: 0 gravado, 1 quando o pacote não dá janela
-      ou a imagem não pode ser gravada, 2 quando a linha de comando está errada.
+  skinrec-skin preview PACOTE SAÍDA.png [--scale N] [--hover NOME] [--down NOME]
+      Desenha a janela com tema em um PNG como o skinrec a desenha, com os pixels da cor de
+      transparência transparentes, em um fator inteiro N (padrão: 1); --hover destaca o botão
+      indicado, --down o mostra pressionado. Código de saída: 0 salvo, 1 quando o pacote não dá
+      janela ou a imagem não pode ser salva, 2 quando a linha de comando está errada.
   skinrec-skin --help
 </translation>
     </message>
@@ -1134,11 +1134,11 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] a chave &quot;%2&quot; nunca é lida: os registros são lidos das chaves 1 a %3</translation>
+        <translation>[%1] a chave “%2” nunca é lida: os registros são lidos das chaves 1 a %3</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2: a imagem &quot;%3&quot; %4</translation>
+        <translation>[%1] %2: a imagem “%3” %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1154,7 +1154,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2: o nome &quot;%3&quot; tem espaços no início ou no fim e não vai corresponder</translation>
+        <translation>[%1] %2: o nome “%3” tem espaços no início ou no fim e não vai corresponder</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
@@ -1162,7 +1162,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2: a tira &quot;%3&quot; tem %4 pixels de largura, não um múltiplo de 4</translation>
+        <translation>[%1] %2: a tira “%3” tem %4 pixels de largura, não um múltiplo de 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>
@@ -1178,7 +1178,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>não é possível gravar %1</translation>
+        <translation>não é possível salvar %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
-// The program in the user's language: which catalogue a setting of the user's languages gets,
-// and the window's status, message boxes and Qt's own dialogs in German and French.
+// The program in the user's language: which catalogue a setting of the user's languages gets, the
+// catalogues' own rules (what each translation must keep of its source, each language's
+// quotation marks and French spacing), and the window's status, message boxes and Qt's own
+// dialogs in German and French.
 // A process's languages are read once, at its start, so each setting is looked at in a child
 // process.
 #include "CScriptedPlatformUi.h"
@@ -12,14 +14,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
+
+const QStringList kCatalogues{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                              QStringLiteral("pt_BR")};
 
 struct Expected {
     QString stopped, upPressed, saveTitle, captureUsage, captureError, recorderError;
@@ -29,15 +38,15 @@ const std::map<QString, Expected>& Languages()
 {
     static const std::map<QString, Expected> languages{
         {QStringLiteral("de"),
-         {QStringLiteral("Gestoppt"), QStringLiteral("Taste „Hoch“ gedrückt"), QStringLiteral("Speichern unter"),
+         {QStringLiteral("Gestoppt"), QStringLiteral("Knopf „Hoch“ gedrückt"), QStringLiteral("Speichern unter"),
           QStringLiteral("Aufruf: skinrec-capture [Optionen]"),
-          QStringLiteral("--format nimmt mp3, opus, flac, ogg oder wav, nicht „xyz“"),
+          QStringLiteral("--format erwartet mp3, opus, flac, ogg oder wav, nicht „xyz“"),
           QStringLiteral("skinrec: unbekannte Option „--xyz“")}},
         {QStringLiteral("fr"),
-         {QStringLiteral("Arrêté"), QStringLiteral("Bouton Haut appuyé"), QStringLiteral("Enregistrer sous"),
-          QStringLiteral("Utilisation : skinrec-capture [options]"),
-          QStringLiteral("--format accepte mp3, opus, flac, ogg ou wav, pas « xyz »"),
-          QStringLiteral("skinrec: option inconnue « --xyz »")}},
+         {QStringLiteral("Arrêté"), QStringLiteral("Bouton «\u00A0Haut\u00A0» pressé"), QStringLiteral("Enregistrer sous"),
+          QStringLiteral("Utilisation\u00A0: skinrec-capture [options]"),
+          QStringLiteral("--format accepte mp3, opus, flac, ogg ou wav, pas «\u00A0xyz\u00A0»"),
+          QStringLiteral("skinrec: option inconnue «\u00A0--xyz\u00A0»")}},
     };
     return languages;
 }
@@ -85,6 +94,60 @@ QString Translated(const QString& catalogue, const char* context, const char* so
     return translator.translate(context, source);
 }
 
+struct Message {
+    QString context, source, translation;
+};
+
+std::vector<Message> Catalogue(const QString& language)
+{
+    QFile file(QStringLiteral(SKINREC_TRANSLATIONS_DIR) + QStringLiteral("/skinrec_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            messages.push_back({context, {}, {}});
+        else if (xml.name() == QLatin1String("source"))
+            messages.back().source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    return messages;
+}
+
+QStringList Matches(const QString& pattern, const QString& text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& m : QRegularExpression(pattern).globalMatch(text))
+        found << m.captured(0);
+    return found;
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Each language's quotation marks, opening and closing, and the marks of the others.
+struct Quotes {
+    QChar open, close;
+};
+const std::map<QString, Quotes>& QuotationMarks()
+{
+    static const std::map<QString, Quotes> marks{{QStringLiteral("de"), {u'„', u'“'}},
+                                                 {QStringLiteral("fr"), {u'«', u'»'}},
+                                                 {QStringLiteral("es"), {u'«', u'»'}},
+                                                 {QStringLiteral("pt_BR"), {u'“', u'”'}}};
+    return marks;
+}
+
 } // namespace
 
 // Each setting of the user's languages against the catalogue the command line then speaks. A
@@ -120,6 +183,67 @@ TEST(Translations, EachSettingOfTheUsersLanguagesGetsItsCatalogue)
         SCOPED_TRACE(qPrintable(setting));
         const Outcome help = RunWith(QStringLiteral(SKINREC_CAPTURE_TOOL), {QStringLiteral("--help")}, c.setting);
         EXPECT_EQ(help.out.section(u'\n', 0, 0), Translated(c.catalogue, "CaptureTool", "Usage: skinrec-capture [options]"));
+    }
+}
+
+// What every translation keeps of its source: the placeholders, the mnemonic, the markup, the
+// leading space or trailing line break the program joins it by. And how each language quotes:
+// its own marks, in pairs; straight quotes only in the JSON of a text that shows JSON, as the
+// source has them; one kind of apostrophe a catalogue.
+TEST(Translations, EveryCatalogueKeepsItsSourcesPartsAndItsLanguagesQuotes)
+{
+    for (const QString& language : kCatalogues) {
+        const Quotes marks = QuotationMarks().at(language);
+        QString foreign;
+        for (const auto& [other, quotes] : QuotationMarks())
+            for (const QChar c : {quotes.open, quotes.close})
+                if (c != marks.open && c != marks.close && !foreign.contains(c))
+                    foreign += c;
+        bool straight = false, curly = false;
+        const std::vector<Message> messages = Catalogue(language);
+        EXPECT_GT(messages.size(), 200u) << qPrintable(language);
+        for (const Message& m : messages) {
+            SCOPED_TRACE(qPrintable(language + QStringLiteral(": ") + m.source.left(60)));
+            const QString& t = m.translation;
+            EXPECT_EQ(Sorted(Matches(QStringLiteral("%L?(\\d+|n)"), t)), Sorted(Matches(QStringLiteral("%L?(\\d+|n)"), m.source)));
+            const QRegularExpression mnemonic(QStringLiteral("(?<!&)&(?!&)"));
+            EXPECT_EQ(t.count(mnemonic), m.source.count(mnemonic)) << qPrintable(t);
+            EXPECT_EQ(Matches(QStringLiteral("<[^>]*>"), t), Matches(QStringLiteral("<[^>]*>"), m.source)) << qPrintable(t);
+            EXPECT_EQ(t.startsWith(u' '), m.source.startsWith(u' ')) << qPrintable(t);
+            EXPECT_EQ(t.endsWith(u'\n'), m.source.endsWith(u'\n')) << qPrintable(t);
+
+            for (const QChar c : foreign)
+                EXPECT_FALSE(t.contains(c)) << qPrintable(t);
+            EXPECT_EQ(t.count(marks.open), t.count(marks.close)) << qPrintable(t);
+            for (const QString& quoted : Matches(QStringLiteral("\"[^\"]*\""), t))
+                EXPECT_TRUE(m.source.contains(QLatin1String("{\"")) && m.source.contains(quoted))
+                    << qPrintable(quoted) << " in " << qPrintable(t);
+            EXPECT_EQ(t.count(u'"') % 2, 0) << qPrintable(t);
+            straight = straight || QRegularExpression(QStringLiteral("\\p{L}'\\p{L}")).match(t).hasMatch();
+            curly = curly || t.contains(u'’');
+        }
+        EXPECT_FALSE(straight && curly) << qPrintable(language) << ": both ' and ’ as apostrophes";
+    }
+}
+
+// French puts a narrow no-break space before ; ? ! and a no-break space before : and inside « »,
+// so that no line of a message or of the help starts with the sign or ends on an open «.
+TEST(Translations, FrenchSpacesItsPunctuationWithoutBreaks)
+{
+    for (const Message& m : Catalogue(QStringLiteral("fr"))) {
+        const QString& t = m.translation;
+        SCOPED_TRACE(qPrintable(t));
+        for (const QRegularExpressionMatch& sign : QRegularExpression(QStringLiteral("([ \\x{00A0}\\x{202F}])([;?!:»])")).globalMatch(t)) {
+            const QChar space = sign.captured(1)[0], mark = sign.captured(2)[0];
+            EXPECT_EQ(space, mark == u':' || mark == u'»' ? QChar(0x00A0) : QChar(0x202F)) << "before " << qPrintable(QString(mark));
+        }
+        for (const QRegularExpressionMatch& open : QRegularExpression(QStringLiteral("«(.)")).globalMatch(t))
+            EXPECT_EQ(open.captured(1)[0], QChar(0x00A0));
+        for (const QRegularExpressionMatch& close : QRegularExpression(QStringLiteral("(.)»")).globalMatch(t))
+            EXPECT_EQ(close.captured(1)[0], QChar(0x00A0));
+        // A sign that needs its space has one: "mot:" in running text is a fault, "1:30" is not.
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\p{L}[;?!]")))) << "no space";
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\p{L}:(\\s|$)")))) << "no space before :";
     }
 }
 
