@@ -4,9 +4,11 @@
 #include "notifier/CHtmlCtrl.h"
 #include "platform/About.h"
 #include "platform/CTranslations.h"
+#include "platform/HelpText.h"
 #include "platform/IPlatformUi.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
@@ -19,24 +21,44 @@ struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-QString Usage()
+// The help, wrapped to width as skinrec-capture's is.
+QString Usage(int width)
 {
-    return CommandLine::tr(
-        "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
-        "  Without an option, starts the recorder (or brings the running one to the front).\n"
-        "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
-        "  --for DURATION  with --record: a take of that length, which stops by itself\n"
-        "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
-        "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
-        "            itself, then the take waits for sound and begins again with the half second before it\n"
-        "  --pause   pauses the running take\n"
-        "  --stop    stops it, finishing its file\n"
-        "  --toggle  records when stopped, stops otherwise\n"
-        "  The commands act on the recorder of this session (starting it for --record and --toggle) and\n"
-        "  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of\n"
-        "  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is\n"
-        "  reachable; 2 when the command line is wrong.\n"
-        "  --version  prints the version and the licence\n");
+    //: The value of --for, as --help names it
+    const QString duration = CommandLine::tr("DURATION");
+    //: The value of --skip-silence, as --help names it
+    const QString seconds = CommandLine::tr("SECONDS");
+    const QList<QCommandLineOption> options{
+        QCommandLineOption(QStringLiteral("record"),
+                           CommandLine::tr("records a new take into the default folder, without a dialog (or "
+                                           "resumes a paused one)")),
+        QCommandLineOption(QStringLiteral("for"),
+                           CommandLine::tr("with --record: a take of that length, which stops by itself (90, 90s, "
+                                           "1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is "
+                                           "written"),
+                           duration),
+        QCommandLineOption(QStringLiteral("skip-silence"),
+                           CommandLine::tr("with --record: a silence keeps at most %1 (default 2) of itself, then "
+                                           "the take waits for sound and begins again with the half second before "
+                                           "it")
+                               .arg(seconds),
+                           QStringLiteral("[=%1]").arg(seconds)),
+        QCommandLineOption(QStringLiteral("pause"), CommandLine::tr("pauses the running take")),
+        QCommandLineOption(QStringLiteral("stop"), CommandLine::tr("stops it, finishing its file")),
+        QCommandLineOption(QStringLiteral("toggle"), CommandLine::tr("records when stopped, stops otherwise")),
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("prints this help")),
+        QCommandLineOption(QStringLiteral("version"), CommandLine::tr("prints the version and the licence")),
+    };
+    const QString usage =
+        CommandLine::tr("Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]")
+            .arg(duration, seconds);
+    const QString description =
+        CommandLine::tr("Without an option, starts the recorder (or brings the running one to the front).") + u'\n' +
+        CommandLine::tr("The commands act on the recorder of this session (starting it for --record and --toggle) "
+                        "and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a "
+                        "dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session "
+                        "bus is reachable; 2 when the command line is wrong.");
+    return HelpText::Compose(usage, description, options, width);
 }
 
 } // namespace
@@ -83,7 +105,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            std::fputs(qPrintable(Usage()), stdout);
+            std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stdout);
             return 0;
         }
         const QString word = QString::fromLocal8Bit(a);
@@ -93,7 +115,7 @@ int main(int argc, char* argv[])
             // Qt's own options (-platform, -style…) are left to it.
             if (word.startsWith(QLatin1String("--"))) {
                 fail(CommandLine::tr("unknown option '%1'").arg(word));
-                std::fputs(qPrintable(Usage()), stderr);
+                std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stderr);
                 return 2;
             }
             continue;
@@ -104,7 +126,7 @@ int main(int argc, char* argv[])
 
     if ((seconds > 0 || skipSilence > 0) && command != QLatin1String("Record")) {
         fail(CommandLine::tr("%1 goes with --record").arg(seconds > 0 ? QStringLiteral("--for") : QStringLiteral("--skip-silence")));
-        std::fputs(qPrintable(Usage()), stderr);
+        std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stderr);
         return 2;
     }
 

@@ -11,7 +11,7 @@
 #include "platform/About.h"
 #include "platform/CTranslations.h"
 #include "platform/TakeFiles.h"
-#include "tools/HelpText.h"
+#include "platform/HelpText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -157,44 +157,45 @@ int main(int argc, char* argv[])
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CaptureTool::tr("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   CaptureTool::tr("Print the speakers, audio devices and input ports, with their indices and names."));
+    // The values' names (FILE, DEVICE…) are the user's language's, as are the texts that use them.
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     CaptureTool::tr("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
-                                    QStringLiteral("FILE"));
+                                    CaptureTool::tr("FILE"));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                                     CaptureTool::tr("The audio device: its index, its name or a part of its description, as --list prints them."),
-                                    QStringLiteral("DEVICE"), QStringLiteral("-1"));
+                                    CaptureTool::tr("DEVICE"), QStringLiteral("-1"));
     const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")},
-                                 CaptureTool::tr("The audio device's input port, the same way."), QStringLiteral("PORT"),
+                                 CaptureTool::tr("The audio device's input port, the same way."), CaptureTool::tr("PORT"),
                                  QStringLiteral("-1"));
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
                                      CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
-                                     QStringLiteral("SPEAKER"), QStringLiteral("-1"));
+                                     CaptureTool::tr("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
     const QCommandLineOption application(
         {QStringLiteral("a"), QStringLiteral("app")},
         CaptureTool::tr("Instead of everything the speaker plays, mix in only what one application plays: a part of "
                         "its name or program, as --list prints them, in any case. Its streams are followed as they "
                         "come and go; while it plays nothing, its part is silent."),
-        QStringLiteral("NAME"));
+        CaptureTool::tr("NAME"));
     const QCommandLineOption splitChannels(
         QStringLiteral("split-channels"),
         CaptureTool::tr("Put the input on the left channel and the speaker on the right, each mixed down to mono, "
                         "instead of mixing them (for transcription and editing)."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
                                     CaptureTool::tr("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
-                                    QStringLiteral("FORMAT"));
+                                    CaptureTool::tr("FORMAT"));
     const QCommandLineOption bitrate({QStringLiteral("b"), QStringLiteral("bitrate")},
                                      CaptureTool::tr("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
-                                     QStringLiteral("KBPS"), QStringLiteral("128"));
+                                     CaptureTool::tr("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
                                   CaptureTool::tr("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
-                                  QStringLiteral("DURATION"));
+                                  CaptureTool::tr("DURATION"));
     const QCommandLineOption skipSilence(
         QStringLiteral("skip-silence"),
         CaptureTool::tr("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
                        "write nothing until sound comes back, and begin again with the half second before it. "
                        "--time counts what is written."),
-        QStringLiteral("[=SECONDS]"));
+        QStringLiteral("[=%1]").arg(CaptureTool::tr("SECONDS")));
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));

@@ -901,43 +901,45 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app erwartet einen Teil des Namens einer Anwendung</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>GERÄT</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>ANSCHLUSS</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>LAUTSPRECHER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SEKUNDEN</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Aufruf: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).
-  --record  nimmt eine neue Aufnahme im Standardordner auf, ohne Dialog (oder setzt eine pausierte fort)
-  --for DURATION  mit --record: eine Aufnahme dieser Länge, die von selbst endet
-            (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt, was geschrieben wird
-  --skip-silence[=SECONDS]  mit --record: eine Stille behält höchstens SECONDS (Vorgabe 2) von
-            sich, dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor
-  --pause   pausiert die laufende Aufnahme
-  --stop    beendet sie und schließt ihre Datei ab
-  --toggle  nimmt auf, wenn gestoppt, und stoppt sonst
-  Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet)
-  und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird
-  ausgegeben; etwa ist ein Dialog seines Fensters offen), wenn kein Rekorder läuft (--pause, --stop)
-  oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.
-  --version  gibt die Version und die Lizenz aus
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for erwartet eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
@@ -961,6 +963,60 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>no recorder is running</source>
         <translation>kein Rekorder läuft</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for, as --help names it</extracomment>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of --skip-silence, as --help names it</extracomment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>nimmt ohne Dialog eine neue Aufnahme im Standardordner auf (oder setzt eine pausierte fort)</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
+        <translation>mit --record: eine Aufnahme dieser Länge, die von selbst stoppt (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt nur, was geschrieben wird</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>mit --record: Von einer Stille bleiben höchstens %1 (Standard: 2), dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausiert die laufende Aufnahme</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>stoppt sie und schließt ihre Datei ab</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>nimmt auf, wenn gestoppt, und stoppt sonst</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>gibt diese Hilfe aus</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>gibt die Version und die Lizenz aus</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
+        <translation>Aufruf: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet) und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird ausgegeben; etwa wenn ein Dialog seines Fensters offen ist), wenn kein Rekorder läuft (--pause, --stop) oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.</translation>
     </message>
 </context>
 <context>

@@ -901,43 +901,45 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera una parte del nombre de una aplicación</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PUERTO</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>ALTAVOZ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURACIÓN</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SEGUNDOS</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).
-  --record  graba una toma nueva en la carpeta predeterminada, sin diálogo (o reanuda una en pausa)
-  --for DURATION  con --record: una toma de esa duración, que se detiene sola
-            (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito
-  --skip-silence[=SECONDS]  con --record: un silencio conserva como máximo SECONDS (2 por omisión)
-            de sí mismo; luego la toma espera al sonido y reanuda con el medio segundo anterior
-  --pause   pone en pausa la toma en curso
-  --stop    la detiene y finaliza su archivo
-  --toggle  graba si está detenida; si no, detiene
-  Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y
-  terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un
-  diálogo de su ventana abierto), si no hay grabadora en marcha (--pause, --stop) o no se alcanza
-  ningún bus de sesión; 2 si la línea de órdenes es incorrecta.
-  --version  muestra la versión y la licencia
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for acepta una duración mayor que 0 y de hasta una semana (90, 90s, 1m30s, 1h, 1:30 o 1:30:00), no «%1»</translation>
@@ -961,6 +963,60 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>no recorder is running</source>
         <translation>no hay ninguna grabadora en marcha</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for, as --help names it</extracomment>
+        <translation>DURACIÓN</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of --skip-silence, as --help names it</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>inicia una grabación nueva en la carpeta predeterminada, sin cuadro de diálogo (o reanuda una en pausa)</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
+        <translation>con --record: una grabación de esa duración, que se detiene sola (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>con --record: de un silencio se conservan como máximo %1 (predeterminado: 2); luego la grabación espera al sonido y reanuda con el medio segundo anterior</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausa la grabación en curso</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>la detiene y finaliza su archivo</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>graba si la grabación está detenida; si no, la detiene</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>muestra la versión y la licencia</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un cuadro de diálogo de su ventana abierto), si no hay ninguna grabadora en marcha (--pause, --stop) o no se alcanza ningún bus de sesión; 2 si la línea de órdenes es incorrecta.</translation>
     </message>
 </context>
 <context>

@@ -901,43 +901,45 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app attend une partie du nom d&apos;une application</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>PÉRIPHÉRIQUE</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>HAUT-PARLEUR</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDES</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Utilisation&#xa0;: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui tourne).
-  --record  enregistre une nouvelle prise dans le dossier par défaut, sans dialogue (ou reprend une prise en pause)
-  --for DURATION  avec --record&#xa0;: une prise de cette durée, qui s&apos;arrête d&apos;elle-même
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00)&#x202f;; avec --skip-silence, elle compte ce qui est écrit
-  --skip-silence[=SECONDS]  avec --record&#xa0;: un silence garde au plus SECONDS (2 par défaut)
-            de lui-même, puis la prise attend le son et reprend avec la demi-seconde qui le précède
-  --pause   met en pause la prise en cours
-  --stop    l&apos;arrête, en finalisant son fichier
-  --toggle  enregistre s&apos;il est arrêté, arrête sinon
-  Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle)
-  et se terminent dès qu&apos;il a répondu&#xa0;: 0 fait&#x202f;; 1 s&apos;il n&apos;a pas pu (la raison est affichée&#x202f;; une
-  boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur ne tourne
-  (--pause, --stop) ou si aucun bus de session n&apos;est joignable&#x202f;; 2 si la ligne de commande est erronée.
-  --version  affiche la version et la licence
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas «&#xa0;%1&#xa0;»</translation>
@@ -961,6 +963,60 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>no recorder is running</source>
         <translation>aucun enregistreur n&apos;est lancé</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for, as --help names it</extracomment>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of --skip-silence, as --help names it</extracomment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>lance un nouvel enregistrement dans le dossier par défaut, sans boîte de dialogue (ou reprend celui en pause)</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
+        <translation>avec --record&#xa0;: un enregistrement de cette durée, qui s&apos;arrête de lui-même (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00)&#x202f;; avec --skip-silence, la durée compte ce qui est écrit</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>avec --record&#xa0;: un silence n&apos;est gardé que sur %1 au plus (2 par défaut), puis l&apos;enregistrement attend le retour du son et reprend avec la demi-seconde qui le précède</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>met en pause l&apos;enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>l&apos;arrête et finalise son fichier</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>enregistre si l&apos;enregistreur est arrêté, l&apos;arrête sinon</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>affiche la version et la licence</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
+        <translation>Utilisation&#xa0;: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui est déjà lancé).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle) et se terminent dès qu&apos;il a répondu&#xa0;: 0 fait&#x202f;; 1 s&apos;il n&apos;a pas pu (la raison est affichée&#x202f;; une boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur n&apos;est lancé (--pause, --stop) ou si aucun bus de session n&apos;est joignable&#x202f;; 2 si la ligne de commande est erronée.</translation>
     </message>
 </context>
 <context>

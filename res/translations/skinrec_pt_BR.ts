@@ -901,43 +901,45 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera uma parte do nome de um aplicativo</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>ALTO-FALANTE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SEGUNDOS</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).
-  --record  grava uma nova gravação na pasta padrão, sem diálogo (ou retoma uma em pausa)
-  --for DURATION  com --record: uma gravação dessa duração, que para sozinha
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é gravado
-  --skip-silence[=SECONDS]  com --record: um silêncio mantém no máximo SECONDS (padrão 2) de
-            si, depois a gravação espera pelo som e recomeça com o meio segundo anterior
-  --pause   pausa a gravação em andamento
-  --stop    a interrompe, finalizando seu arquivo
-  --toggle  grava quando parado; senão, para
-  Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e
-  terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por
-  exemplo, um diálogo da janela está aberto), quando nenhum gravador está em execução (--pause,
-  --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.
-  --version  mostra a versão e a licença
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for aceita uma duração maior que 0 e de até uma semana (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), não “%1”</translation>
@@ -961,6 +963,60 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>no recorder is running</source>
         <translation>nenhum gravador está em execução</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for, as --help names it</extracomment>
+        <translation>DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of --skip-silence, as --help names it</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>inicia uma nova gravação na pasta padrão, sem caixa de diálogo (ou retoma uma em pausa)</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
+        <translation>com --record: uma gravação dessa duração, que para sozinha (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>com --record: de um silêncio são mantidos no máximo %1 (padrão: 2), depois a gravação espera pelo som e recomeça com o meio segundo anterior</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausa a gravação em andamento</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>para a gravação, finalizando seu arquivo</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>grava se a gravação estiver parada; senão, para</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>mostra a versão e a licença</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por exemplo, uma caixa de diálogo da janela está aberta), quando nenhum gravador está em execução (--pause, --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.</translation>
     </message>
 </context>
 <context>

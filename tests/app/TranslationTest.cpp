@@ -1,7 +1,7 @@
 // The program in the user's language: which catalogue a setting of the user's languages gets, the
 // catalogues' own rules (what each translation must keep of its source, each language's
-// quotation marks and French spacing), and the window's status, message boxes and Qt's own
-// dialogs in German and French.
+// quotation marks and French spacing), the command lines' help at a narrow terminal in every
+// language, and the window's status, message boxes and Qt's own dialogs in German and French.
 // A process's languages are read once, at its start, so each setting is looked at in a child
 // process.
 #include "CScriptedPlatformUi.h"
@@ -244,6 +244,44 @@ TEST(Translations, FrenchSpacesItsPunctuationWithoutBreaks)
         // A sign that needs its space has one: "mot:" in running text is a fault, "1:30" is not.
         EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\p{L}[;?!]")))) << "no space";
         EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\p{L}:(\\s|$)")))) << "no space before :";
+    }
+}
+
+// Both command lines' help at a terminal of 60 columns, in every language: no line is wider, none
+// starts with a sign or ends on an open quotation mark, and the values' names are the language's,
+// the same in the options' column as in the texts that use them.
+TEST(Translations, TheHelpFitsSixtyColumnsInEveryLanguage)
+{
+    const QRegularExpression valueName(QStringLiteral("(?:<([^>]+)>|\\[=([^\\]]+)\\])"));
+    std::map<QString, QStringList> englishNames;
+    for (const QString& language : QStringList{QStringLiteral("en")} + kCatalogues) {
+        for (const QString& program : {QStringLiteral(SKINREC_PROGRAM), QStringLiteral(SKINREC_CAPTURE_TOOL)}) {
+            SCOPED_TRACE(qPrintable(language + u' ' + QDir(program).dirName()));
+            const Outcome help = RunIn(program, {QStringLiteral("--help")}, language, {{QStringLiteral("COLUMNS"), QStringLiteral("60")}});
+            EXPECT_EQ(help.code, 0);
+            const QStringList lines = help.out.split(u'\n');
+            EXPECT_GT(lines.size(), 20);
+            for (const QString& line : lines) {
+                const QString words = line.trimmed();
+                EXPECT_LE(line.size(), 60) << qPrintable(line);
+                EXPECT_FALSE(!words.isEmpty() && QStringLiteral(":;?!»“”").contains(words.front())) << qPrintable(line);
+                EXPECT_FALSE(!words.isEmpty() && QStringLiteral("«„").contains(words.back())) << qPrintable(line);
+            }
+            QStringList names;
+            for (const QRegularExpressionMatch& m : valueName.globalMatch(help.out))
+                names << m.captured(1) + m.captured(2);
+            EXPECT_GE(names.size(), 2);
+            // --skip-silence's texts name its value as its column does.
+            const qsizetype at = help.out.indexOf(QLatin1String("\n  --skip-silence["));
+            ASSERT_GE(at, 0);
+            const QString seconds = valueName.match(help.out, at).captured(2);
+            const QString text = help.out.mid(at + 1).section(QStringLiteral("\n  -"), 0, 0);
+            EXPECT_GE(text.count(seconds), 2) << qPrintable(text);
+            if (language == QLatin1String("en"))
+                englishNames[program] = names;
+            else
+                EXPECT_NE(names, englishNames[program]) << "the values' names are left in English";
+        }
     }
 }
 
