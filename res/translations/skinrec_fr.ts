@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -521,13 +528,6 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
-    <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
-    </message>
-</context>
-<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -579,6 +579,10 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
         <translation>Cette prise n&apos;est pas protégée contre un plantage : impossible d&apos;écrire sa note dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>La sortie est fermée&#x202f;: plus rien ne la lit</translation>
     </message>
 </context>
 <context>
@@ -900,6 +904,14 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app attend une partie du nom d’une application</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Remplacer le fichier de sortie s'il existe (jamais un fichier qu'une autre prise est en train d'enregistrer).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 existe déjà ; utilisez --overwrite pour le remplacer</translation>
     </message>
 </context>
 <context>
