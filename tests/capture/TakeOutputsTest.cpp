@@ -27,10 +27,13 @@ struct ShellRun {
     QString said;       // what it said on stderr
 };
 
-// How a take reaches its reader: a pipe on standard output, or a FIFO the reader reads.
-enum class Output { Pipe, Fifo };
+// Where a take goes: a pipe on standard output, a FIFO that its reader reads, or (to compare) a file.
+enum class Output { Pipe, Fifo, File };
 
-const char* NameOf(Output output) { return output == Output::Pipe ? "pipe" : "FIFO"; }
+const char* NameOf(Output output)
+{
+    return output == Output::Pipe ? "pipe" : output == Output::Fifo ? "FIFO" : "file";
+}
 
 std::string Named(TakeFormat format, Output output)
 {
@@ -40,7 +43,7 @@ std::string Named(TakeFormat format, Output output)
 class TakeOutputsTest : public PulseCaptureTest {
 protected:
     // Runs the recorder with args into a pipe or a FIFO that reader (a shell command reading
-    // standard input) reads; given up after timeoutMs.
+    // standard input) reads, or into the file that reader names; given up after timeoutMs.
     ShellRun RecordInto(Output output, const QString& args, const QString& reader, int timeoutMs)
     {
         const QString err = File("said.txt"), code = File("code.txt"), fifo = File("take.fifo");
@@ -51,8 +54,10 @@ protected:
         const QString script =
             output == Output::Pipe
                 ? QStringLiteral("{ %1 -o /dev/stdout %2 2>'%3'; echo $? >'%4'; } | %5").arg(tool, args, err, code, reader)
-                : QStringLiteral("mkfifo '%6' && { %5 <'%6' & %1 -o '%6' %2 2>'%3'; echo $? >'%4'; wait; }")
-                      .arg(tool, args, err, code, reader, fifo);
+            : output == Output::Fifo
+                ? QStringLiteral("mkfifo '%6' && { %5 <'%6' & %1 -o '%6' %2 2>'%3'; echo $? >'%4'; wait; }")
+                      .arg(tool, args, err, code, reader, fifo)
+                : QStringLiteral("%1 -o '%5' %2 2>'%3'; echo $? >'%4'").arg(tool, args, err, code, reader);
         // In a session of its own, so that what it started goes with it if it hangs.
         QProcess shell;
         shell.start("setsid", {"bash", "-c", script});
@@ -104,17 +109,20 @@ TEST_F(TakeOutputsTest, AReaderThatGoesAwayEndsTheTakeAtOnce)
 }
 
 // What a pipe carries, its copy read back by ffprobe and decoded by ffmpeg to the time asked,
-// in every format and both kinds of pipe. WAV in a pipe is one plain RIFF header whose sizes say
-// "to the end" and then exactly the sound; sox and Python's wave read it too.
+// in every format and both kinds of pipe, as a file is. WAV in a pipe is one plain RIFF header
+// whose sizes say "to the end" and then exactly the sound; a WAV file is plain PCM with room for
+// RF64 ahead of the sound; sox and Python's wave read both.
 TEST_F(TakeOutputsTest, EveryFormatReadsBackFromAPipesCopy)
 {
     const char* const codecs[] = {"mp3", "opus", "flac", "vorbis", "pcm_s16le"};
-    for (const Output output : {Output::Pipe, Output::Fifo})
+    for (const Output output : {Output::Pipe, Output::Fifo, Output::File})
         for (const TakeFormat format : TakeFormats::kAll) {
             const std::string name = Named(format, output);
             const QString copy = File(qPrintable("copy." + TakeFormats::Key(format)));
+            QFile::remove(copy);
+            const bool piped = output != Output::File;
             const ShellRun run = RecordInto(output, "-f " + TakeFormats::Key(format) + " -t 2 --no-mix",
-                                            QStringLiteral("cat >'%1'").arg(copy), 20000);
+                                            piped ? QStringLiteral("cat >'%1'").arg(copy) : copy, 20000);
             ASSERT_TRUE(run.finished) << name;
             EXPECT_EQ(run.code, 0) << name << run.said.toStdString();
             const DecodedAudio take = DecodeWithFfmpeg(copy);
@@ -122,14 +130,16 @@ TEST_F(TakeOutputsTest, EveryFormatReadsBackFromAPipesCopy)
             EXPECT_EQ(take.codec, codecs[int(format)]) << name;
             // MP3 in a pipe has no length frame to tell the decoder of the encoder's padding.
             EXPECT_GE(take.Seconds(), 2.0 - 0.01) << name;
-            EXPECT_LE(take.Seconds(), 2.0 + (format == TakeFormat::Mp3 ? 0.1 : 0.01)) << name;
+            EXPECT_LE(take.Seconds(), 2.0 + (format == TakeFormat::Mp3 && piped ? 0.1 : 0.01)) << name;
             EXPECT_GT(ToneLevel(take.left, take.rate, 440, take.left.size() / 2), 0.1) << name;
             if (format != TakeFormat::Wav)
                 continue;
 
             const QByteArray bytes = Read(copy);
             ASSERT_GT(bytes.size(), 12) << name;
-            EXPECT_EQ(bytes.left(12), QByteArray("RIFF\xFF\xFF\xFF\xFFWAVE", 12)) << name;
+            EXPECT_EQ(bytes.left(4), "RIFF") << name;
+            EXPECT_EQ(LE32(bytes, 4), piped ? 0xFFFFFFFFu : uint32_t(bytes.size() - 8)) << name;
+            EXPECT_EQ(bytes.mid(8, 4), "WAVE") << name;
             QStringList chunks;
             qsizetype at = 12;
             for (; at + 8 <= bytes.size(); at += 8 + qsizetype(LE32(bytes, at + 4) + (LE32(bytes, at + 4) & 1))) {
@@ -139,11 +149,11 @@ TEST_F(TakeOutputsTest, EveryFormatReadsBackFromAPipesCopy)
                     EXPECT_EQ(uint8_t(bytes[at + 8]) | uint8_t(bytes[at + 9]) << 8, 1) << name << ": not plain PCM";
                 }
                 if (bytes.mid(at, 4) == "data") {
-                    EXPECT_EQ(LE32(bytes, at + 4), 0xFFFFFFFFu) << name;
+                    EXPECT_EQ(LE32(bytes, at + 4), piped ? 0xFFFFFFFFu : 2 * 44100 * 4) << name;
                     break;
                 }
             }
-            EXPECT_EQ(chunks.join(' '), "fmt  LIST data") << name;
+            EXPECT_EQ(chunks.join(' '), piped ? "fmt  LIST data" : "JUNK fmt  LIST data") << name;
             // After the header, the sound and nothing else: two seconds of frames exactly.
             EXPECT_EQ(bytes.size() - (at + 8), 2 * 44100 * 4) << name;
 
@@ -156,12 +166,14 @@ TEST_F(TakeOutputsTest, EveryFormatReadsBackFromAPipesCopy)
                 << name << stat.toStdString();
 
             QProcess python;
+            // A pipe's header cannot know the number of frames: they are counted as read.
             python.start("/usr/bin/python3",
                          {"-c", "import sys, wave\nw = wave.open(sys.argv[1])\n"
-                                "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), len(w.readframes(10**9)) // 4)",
-                          copy});
+                                "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), len(w.readframes(10**9)) // 4,"
+                                " w.getnframes() if sys.argv[2] == 'file' else 88200)",
+                          copy, NameOf(output)});
             ASSERT_TRUE(python.waitForFinished(20000));
-            EXPECT_EQ(python.readAllStandardOutput().trimmed(), "2 2 44100 88200")
+            EXPECT_EQ(python.readAllStandardOutput().trimmed(), "2 2 44100 88200 88200")
                 << name << python.readAllStandardError().toStdString();
         }
 }
