@@ -87,6 +87,7 @@ for kind in pulseaudio pipewire; do
   : >"$work/all"
   medians=""
   for r in $(seq "$rounds"); do
+    rm -f "$work/take$r.wav" # the recorder keeps a file that is there
     "$build/skinrec-capture" -d loop -s clicks --split-channels -o "$work/take$r.wav" -t "$secs" 2>/dev/null
     offsets "$work/take$r.wav" >"$work/take$r"
     grep -v unpaired "$work/take$r" >>"$work/all"

@@ -92,6 +92,7 @@ measure() {
 # tool NAME TREE ARGS...: the command-line recorder.
 tool() {
   local name=$1 tree=$2; shift 2
+  rm -f "$work/$name.mp3" # the recorder keeps a file that is there
   "$tree/skinrec-capture" "$@" -o "$work/$name.mp3" 2>/dev/null & app=$!
   sleep 1
   measure "$name" $app
@@ -217,6 +218,7 @@ quantum() {
 start_server pipewire
 echo "PipeWire graph quantum (frames at 48 kHz), feeds at 1 s: alone $(quantum)"
 for t in "$build" $before; do
+  rm -f "$work/pw.mp3"
   "$t/skinrec-capture" -o "$work/pw.mp3" 2>/dev/null & app=$!
   sleep 2
   echo "  while $t/skinrec-capture records mixing: $(quantum)"

@@ -1,6 +1,7 @@
 #include "capture/CRecordingSession.h"
 
 #include "capture/sound/CPulseConnection.h"
+#include "capture/takes/CTakeFile.h"
 #include "capture/views/CSampleHistory.h"
 
 #include <algorithm>
@@ -237,6 +238,9 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     if (loop && !std::exchange(m_bPaced, true))
         loop->SetPace(kFragmentMs);
     loop->NoteInput();
+    // A pipe's reader that goes while nothing is written (paused, skipping silence) ends the take too.
+    if (!m_bFaulted && m_writer && m_writer->OutputClosed())
+        Fault(CTakeFile::OutputClosedMessage());
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
     if (m_inputEnd) {

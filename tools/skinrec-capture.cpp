@@ -3,6 +3,7 @@
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
 #include "capture/sound/CStopSignals.h"
+#include "capture/takes/CTakeFile.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeDuration.h"
 #include "capture/takes/TakeFormat.h"
@@ -18,9 +19,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
@@ -133,6 +136,30 @@ std::optional<int> Pick(const QString& word, const QString& what, const std::vec
     return std::nullopt;
 }
 
+// Whether the path names a descriptor that the caller opened (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N), through any links: its file, if it is one, the shell made or emptied.
+bool IsDescriptor(QString path)
+{
+    const QRegularExpression descriptor(QStringLiteral("^/(dev/(stdin|stdout|stderr|fd/\\d+)|proc/(self|\\d+)/fd/\\d+)$"));
+    for (int hops = 0; hops < 16 && !path.isEmpty(); ++hops) {
+        if (descriptor.match(QDir::cleanPath(path)).hasMatch())
+            return true;
+        path = QFileInfo(path).symLinkTarget();
+    }
+    return false;
+}
+
+// Whether a take into the path would replace a file: one that is there, and not being recorded
+// (that is refused anyway, and said so). A pipe, a FIFO, a terminal or another device is no file
+// to keep, nor an empty file that the shell made for a descriptor (> FILE).
+bool WouldReplace(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_size > 0 || !IsDescriptor(path)) && !CTakeFile::IsBeingRecorded(path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -161,6 +188,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     CaptureTool::tr("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
                                     CaptureTool::tr("FILE"));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        CaptureTool::tr("Replace the output file if it exists (never one that another take is recording)."));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                                     CaptureTool::tr("The audio device: its index, its name or a part of its description, as --list prints them."),
                                     CaptureTool::tr("DEVICE"), QStringLiteral("-1"));
@@ -199,7 +229,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
-    const QList<QCommandLineOption> options{help,   list,    output,      device,        pin,
+    const QList<QCommandLineOption> options{help,   list,    output,      overwrite,     device,        pin,
                                             speaker, application, noMix,  splitChannels, format,     bitrate,
                                             time,   skipSilence, version,     recover};
     parser.addOptions(options);
@@ -242,6 +272,9 @@ int main(int argc, char* argv[])
         }
         return code;
     }
+    // A take never replaces a file unless the user says so.
+    if (parser.isSet(output) && !parser.isSet(overwrite) && WouldReplace(QFileInfo(parser.value(output)).absoluteFilePath()))
+        return wrong(CaptureTool::tr("%1 exists; use --overwrite to replace it").arg(parser.value(output)));
     // The format: as asked, else the output's extension, else MP3.
     std::optional<TakeFormat> takeFormat = TakeFormat::Mp3;
     if (parser.isSet(format)) {

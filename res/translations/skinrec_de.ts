@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -521,13 +528,6 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
-    <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -579,6 +579,10 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
         <translation>Diese Aufnahme ist nicht gegen einen Absturz geschützt: Die Notiz dazu kann nicht in %1 geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>Die Ausgabe wurde geschlossen: Niemand liest sie mehr</translation>
     </message>
 </context>
 <context>
@@ -936,6 +940,14 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>SECONDS</source>
         <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Die Ausgabedatei ersetzen, wenn es sie schon gibt (nie eine, in die gerade eine andere Aufnahme schreibt).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 existiert bereits; --overwrite ersetzt die Datei</translation>
     </message>
 </context>
 <context>

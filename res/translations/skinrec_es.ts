@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -521,13 +528,6 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
-    <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>No se puede escribir «%1»: %2</translation>
-    </message>
-</context>
-<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -579,6 +579,10 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
         <translation>Esta grabación no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>La salida se cerró: ya nada la lee</translation>
     </message>
 </context>
 <context>
@@ -936,6 +940,14 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>SECONDS</source>
         <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Reemplazar el archivo de salida si ya existe (nunca uno en el que otra grabación esté escribiendo).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 ya existe; use --overwrite para reemplazarlo</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -521,13 +528,6 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
-    <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -579,6 +579,10 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
         <translation>Cet enregistrement n&apos;est pas protégé contre un plantage&#xa0;: impossible d&apos;écrire sa note dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>La sortie est fermée&#xa0;: plus rien ne la lit</translation>
     </message>
 </context>
 <context>
@@ -936,6 +940,14 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>SECONDS</source>
         <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Remplacer le fichier de sortie s'il existe (jamais un fichier dans lequel un autre enregistrement est en cours).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 existe déjà&#x202f;; utilisez --overwrite pour le remplacer</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -521,13 +528,6 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
-    <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível escrever em “%1”: %2</translation>
-    </message>
-</context>
-<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -579,6 +579,10 @@ Clique com o botão direito para escolher outro tema.</translation>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
         <translation>Esta gravação não está protegida contra uma falha: não é possível escrever sua nota em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>A saída foi fechada: nada mais a lê</translation>
     </message>
 </context>
 <context>
@@ -936,6 +940,14 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>SECONDS</source>
         <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Substituir o arquivo de saída se ele já existir (nunca um que outra gravação esteja gravando).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 já existe; use --overwrite para substituí-lo</translation>
     </message>
 </context>
 <context>

@@ -332,56 +332,70 @@ TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
     EXPECT_TRUE(CTakeJournal::List().empty());
 }
 
-// A WAV take killed past 4 GiB (6 h 45 min) keeps every sample: recovery makes it RF64, and its
-// end plays. The hours of sound are a sparse file's silence, with a tone at its end.
-TEST(TakeFormats, AKilledWavTakePastFourGibBecomesRf64AndKeepsItsEnd)
+// A WAV take past 4 GiB (6 h 45 min) keeps every sample, finished or killed and mended: it
+// becomes RF64 in place, still plain PCM, and its end plays. The hours of sound are a sparse
+// file's silence, with a tone at its end.
+TEST(TakeFormats, AWavTakePastFourGibBecomesRf64AndKeepsItsEnd)
 {
-    QDir(CTakeJournal::Folder()).removeRecursively();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("long.wav");
-    const auto tone = StereoTones(44100);
-    {
+    for (const bool killed : {true, false}) {
+        const char* name = killed ? "killed" : "finished";
+        QDir(CTakeJournal::Folder()).removeRecursively();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.wav");
+        const auto tone = StereoTones(44100);
         auto writer = CreateTakeWriter(TakeFormat::Wav);
         QString error;
         ASSERT_TRUE(writer->Open(path, 128, &error));
         ASSERT_TRUE(writer->Write(tone.data(), 44100, &error));
-    } // gone without Finish: its note stays
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 dataStart = file.read(4096).indexOf("data") + 8;
-    ASSERT_GT(dataStart, 8);
-    // 4.5 GiB of whole frames and half a frame torn off.
-    const qint64 kTail = 44100 * 4, kSound = (qint64(9) << 29), kSize = dataStart + kSound + 2;
-    ASSERT_TRUE(file.resize(kSize - kTail - 2));
-    ASSERT_TRUE(file.seek(kSize - kTail - 2));
-    ASSERT_EQ(file.write(reinterpret_cast<const char*>(tone.data()), kTail), kTail);
-    ASSERT_EQ(file.write("\1\2", 2), 2);
-    file.close();
+        if (killed)
+            writer.reset(); // gone without Finish: its note stays
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 dataStart = file.read(4096).indexOf("data") + 8;
+        ASSERT_GT(dataStart, 8);
+        // 4.5 GiB of whole frames, and after a kill half a frame torn off.
+        const qint64 kTail = 44100 * 4, kSound = (qint64(9) << 29), kSize = dataStart + kSound;
+        ASSERT_TRUE(file.resize(kSize - kTail));
+        ASSERT_TRUE(file.seek(kSize - kTail));
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(tone.data()), kTail), kTail);
+        if (killed) {
+            ASSERT_EQ(file.write("\1\2", 2), 2);
+        }
+        file.close();
 
-    const auto outcomes = CTakeRecovery::RecoverAll();
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << outcomes[0].message.toStdString();
-    EXPECT_EQ(QFileInfo(path).size(), kSize - 2); // only the torn half frame goes
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(12);
-    EXPECT_EQ(header.left(4), "RF64");
-    file.close();
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    const double seconds = double(kSound) / (44100 * 4);
-    EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), seconds, 0.01);
-    EXPECT_NEAR(outcomes[0].seconds, seconds, 0.01);
-    QProcess end;
-    end.start("ffmpeg", {"-v", "error", "-sseof", "-1", "-i", path, "-f", "f32le", "-ac", "2", "-"});
-    ASSERT_TRUE(end.waitForFinished(30000));
-    const QByteArray pcm = end.readAllStandardOutput();
-    std::vector<float> left(size_t(pcm.size()) / 8);
-    for (size_t i = 0; i < left.size(); ++i)
-        std::memcpy(&left[i], pcm.constData() + i * 8, 4);
-    EXPECT_NEAR(double(left.size()) / 44100, 1.0, 0.05);
-    EXPECT_GT(ToneLevel(left, 44100, 440), 0.1);
-    EXPECT_TRUE(CTakeJournal::List().empty());
+        const double seconds = double(kSound) / (44100 * 4);
+        if (killed) {
+            const auto outcomes = CTakeRecovery::RecoverAll();
+            ASSERT_EQ(outcomes.size(), 1u);
+            EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << outcomes[0].message.toStdString();
+            EXPECT_NEAR(outcomes[0].seconds, seconds, 0.01);
+        } else {
+            ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
+        }
+        EXPECT_EQ(QFileInfo(path).size(), kSize) << name; // only the torn half frame goes
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(dataStart);
+        file.close();
+        EXPECT_EQ(header.left(4), "RF64") << name;
+        EXPECT_EQ(header.mid(12, 4), "ds64") << name;
+        const qsizetype fmt = header.indexOf("fmt ");
+        ASSERT_GT(fmt, 0) << name;
+        EXPECT_EQ(header.mid(fmt + 8, 2).toHex(), "0100") << name << ": not plain PCM";
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), seconds, 0.01) << name;
+        QProcess end;
+        end.start("ffmpeg", {"-v", "error", "-sseof", "-1", "-i", path, "-f", "f32le", "-ac", "2", "-"});
+        ASSERT_TRUE(end.waitForFinished(30000));
+        const QByteArray pcm = end.readAllStandardOutput();
+        std::vector<float> left(size_t(pcm.size()) / 8);
+        for (size_t i = 0; i < left.size(); ++i)
+            std::memcpy(&left[i], pcm.constData() + i * 8, 4);
+        EXPECT_NEAR(double(left.size()) / 44100, 1.0, 0.05) << name;
+        EXPECT_GT(ToneLevel(left, 44100, 440), 0.1) << name;
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+    }
 }
 
 // A disk that fills up mid-take: every format's file is finished with what fitted, plays, and
