@@ -22,13 +22,15 @@ struct CommandLine {
 QString Usage()
 {
     return CommandLine::tr(
-        "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
+        "Usage: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]\n"
         "  Without an option, starts the recorder (or brings the running one to the front).\n"
         "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
-        "  --for DURATION  with --record: a take of that length, which stops by itself\n"
-        "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
-        "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
-        "            itself, then the take waits for sound and begins again with the half second before it\n"
+        "  --for DURATION  with --record: a take of that length, up to a week, which stops by itself\n"
+        "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so\n"
+        "            1m90s and 1:90 are refused); with --skip-silence it counts what is written\n"
+        "  --skip-silence[=DURATION]  with --record: a silence keeps at most DURATION (default 2 s, the\n"
+        "            forms of --for, up to an hour) of itself, then the take waits for sound and begins\n"
+        "            again with the half second before it\n"
         "  --pause   pauses the running take\n"
         "  --stop    stops it, finishing its file\n"
         "  --toggle  records when stopped, stops otherwise\n"
@@ -70,12 +72,12 @@ int main(int argc, char* argv[])
         }
         if (std::strcmp(a, "--skip-silence") == 0 || std::strncmp(a, "--skip-silence=", 15) == 0) {
             const QString value = a[14] == '=' ? QString::fromLocal8Bit(a + 15) : QStringLiteral("2");
-            bool ok = false;
-            skipSilence = value.toDouble(&ok);
-            if (!ok || !(skipSilence > 0) || skipSilence > 3600) {
+            const std::optional<double> hold = TakeDuration::Parse(value, TakeDuration::kMaxSilenceSeconds);
+            if (!hold) {
                 fail(CommandLine::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'").arg(value));
                 return 2;
             }
+            skipSilence = *hold;
             continue;
         }
         if (std::strcmp(a, "--version") == 0) {

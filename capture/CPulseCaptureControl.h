@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 class CRecordingSession;
@@ -51,10 +52,10 @@ public:
     void SetStatusAccent(const QColor& accent);
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
-    void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
+    void SetTimeLimit(double seconds) { m_nFrameLimit = Frames(seconds); }
     // Takes started from now on keep at most this many seconds of a silence, then wait for
     // sound (0: they keep all of it).
-    void SetSkipSilence(double seconds) { m_nSilenceHold = int64_t(std::max(0.0, seconds) * CMp3Writer::kSampleRate + 0.5); }
+    void SetSkipSilence(double seconds) { m_nSilenceHold = Frames(seconds); }
     // Takes started from now on put the input on the left channel and the speakers on the
     // right, each in mono, rather than mixing them.
     void SetSplitChannels(bool split) { m_bSplitChannels = split; }
@@ -92,6 +93,11 @@ public:
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
 
 private:
+    // Whole frames for a length; any length above 0 is at least one, never "no limit".
+    static int64_t Frames(double seconds)
+    {
+        return seconds > 0 ? std::max<int64_t>(1, std::llround(seconds * CMp3Writer::kSampleRate)) : 0;
+    }
     bool Connected();
 
     bool Start();

@@ -810,14 +810,6 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <translation>Bitrate in kbit/s (Vorgabe 128): für MP3 eine von 8 bis 320; Opus kann 12 bis 512, Vorbis 64 bis 500 (nähere werden angepasst); FLAC und WAV ignorieren sie.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Wie lange aufgenommen wird: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00 (Vorgabe: bis zum Stopp).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Höchstens SECONDS (Vorgabe 2) einer Stille behalten (Eingang und Lautsprecher unter -50 dBFS), dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Version und Lizenz ausgeben.</translation>
     </message>
@@ -901,43 +893,17 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app erwartet einen Teil des Namens einer Anwendung</translation>
     </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Wie lange aufgenommen wird, bis zu einer Woche: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00; jeder Teil nach dem ersten liegt unter 60, daher werden 1m90s und 1:90 abgelehnt (Vorgabe: bis zum Stopp).</translation>
+    </message>
+    <message>
+        <source>Keep at most DURATION (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Höchstens DURATION (Vorgabe 2 s; die Formen von --time, bis zu einer Stunde) einer Stille behalten (Eingang und Lautsprecher unter -50 dBFS), dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Aufruf: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).
-  --record  nimmt eine neue Aufnahme im Standardordner auf, ohne Dialog (oder setzt eine pausierte fort)
-  --for DURATION  mit --record: eine Aufnahme dieser Länge, die von selbst endet
-            (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt, was geschrieben wird
-  --skip-silence[=SECONDS]  mit --record: eine Stille behält höchstens SECONDS (Vorgabe 2) von
-            sich, dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor
-  --pause   pausiert die laufende Aufnahme
-  --stop    beendet sie und schließt ihre Datei ab
-  --toggle  nimmt auf, wenn gestoppt, und stoppt sonst
-  Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet)
-  und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird
-  ausgegeben; etwa ist ein Dialog seines Fensters offen), wenn kein Rekorder läuft (--pause, --stop)
-  oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.
-  --version  gibt die Version und die Lizenz aus
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for nimmt eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
@@ -961,6 +927,44 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     <message>
         <source>no recorder is running</source>
         <translation>kein Rekorder läuft</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, up to a week, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so
+            1m90s and 1:90 are refused); with --skip-silence it counts what is written
+  --skip-silence[=DURATION]  with --record: a silence keeps at most DURATION (default 2 s, the
+            forms of --for, up to an hour) of itself, then the take waits for sound and begins
+            again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Aufruf: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).
+  --record  nimmt eine neue Aufnahme im Standardordner auf, ohne Dialog (oder setzt eine pausierte fort)
+  --for DURATION  mit --record: eine Aufnahme dieser Länge, bis zu einer Woche, die von selbst endet
+            (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00: jeder Teil nach dem ersten liegt unter 60, daher
+            werden 1m90s und 1:90 abgelehnt); mit --skip-silence zählt, was geschrieben wird
+  --skip-silence[=DURATION]  mit --record: eine Stille behält höchstens DURATION (Vorgabe 2 s, die
+            Formen von --for, bis zu einer Stunde) von sich, dann wartet die Aufnahme auf Ton und
+            beginnt wieder mit der halben Sekunde davor
+  --pause   pausiert die laufende Aufnahme
+  --stop    beendet sie und schließt ihre Datei ab
+  --toggle  nimmt auf, wenn gestoppt, und stoppt sonst
+  Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet)
+  und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird
+  ausgegeben; etwa ist ein Dialog seines Fensters offen), wenn kein Rekorder läuft (--pause, --stop)
+  oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.
+  --version  gibt die Version und die Lizenz aus
+</translation>
     </message>
 </context>
 <context>

@@ -810,14 +810,6 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>Tasa de bits en kbit/s (128 por omisión): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan); FLAC y WAV la ignoran.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Cuánto grabar: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00 (predeterminado: hasta que se detenga).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Conservar como máximo SECONDS (2 por omisión) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Mostrar la versión y la licencia.</translation>
     </message>
@@ -901,43 +893,17 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera una parte del nombre de una aplicación</translation>
     </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Cuánto grabar, hasta una semana: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00; cada parte después de la primera es menor que 60, así que 1m90s y 1:90 se rechazan (predeterminado: hasta que se detenga).</translation>
+    </message>
+    <message>
+        <source>Keep at most DURATION (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Conservar como máximo DURATION (2 s por omisión; las formas de --time, hasta una hora) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).
-  --record  graba una toma nueva en la carpeta predeterminada, sin diálogo (o reanuda una en pausa)
-  --for DURATION  con --record: una toma de esa duración, que se detiene sola
-            (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito
-  --skip-silence[=SECONDS]  con --record: un silencio conserva como máximo SECONDS (2 por omisión)
-            de sí mismo; luego la toma espera al sonido y reanuda con el medio segundo anterior
-  --pause   pone en pausa la toma en curso
-  --stop    la detiene y finaliza su archivo
-  --toggle  graba si está detenida; si no, detiene
-  Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y
-  terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un
-  diálogo de su ventana abierto), si no hay grabadora en marcha (--pause, --stop) o no se alcanza
-  ningún bus de sesión; 2 si la línea de órdenes es incorrecta.
-  --version  muestra la versión y la licencia
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for acepta una duración mayor que 0 y de hasta una semana (90, 90s, 1m30s, 1h, 1:30 o 1:30:00), no «%1»</translation>
@@ -961,6 +927,44 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>no recorder is running</source>
         <translation>no hay ninguna grabadora en marcha</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, up to a week, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so
+            1m90s and 1:90 are refused); with --skip-silence it counts what is written
+  --skip-silence[=DURATION]  with --record: a silence keeps at most DURATION (default 2 s, the
+            forms of --for, up to an hour) of itself, then the take waits for sound and begins
+            again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).
+  --record  graba una toma nueva en la carpeta predeterminada, sin diálogo (o reanuda una en pausa)
+  --for DURATION  con --record: una toma de esa duración, hasta una semana, que se detiene sola
+            (90, 90s, 1m30s, 1h, 1:30 o 1:30:00: cada parte después de la primera es menor que 60,
+            así que 1m90s y 1:90 se rechazan); con --skip-silence cuenta lo escrito
+  --skip-silence[=DURATION]  con --record: un silencio conserva como máximo DURATION (2 s por
+            omisión, las formas de --for, hasta una hora) de sí mismo; luego la toma espera al sonido
+            y reanuda con el medio segundo anterior
+  --pause   pone en pausa la toma en curso
+  --stop    la detiene y finaliza su archivo
+  --toggle  graba si está detenida; si no, detiene
+  Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y
+  terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un
+  diálogo de su ventana abierto), si no hay grabadora en marcha (--pause, --stop) o no se alcanza
+  ningún bus de sesión; 2 si la línea de órdenes es incorrecta.
+  --version  muestra la versión y la licencia
+</translation>
     </message>
 </context>
 <context>

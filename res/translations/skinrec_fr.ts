@@ -810,14 +810,6 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <translation>Débit en kbit/s (128 par défaut) : pour le MP3, l&apos;un de 8 à 320 ; Opus fait de 12 à 512, Vorbis de 64 à 500 (les autres sont ramenés dans ces limites) ; FLAC et WAV l&apos;ignorent.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Durée d&apos;enregistrement : 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (par défaut : jusqu&apos;à l&apos;arrêt).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Garder au plus SECONDS (2 par défaut) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Afficher la version et la licence.</translation>
     </message>
@@ -901,43 +893,17 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app attend une partie du nom d’une application</translation>
     </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Durée d&apos;enregistrement, jusqu&apos;à une semaine : 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 ; chaque partie après la première est inférieure à 60, donc 1m90s et 1:90 sont refusés (par défaut : jusqu&apos;à l&apos;arrêt).</translation>
+    </message>
+    <message>
+        <source>Keep at most DURATION (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Garder au plus DURATION (2 s par défaut ; les formes de --time, jusqu&apos;à une heure) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Utilisation : skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui tourne).
-  --record  enregistre une nouvelle prise dans le dossier par défaut, sans dialogue (ou reprend une prise en pause)
-  --for DURATION  avec --record : une prise de cette durée, qui s&apos;arrête d&apos;elle-même
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00) ; avec --skip-silence, elle compte ce qui est écrit
-  --skip-silence[=SECONDS]  avec --record : un silence garde au plus SECONDS (2 par défaut)
-            de lui-même, puis la prise attend le son et reprend avec la demi-seconde qui le précède
-  --pause   met en pause la prise en cours
-  --stop    l&apos;arrête, en finalisant son fichier
-  --toggle  enregistre s&apos;il est arrêté, arrête sinon
-  Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle)
-  et se terminent dès qu&apos;il a répondu : 0 fait ; 1 s&apos;il n&apos;a pas pu (la raison est affichée ; une
-  boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur ne tourne
-  (--pause, --stop) ou si aucun bus de session n&apos;est joignable ; 2 si la ligne de commande est erronée.
-  --version  affiche la version et la licence
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas « %1 »</translation>
@@ -961,6 +927,44 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>no recorder is running</source>
         <translation>aucun enregistreur ne tourne</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, up to a week, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so
+            1m90s and 1:90 are refused); with --skip-silence it counts what is written
+  --skip-silence[=DURATION]  with --record: a silence keeps at most DURATION (default 2 s, the
+            forms of --for, up to an hour) of itself, then the take waits for sound and begins
+            again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Utilisation : skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui tourne).
+  --record  enregistre une nouvelle prise dans le dossier par défaut, sans dialogue (ou reprend une prise en pause)
+  --for DURATION  avec --record : une prise de cette durée, jusqu&apos;à une semaine, qui s&apos;arrête d&apos;elle-même
+            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 : chaque partie après la première est inférieure à 60,
+            donc 1m90s et 1:90 sont refusés) ; avec --skip-silence, elle compte ce qui est écrit
+  --skip-silence[=DURATION]  avec --record : un silence garde au plus DURATION (2 s par défaut, les
+            formes de --for, jusqu&apos;à une heure) de lui-même, puis la prise attend le son et reprend
+            avec la demi-seconde qui le précède
+  --pause   met en pause la prise en cours
+  --stop    l&apos;arrête, en finalisant son fichier
+  --toggle  enregistre s&apos;il est arrêté, arrête sinon
+  Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle)
+  et se terminent dès qu&apos;il a répondu : 0 fait ; 1 s&apos;il n&apos;a pas pu (la raison est affichée ; une
+  boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur ne tourne
+  (--pause, --stop) ou si aucun bus de session n&apos;est joignable ; 2 si la ligne de commande est erronée.
+  --version  affiche la version et la licence
+</translation>
     </message>
 </context>
 <context>

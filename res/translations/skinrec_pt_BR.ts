@@ -810,14 +810,6 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>Taxa de bits em kbit/s (padrão 128): para MP3 uma de 8 a 320; Opus faz de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas); FLAC e WAV a ignoram.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Quanto gravar: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (padrão: até parar).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Manter no máximo SECONDS (padrão 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não gravar nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é gravado.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Mostrar a versão e a licença.</translation>
     </message>
@@ -901,43 +893,17 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera uma parte do nome de um aplicativo</translation>
     </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Quanto gravar, até uma semana: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00; cada parte depois da primeira fica abaixo de 60, então 1m90s e 1:90 são recusados (padrão: até parar).</translation>
+    </message>
+    <message>
+        <source>Keep at most DURATION (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Manter no máximo DURATION (padrão 2 s; as formas de --time, até uma hora) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não gravar nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é gravado.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).
-  --record  grava uma nova gravação na pasta padrão, sem diálogo (ou retoma uma em pausa)
-  --for DURATION  com --record: uma gravação dessa duração, que para sozinha
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é gravado
-  --skip-silence[=SECONDS]  com --record: um silêncio mantém no máximo SECONDS (padrão 2) de
-            si, depois a gravação espera pelo som e recomeça com o meio segundo anterior
-  --pause   pausa a gravação em andamento
-  --stop    a interrompe, finalizando seu arquivo
-  --toggle  grava quando parado; senão, para
-  Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e
-  terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por
-  exemplo, um diálogo da janela está aberto), quando nenhum gravador está em execução (--pause,
-  --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.
-  --version  mostra a versão e a licença
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for aceita uma duração maior que 0 e de até uma semana (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), não “%1”</translation>
@@ -961,6 +927,44 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>no recorder is running</source>
         <translation>nenhum gravador está em execução</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Without an option, starts the recorder (or brings the running one to the front).
+  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
+  --for DURATION  with --record: a take of that length, up to a week, which stops by itself
+            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so
+            1m90s and 1:90 are refused); with --skip-silence it counts what is written
+  --skip-silence[=DURATION]  with --record: a silence keeps at most DURATION (default 2 s, the
+            forms of --for, up to an hour) of itself, then the take waits for sound and begins
+            again with the half second before it
+  --pause   pauses the running take
+  --stop    stops it, finishing its file
+  --toggle  records when stopped, stops otherwise
+  The commands act on the recorder of this session (starting it for --record and --toggle) and
+  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
+  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
+  reachable; 2 when the command line is wrong.
+  --version  prints the version and the licence
+</source>
+        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=DURATION]] | --pause | --stop | --toggle]
+  Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).
+  --record  grava uma nova gravação na pasta padrão, sem diálogo (ou retoma uma em pausa)
+  --for DURATION  com --record: uma gravação dessa duração, até uma semana, que para sozinha
+            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00: cada parte depois da primeira fica abaixo de 60,
+            então 1m90s e 1:90 são recusados); com --skip-silence conta o que é gravado
+  --skip-silence[=DURATION]  com --record: um silêncio mantém no máximo DURATION (padrão 2 s, as
+            formas de --for, até uma hora) de si, depois a gravação espera pelo som e recomeça com o
+            meio segundo anterior
+  --pause   pausa a gravação em andamento
+  --stop    a interrompe, finalizando seu arquivo
+  --toggle  grava quando parado; senão, para
+  Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e
+  terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por
+  exemplo, um diálogo da janela está aberto), quando nenhum gravador está em execução (--pause,
+  --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.
+  --version  mostra a versão e a licença
+</translation>
     </message>
 </context>
 <context>
