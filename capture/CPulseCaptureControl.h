@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 class CRecordingSession;
 class CStatusView;
@@ -112,7 +113,12 @@ private:
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
     void OnWaiting(bool waiting);
+    // Says once a file when its disk has room for less than a minute more of the take.
     void CheckSpace();
+    // The disk is looked at this long after a file starts, then every kSpaceLookMs; the take's
+    // rate is told from at least kRateSeconds of it after the first look.
+    static constexpr int kFirstSpaceLookMs = 1500, kSpaceLookMs = 3000;
+    static constexpr double kRateSeconds = 1;
     void ShowNotice();
     void ShowError(const QString& message);
     // Shows in the status, and signals, why the take is not protected against a crash (when it
@@ -155,6 +161,11 @@ private:
     QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
     QString m_strInfo;
     QTimer m_spaceTimer;       // looks at the disk's free space while recording
+    struct Written {
+        double seconds;
+        qint64 bytes;
+    };
+    std::optional<Written> m_spaceFrom; // the file at the first look
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;
