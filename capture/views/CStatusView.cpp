@@ -48,12 +48,17 @@ void CStatusView::TextChanged()
 
 void CStatusView::LayOutPages()
 {
-    m_pages.clear();
-    m_nPage = 0;
     const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
     QFont f = Font();
     f.setBold(false);
     const int width = rect().adjusted(6, 4, -6, -4).width();
+    // The same text told again goes on from the page it is at.
+    const PagesKey key{said, width, f};
+    if (key == m_paged)
+        return;
+    m_paged = key;
+    m_pages.clear();
+    m_nPage = 0;
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long path breaks anywhere
     for (const QString& notice : said.split(u'\n', Qt::SkipEmptyParts)) {

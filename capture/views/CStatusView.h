@@ -109,6 +109,13 @@ private:
     QString m_strError;
     QString m_strNotice;
     QStringList m_pages; // of the error, else the notice
+    struct PagesKey {
+        QString text;
+        int width = 0;
+        QFont font;
+        bool operator==(const PagesKey&) const = default;
+    };
+    PagesKey m_paged; // what the pages were laid out for
     int m_nPage = 0;
     QTimer m_pageTimer;
     QColor m_accent{0x40, 0xE0, 0x70};

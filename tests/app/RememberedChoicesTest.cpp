@@ -227,6 +227,11 @@ TEST(RememberedChoices, BothDevicesGoneAreSaidInFull)
         EXPECT_GT(inside, 50) << "page " << page;
         EXPECT_EQ(edge, 0) << "page " << page;
     }
+    // Told again, the same notice goes on from where it is.
+    ASSERT_TRUE(WaitUntil([&] { return view->Page() > 0; }, 2 * CStatusView::kPageMs));
+    const int at = view->Page();
+    Pulse(*dlg).SetInfo(view->Notice());
+    EXPECT_EQ(view->Page(), at);
     for (auto a = drawn.begin(); a != drawn.end(); ++a)
         for (auto b = std::next(a); b != drawn.end(); ++b)
             EXPECT_NE(a->second, b->second) << "pages " << a->first << " and " << b->first << " look the same";
