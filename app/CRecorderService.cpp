@@ -78,7 +78,7 @@ void CRecorderService::Toggle() { Answer([this] { return ToggleNow(); }); }
 void CRecorderService::RecordFor(double seconds)
 {
     Answer([this, seconds] {
-        return seconds > 0 && seconds <= TakeDuration::kMaxSeconds
+        return TakeDuration::IsLength(seconds)
                    ? m_recorder.RecordCommand(seconds)
                    : tr("A take's length is above 0 and up to a week.");
     });
@@ -91,9 +91,9 @@ void CRecorderService::RecordWith(const QVariantMap& options)
     for (auto it = options.begin(); it != options.end(); ++it) {
         bool ok = false;
         const double value = it.value().toDouble(&ok);
-        if (it.key() == QLatin1String("for") && ok && value > 0 && value <= TakeDuration::kMaxSeconds)
+        if (it.key() == QLatin1String("for") && ok && TakeDuration::IsLength(value))
             seconds = value;
-        else if (it.key() == QLatin1String("skip-silence") && ok && value > 0 && value <= 3600)
+        else if (it.key() == QLatin1String("skip-silence") && ok && TakeDuration::IsLength(value, TakeDuration::kMaxSilenceSeconds))
             skip = value;
         else
             wrong = tr("RecordWith takes \"for\" (seconds, up to a week) and \"skip-silence\" (seconds, up to an "

@@ -24,25 +24,24 @@ struct CommandLine {
 // The help, wrapped to width as skinrec-capture's is.
 QString Usage(int width)
 {
-    //: The value of --for, as --help names it
+    //: The value of --for and --skip-silence, as --help names it
     const QString duration = CommandLine::tr("DURATION");
-    //: The value of --skip-silence, as --help names it
-    const QString seconds = CommandLine::tr("SECONDS");
     const QList<QCommandLineOption> options{
         QCommandLineOption(QStringLiteral("record"),
                            CommandLine::tr("records a new take into the default folder, without a dialog (or "
                                            "resumes a paused one)")),
         QCommandLineOption(QStringLiteral("for"),
-                           CommandLine::tr("with --record: a take of that length, which stops by itself (90, 90s, "
-                                           "1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is "
-                                           "written"),
+                           CommandLine::tr("with --record: a take of that length, up to a week, which stops by "
+                                           "itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first "
+                                           "is below 60, so 1m90s and 1:90 are refused); with --skip-silence it "
+                                           "counts what is written"),
                            duration),
         QCommandLineOption(QStringLiteral("skip-silence"),
-                           CommandLine::tr("with --record: a silence keeps at most %1 (default 2) of itself, then "
-                                           "the take waits for sound and begins again with the half second before "
-                                           "it")
-                               .arg(seconds),
-                           QStringLiteral("[=%1]").arg(seconds)),
+                           CommandLine::tr("with --record: a silence keeps at most %1 (default 2 s, the forms of "
+                                           "--for, up to an hour) of itself, then the take waits for sound and "
+                                           "begins again with the half second before it")
+                               .arg(duration),
+                           QStringLiteral("[=%1]").arg(duration)),
         QCommandLineOption(QStringLiteral("pause"), CommandLine::tr("pauses the running take")),
         QCommandLineOption(QStringLiteral("stop"), CommandLine::tr("stops it, finishing its file")),
         QCommandLineOption(QStringLiteral("toggle"), CommandLine::tr("records when stopped, stops otherwise")),
@@ -50,8 +49,8 @@ QString Usage(int width)
         QCommandLineOption(QStringLiteral("version"), CommandLine::tr("prints the version and the licence")),
     };
     const QString usage =
-        CommandLine::tr("Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]")
-            .arg(duration, seconds);
+        CommandLine::tr("Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]")
+            .arg(duration);
     const QString description =
         CommandLine::tr("Without an option, starts the recorder (or brings the running one to the front).") + u'\n' +
         CommandLine::tr("The commands act on the recorder of this session (starting it for --record and --toggle) "
@@ -92,12 +91,12 @@ int main(int argc, char* argv[])
         }
         if (std::strcmp(a, "--skip-silence") == 0 || std::strncmp(a, "--skip-silence=", 15) == 0) {
             const QString value = a[14] == '=' ? QString::fromLocal8Bit(a + 15) : QStringLiteral("2");
-            bool ok = false;
-            skipSilence = value.toDouble(&ok);
-            if (!ok || !(skipSilence > 0) || skipSilence > 3600) {
+            const std::optional<double> hold = TakeDuration::Parse(value, TakeDuration::kMaxSilenceSeconds);
+            if (!hold) {
                 fail(CommandLine::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'").arg(value));
                 return 2;
             }
+            skipSilence = *hold;
             continue;
         }
         if (std::strcmp(a, "--version") == 0) {

@@ -49,23 +49,36 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
 CPulseCaptureControl::CPulseCaptureControl()
 {
     // Every few seconds is soon enough for a minute's warning.
-    m_spaceTimer.setInterval(3000);
+    m_spaceTimer.setInterval(kSpaceLookMs);
     connect(&m_spaceTimer, &QTimer::timeout, this, &CPulseCaptureControl::CheckSpace);
 }
 
 void CPulseCaptureControl::CheckSpace()
 {
+    m_spaceTimer.setInterval(kSpaceLookMs); // after the first look, which comes sooner
+    if (!m_session || m_strOutputFile.isEmpty() || !m_strSpace.isEmpty())
+        return;
+    const Written now{m_session->SecondsRecorded(), QFileInfo(m_strOutputFile).size()};
+    if (now.bytes <= 0)
+        return; // nothing yet, or into a pipe
+    if (!m_spaceFrom) {
+        m_spaceFrom = now;
+        return;
+    }
+    // At the rate the take has written since the first look, not a format's nominal one (FLAC
+    // keeps a fraction of music's rate of a quiet room or a tone; Vorbis and Opus vary with the
+    // sound too), and leaving out the headers and what the encoder still held back then.
+    const double seconds = now.seconds - m_spaceFrom->seconds;
+    const double bytes = double(now.bytes - m_spaceFrom->bytes);
     struct statvfs fs;
     const QByteArray folder = QFile::encodeName(QFileInfo(m_strOutputFile).absolutePath());
-    if (m_strOutputFile.isEmpty() || ::statvfs(folder.constData(), &fs) != 0)
+    if (seconds < kRateSeconds || bytes <= 0 || ::statvfs(folder.constData(), &fs) != 0)
         return;
-    const double bytesPerSecond =
-        TakeFormats::BytesPerSecond(TakeFormats::FromOutputFormatValue(m_nOutputFormat).value_or(TakeFormat::Mp3), m_nBitrate);
-    const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
-    if (seconds >= 60 || !m_strSpace.isEmpty())
+    const int left = int(double(fs.f_bavail) * double(fs.f_frsize) / (bytes / seconds));
+    if (left >= 60)
         return;
     m_strSpace = tr("Space for about %1 of recording left on the disk of %2")
-                     .arg(TakeFiles::MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
+                     .arg(TakeFiles::MinutesSeconds(left), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
 }
@@ -298,9 +311,10 @@ bool CPulseCaptureControl::Start()
             m_bFreshFile = false;
             if (m_status)
                 m_status->SetFile(m_strOutputFile);
-            // The new file may lie on another disk.
+            // The new file may lie on another disk, and has a rate of its own.
             m_strSpace.clear();
-            CheckSpace();
+            m_spaceFrom.reset();
+            m_spaceTimer.start(kFirstSpaceLookMs);
             SayUnprotected(unprotected);
         }
         if (m_bPaused) {
@@ -377,8 +391,8 @@ bool CPulseCaptureControl::Start()
     m_strSpace.clear();
     m_strInfo.clear();
     SayUnprotected(unprotected);
-    CheckSpace();
-    m_spaceTimer.start();
+    m_spaceFrom.reset();
+    m_spaceTimer.start(kFirstSpaceLookMs);
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);

@@ -10,7 +10,9 @@
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class CRecordingSession;
 class CStatusView;
@@ -51,10 +53,10 @@ public:
     void SetStatusAccent(const QColor& accent);
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
-    void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
+    void SetTimeLimit(double seconds) { m_nFrameLimit = Frames(seconds); }
     // Takes started from now on keep at most this many seconds of a silence, then wait for
     // sound (0: they keep all of it).
-    void SetSkipSilence(double seconds) { m_nSilenceHold = int64_t(std::max(0.0, seconds) * CMp3Writer::kSampleRate + 0.5); }
+    void SetSkipSilence(double seconds) { m_nSilenceHold = Frames(seconds); }
     // Takes started from now on put the input on the left channel and the speakers on the
     // right, each in mono, rather than mixing them.
     void SetSplitChannels(bool split) { m_bSplitChannels = split; }
@@ -92,6 +94,11 @@ public:
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
 
 private:
+    // Whole frames for a length; any length above 0 is at least one, never "no limit".
+    static int64_t Frames(double seconds)
+    {
+        return seconds > 0 ? std::max<int64_t>(1, std::llround(seconds * CMp3Writer::kSampleRate)) : 0;
+    }
     bool Connected();
 
     bool Start();
@@ -106,7 +113,12 @@ private:
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
     void OnWaiting(bool waiting);
+    // Says once a file when its disk has room for less than a minute more of the take.
     void CheckSpace();
+    // The disk is looked at this long after a file starts, then every kSpaceLookMs; the take's
+    // rate is told from at least kRateSeconds of it after the first look.
+    static constexpr int kFirstSpaceLookMs = 1500, kSpaceLookMs = 3000;
+    static constexpr double kRateSeconds = 1;
     void ShowNotice();
     void ShowError(const QString& message);
     // Shows in the status, and signals, why the take is not protected against a crash (when it
@@ -149,6 +161,11 @@ private:
     QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
     QString m_strInfo;
     QTimer m_spaceTimer;       // looks at the disk's free space while recording
+    struct Written {
+        double seconds;
+        qint64 bytes;
+    };
+    std::optional<Written> m_spaceFrom; // the file at the first look
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;

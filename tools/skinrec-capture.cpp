@@ -218,14 +218,17 @@ int main(int argc, char* argv[])
                                      CaptureTool::tr("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
                                      CaptureTool::tr("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
-                                  CaptureTool::tr("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
+                                  CaptureTool::tr("How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every "
+                                                  "part after the first is below 60, so 1m90s and 1:90 are refused "
+                                                  "(default: until stopped)."),
                                   CaptureTool::tr("DURATION"));
     const QCommandLineOption skipSilence(
         QStringLiteral("skip-silence"),
-        CaptureTool::tr("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
-                       "write nothing until sound comes back, and begin again with the half second before it. "
-                       "--time counts what is written."),
-        QStringLiteral("[=%1]").arg(CaptureTool::tr("SECONDS")));
+        CaptureTool::tr("Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence "
+                       "(input and speaker below -50 dBFS), then write nothing until sound comes back, and begin "
+                       "again with the half second before it. --time counts what is written.")
+            .arg(CaptureTool::tr("DURATION")),
+        QStringLiteral("[=%1]").arg(CaptureTool::tr("DURATION")));
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
@@ -237,7 +240,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
     };
-    // --skip-silence's SECONDS is optional, and then only given as --skip-silence=SECONDS.
+    // --skip-silence's DURATION is optional, and then only given as --skip-silence=DURATION.
     QStringList arguments = app.arguments();
     for (QString& a : arguments)
         if (a == QLatin1String("--skip-silence"))
@@ -296,14 +299,12 @@ int main(int argc, char* argv[])
                                     "1:30:00), not '%1'")
                          .arg(parser.value(time)));
     const double seconds = *duration;
-    double silenceHold = 0;
-    if (parser.isSet(skipSilence)) {
-        bool ok = false;
-        silenceHold = parser.value(skipSilence).toDouble(&ok);
-        if (!ok || !(silenceHold > 0) || silenceHold > 3600)
-            return wrong(CaptureTool::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
-                             .arg(parser.value(skipSilence)));
-    }
+    const std::optional<double> hold =
+        parser.isSet(skipSilence) ? TakeDuration::Parse(parser.value(skipSilence), TakeDuration::kMaxSilenceSeconds) : 0.0;
+    if (!hold)
+        return wrong(CaptureTool::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
+                         .arg(parser.value(skipSilence)));
+    const double silenceHold = *hold;
 
     // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) all end the take with its file finished; a
     // signal that comes while the take starts is acted on once the event loop runs.

@@ -814,14 +814,6 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <translation>Bitrate in kbit/s (Standard: 128): für MP3 eine von 8 bis 320; Opus kann 12 bis 512, Vorbis 64 bis 500 (Werte außerhalb werden auf die Grenze gesetzt); FLAC und WAV ignorieren sie.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Wie lange aufgenommen wird: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00 (Standard: bis zum Stoppen).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Von einer Stille (Eingang und Lautsprecher unter -50 dBFS) höchstens SEKUNDEN (Standard: 2) behalten, dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Version und Lizenz ausgeben.</translation>
     </message>
@@ -938,16 +930,20 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <translation>DAUER</translation>
     </message>
     <message>
-        <source>SECONDS</source>
-        <translation>SEKUNDEN</translation>
-    </message>
-    <message>
         <source>Replace the output file if it exists (never one that another take is recording).</source>
         <translation>Die Ausgabedatei ersetzen, wenn es sie schon gibt (nie eine, in die gerade eine andere Aufnahme schreibt).</translation>
     </message>
     <message>
         <source>%1 exists; use --overwrite to replace it</source>
         <translation>%1 existiert bereits; --overwrite ersetzt die Datei</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Wie lange aufgenommen wird, bis zu einer Woche: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00; jeder Teil nach dem ersten liegt unter 60, daher werden 1m90s und 1:90 abgelehnt (Standard: bis zum Stoppen).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Von einer Stille (Eingang und Lautsprecher unter -50 dBFS) höchstens %1 (Standard: 2 s; die Formen von --time, bis zu einer Stunde) behalten, dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
     </message>
 </context>
 <context>
@@ -978,25 +974,12 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     </message>
     <message>
         <source>DURATION</source>
-        <extracomment>The value of --for, as --help names it</extracomment>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
         <translation>DAUER</translation>
-    </message>
-    <message>
-        <source>SECONDS</source>
-        <extracomment>The value of --skip-silence, as --help names it</extracomment>
-        <translation>SEKUNDEN</translation>
     </message>
     <message>
         <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
         <translation>nimmt ohne Dialog eine neue Aufnahme im Standardordner auf (oder setzt eine pausierte fort)</translation>
-    </message>
-    <message>
-        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
-        <translation>mit --record: eine Aufnahme dieser Länge, die von selbst stoppt (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt nur, was geschrieben wird</translation>
-    </message>
-    <message>
-        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
-        <translation>mit --record: Von einer Stille bleiben höchstens %1 (Standard: 2), dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor</translation>
     </message>
     <message>
         <source>pauses the running take</source>
@@ -1019,16 +1002,24 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <translation>gibt die Version und die Lizenz aus</translation>
     </message>
     <message>
-        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
-        <translation>Aufruf: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
-    </message>
-    <message>
         <source>Without an option, starts the recorder (or brings the running one to the front).</source>
         <translation>Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).</translation>
     </message>
     <message>
         <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
         <translation>Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet) und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird ausgegeben; etwa wenn ein Dialog seines Fensters offen ist), wenn kein Rekorder läuft (--pause, --stop) oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>mit --record: eine Aufnahme dieser Länge, bis zu einer Woche, die von selbst stoppt (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00: jeder Teil nach dem ersten liegt unter 60, daher werden 1m90s und 1:90 abgelehnt); mit --skip-silence zählt nur, was geschrieben wird</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>mit --record: Von einer Stille bleiben höchstens %1 (Standard: 2 s, die Formen von --for, bis zu einer Stunde), dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Aufruf: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>

@@ -814,14 +814,6 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>Tasa de bits en kbit/s (predeterminada: 128): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan a esos límites); FLAC y WAV la ignoran.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Cuánto grabar: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00 (predeterminado: hasta que se detenga).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Conservar como máximo SEGUNDOS (predeterminado: 2) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Mostrar la versión y la licencia.</translation>
     </message>
@@ -938,16 +930,20 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>DURACIÓN</translation>
     </message>
     <message>
-        <source>SECONDS</source>
-        <translation>SEGUNDOS</translation>
-    </message>
-    <message>
         <source>Replace the output file if it exists (never one that another take is recording).</source>
         <translation>Reemplazar el archivo de salida si ya existe (nunca uno en el que otra grabación esté escribiendo).</translation>
     </message>
     <message>
         <source>%1 exists; use --overwrite to replace it</source>
         <translation>%1 ya existe; use --overwrite para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Cuánto grabar, hasta una semana: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00; cada parte después de la primera es menor que 60, así que 1m90s y 1:90 se rechazan (predeterminado: hasta que se detenga).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Conservar como máximo %1 (predeterminado: 2 s; las formas de --time, hasta una hora) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
     </message>
 </context>
 <context>
@@ -978,25 +974,12 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>DURATION</source>
-        <extracomment>The value of --for, as --help names it</extracomment>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
         <translation>DURACIÓN</translation>
-    </message>
-    <message>
-        <source>SECONDS</source>
-        <extracomment>The value of --skip-silence, as --help names it</extracomment>
-        <translation>SEGUNDOS</translation>
     </message>
     <message>
         <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
         <translation>inicia una grabación nueva en la carpeta predeterminada, sin cuadro de diálogo (o reanuda una en pausa)</translation>
-    </message>
-    <message>
-        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
-        <translation>con --record: una grabación de esa duración, que se detiene sola (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito</translation>
-    </message>
-    <message>
-        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
-        <translation>con --record: de un silencio se conservan como máximo %1 (predeterminado: 2); luego la grabación espera al sonido y reanuda con el medio segundo anterior</translation>
     </message>
     <message>
         <source>pauses the running take</source>
@@ -1019,16 +1002,24 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>muestra la versión y la licencia</translation>
     </message>
     <message>
-        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
-        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
-    </message>
-    <message>
         <source>Without an option, starts the recorder (or brings the running one to the front).</source>
         <translation>Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).</translation>
     </message>
     <message>
         <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
         <translation>Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un cuadro de diálogo de su ventana abierto), si no hay ninguna grabadora en marcha (--pause, --stop) o no se alcanza ningún bus de sesión; 2 si la línea de órdenes es incorrecta.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>con --record: una grabación de esa duración, hasta una semana, que se detiene sola (90, 90s, 1m30s, 1h, 1:30 o 1:30:00: cada parte después de la primera es menor que 60, así que 1m90s y 1:90 se rechazan); con --skip-silence cuenta lo escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>con --record: de un silencio se conservan como máximo %1 (predeterminado: 2 s, las formas de --for, hasta una hora); luego la grabación espera al sonido y reanuda con el medio segundo anterior</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>

@@ -814,14 +814,6 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <translation>Débit en kbit/s (128 par défaut)&#xa0;: pour le MP3, une valeur de 8 à 320&#x202f;; Opus accepte de 12 à 512, Vorbis de 64 à 500 (les autres valeurs sont ramenées dans ces limites)&#x202f;; FLAC et WAV l&apos;ignorent.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Durée d&apos;enregistrement&#xa0;: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (par défaut&#xa0;: jusqu&apos;à l&apos;arrêt).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Garder au plus SECONDES (2 par défaut) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Afficher la version et la licence.</translation>
     </message>
@@ -938,16 +930,20 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <translation>DURÉE</translation>
     </message>
     <message>
-        <source>SECONDS</source>
-        <translation>SECONDES</translation>
-    </message>
-    <message>
         <source>Replace the output file if it exists (never one that another take is recording).</source>
-        <translation>Remplacer le fichier de sortie s'il existe (jamais un fichier dans lequel un autre enregistrement est en cours).</translation>
+        <translation>Remplacer le fichier de sortie s&apos;il existe (jamais un fichier dans lequel un autre enregistrement est en cours).</translation>
     </message>
     <message>
         <source>%1 exists; use --overwrite to replace it</source>
         <translation>%1 existe déjà&#x202f;; utilisez --overwrite pour le remplacer</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Durée d&apos;enregistrement, jusqu&apos;à une semaine&#xa0;: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00&#x202f;; chaque partie après la première est inférieure à 60, donc 1m90s et 1:90 sont refusés (par défaut&#xa0;: jusqu&apos;à l&apos;arrêt).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Garder au plus %1 (2&#xa0;s par défaut&#x202f;; les formes de --time, jusqu&apos;à une heure) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
     </message>
 </context>
 <context>
@@ -978,25 +974,12 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>DURATION</source>
-        <extracomment>The value of --for, as --help names it</extracomment>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
         <translation>DURÉE</translation>
-    </message>
-    <message>
-        <source>SECONDS</source>
-        <extracomment>The value of --skip-silence, as --help names it</extracomment>
-        <translation>SECONDES</translation>
     </message>
     <message>
         <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
         <translation>lance un nouvel enregistrement dans le dossier par défaut, sans boîte de dialogue (ou reprend celui en pause)</translation>
-    </message>
-    <message>
-        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
-        <translation>avec --record&#xa0;: un enregistrement de cette durée, qui s&apos;arrête de lui-même (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00)&#x202f;; avec --skip-silence, la durée compte ce qui est écrit</translation>
-    </message>
-    <message>
-        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
-        <translation>avec --record&#xa0;: un silence n&apos;est gardé que sur %1 au plus (2 par défaut), puis l&apos;enregistrement attend le retour du son et reprend avec la demi-seconde qui le précède</translation>
     </message>
     <message>
         <source>pauses the running take</source>
@@ -1019,16 +1002,24 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <translation>affiche la version et la licence</translation>
     </message>
     <message>
-        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
-        <translation>Utilisation&#xa0;: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
-    </message>
-    <message>
         <source>Without an option, starts the recorder (or brings the running one to the front).</source>
         <translation>Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui est déjà lancé).</translation>
     </message>
     <message>
         <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
         <translation>Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle) et se terminent dès qu&apos;il a répondu&#xa0;: 0 fait&#x202f;; 1 s&apos;il n&apos;a pas pu (la raison est affichée&#x202f;; une boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur n&apos;est lancé (--pause, --stop) ou si aucun bus de session n&apos;est joignable&#x202f;; 2 si la ligne de commande est erronée.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>avec --record&#xa0;: un enregistrement de cette durée, jusqu&apos;à une semaine, qui s&apos;arrête de lui-même (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00&#xa0;: chaque partie après la première est inférieure à 60, donc 1m90s et 1:90 sont refusés)&#x202f;; avec --skip-silence, la durée compte ce qui est écrit</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>avec --record&#xa0;: un silence n&apos;est gardé que sur %1 au plus (2&#xa0;s par défaut, les formes de --for, jusqu&apos;à une heure), puis l&apos;enregistrement attend le retour du son et reprend avec la demi-seconde qui le précède</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Utilisation&#xa0;: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>

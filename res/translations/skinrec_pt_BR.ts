@@ -814,14 +814,6 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>Taxa de bits em kbit/s (padrão: 128): para MP3 uma de 8 a 320; Opus aceita de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas a esses limites); FLAC e WAV a ignoram.</translation>
     </message>
     <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Quanto gravar: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (padrão: até parar).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Manter no máximo SEGUNDOS (padrão: 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não escrever nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é escrito.</translation>
-    </message>
-    <message>
         <source>Print the version and the licence.</source>
         <translation>Mostrar a versão e a licença.</translation>
     </message>
@@ -938,16 +930,20 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>DURAÇÃO</translation>
     </message>
     <message>
-        <source>SECONDS</source>
-        <translation>SEGUNDOS</translation>
-    </message>
-    <message>
         <source>Replace the output file if it exists (never one that another take is recording).</source>
         <translation>Substituir o arquivo de saída se ele já existir (nunca um que outra gravação esteja gravando).</translation>
     </message>
     <message>
         <source>%1 exists; use --overwrite to replace it</source>
         <translation>%1 já existe; use --overwrite para substituí-lo</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Quanto gravar, até uma semana: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00; cada parte depois da primeira fica abaixo de 60, então 1m90s e 1:90 são recusados (padrão: até parar).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Manter no máximo %1 (padrão: 2 s; as formas de --time, até uma hora) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não escrever nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é escrito.</translation>
     </message>
 </context>
 <context>
@@ -978,25 +974,12 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>DURATION</source>
-        <extracomment>The value of --for, as --help names it</extracomment>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
         <translation>DURAÇÃO</translation>
-    </message>
-    <message>
-        <source>SECONDS</source>
-        <extracomment>The value of --skip-silence, as --help names it</extracomment>
-        <translation>SEGUNDOS</translation>
     </message>
     <message>
         <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
         <translation>inicia uma nova gravação na pasta padrão, sem caixa de diálogo (ou retoma uma em pausa)</translation>
-    </message>
-    <message>
-        <source>with --record: a take of that length, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written</source>
-        <translation>com --record: uma gravação dessa duração, que para sozinha (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é escrito</translation>
-    </message>
-    <message>
-        <source>with --record: a silence keeps at most %1 (default 2) of itself, then the take waits for sound and begins again with the half second before it</source>
-        <translation>com --record: de um silêncio são mantidos no máximo %1 (padrão: 2), depois a gravação espera pelo som e recomeça com o meio segundo anterior</translation>
     </message>
     <message>
         <source>pauses the running take</source>
@@ -1019,16 +1002,24 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>mostra a versão e a licença</translation>
     </message>
     <message>
-        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</source>
-        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%2]] | --pause | --stop | --toggle]</translation>
-    </message>
-    <message>
         <source>Without an option, starts the recorder (or brings the running one to the front).</source>
         <translation>Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).</translation>
     </message>
     <message>
         <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
         <translation>Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por exemplo, uma caixa de diálogo da janela está aberta), quando nenhum gravador está em execução (--pause, --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>com --record: uma gravação dessa duração, até uma semana, que para sozinha (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00: cada parte depois da primeira fica abaixo de 60, então 1m90s e 1:90 são recusados); com --skip-silence conta o que é escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>com --record: de um silêncio são mantidos no máximo %1 (padrão: 2 s, as formas de --for, até uma hora), depois a gravação espera pelo som e recomeça com o meio segundo anterior</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -175,6 +178,63 @@ TEST(RememberedChoices, OneApplicationChosenInTheListIsRecordedAndRemembered)
         Pick(dlg->m_dlgDeviceSettings.m_cboSpeaker, "Speaker");
         EXPECT_EQ(RememberedChoices::SpeakerApplication(), "");
     }
+}
+
+// Both remembered devices gone: the status view says both, each from its start and in full,
+// turning from page to page by itself, and nothing of them runs out of the view.
+TEST(RememberedChoices, BothDevicesGoneAreSaidInFull)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    RememberedChoices::RememberInput({"usbmic", "USB Audio Microphone"});
+    RememberedChoices::RememberSpeaker({"usbheadset", "USB Headset Speakers"});
+    CScriptedPlatformUi ui;
+    auto dlg = StartWindow(ui, QStringLiteral(SKINREC_SKINS_DIR));
+    dlg->show();
+    QApplication::processEvents();
+    CStatusView* view = Pulse(*dlg).StatusView();
+    ASSERT_EQ(view->size(), QSize(250, 84)); // the shipped skins' CONTROL
+    const QString microphone = CDeviceChoices::InputMissing("USB Audio Microphone", "Microphone");
+    const QString speakers = CDeviceChoices::SpeakerMissing("USB Headset Speakers", "Speaker");
+    EXPECT_EQ(view->SpokenText(), "Stopped. " + microphone + " " + speakers);
+
+    // Every word, in order, on the pages; the speakers' notice begins a page of its own.
+    const QStringList pages = view->Pages();
+    const auto words = [](const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); };
+    EXPECT_EQ(words(pages.join(u' ')), words(microphone + " " + speakers));
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const QString& p) { return p.startsWith("Speakers 'USB"); }))
+        << pages.join(" | ").toStdString();
+    for (const QString& page : pages)
+        EXPECT_LE(page.count(u'\n'), 1) << page.toStdString();
+
+    // Each page in turn, drawn whole: notice-coloured pixels, none at the view's edges.
+    std::map<int, QImage> drawn;
+    const bool turned = WaitUntil(
+        [&] {
+            drawn.emplace(view->Page(), view->grab().toImage());
+            return drawn.size() == size_t(pages.size());
+        },
+        int(pages.size()) * CStatusView::kPageMs + 3000);
+    EXPECT_TRUE(turned) << drawn.size() << " of " << pages.size() << " pages shown";
+    for (const auto& [page, image] : drawn) {
+        int inside = 0, edge = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 140 && c.green() > 100 && c.blue() < 110 && c.red() > c.blue() + 60)
+                    ++(x < 4 || x >= image.width() - 4 || y >= image.height() - 2 ? edge : inside);
+            }
+        EXPECT_GT(inside, 50) << "page " << page;
+        EXPECT_EQ(edge, 0) << "page " << page;
+    }
+    // Told again, the same notice goes on from where it is.
+    ASSERT_TRUE(WaitUntil([&] { return view->Page() > 0; }, 2 * CStatusView::kPageMs));
+    const int at = view->Page();
+    Pulse(*dlg).SetInfo(view->Notice());
+    EXPECT_EQ(view->Page(), at);
+    for (auto a = drawn.begin(); a != drawn.end(); ++a)
+        for (auto b = std::next(a); b != drawn.end(); ++b)
+            EXPECT_NE(a->second, b->second) << "pages " << a->first << " and " << b->first << " look the same";
 }
 
 } // namespace

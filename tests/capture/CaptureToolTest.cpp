@@ -107,6 +107,24 @@ TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
     }
 }
 
+// The shortest lengths there are still end the take: one frame is one frame, never "no limit".
+TEST_F(PulseCaptureTest, TheShortestTimedTakesHoldTheirFrames)
+{
+    const struct {
+        QStringList args;
+        size_t frames;
+    } cases[] = {{{"-t", "0.0000227"}, 1}, {{"-t", "0.0001"}, 4}, {{"-t", "0:00:00.001", "--skip-silence=0.0000227"}, 44}};
+    for (const auto& c : cases) {
+        const QString path = File("shortest.wav");
+        QFile::remove(path);
+        const auto [code, err] = RunTool(QStringList{"-o", path, "--no-mix"} + c.args, 10000);
+        EXPECT_EQ(code, 0) << c.args.join(' ').toStdString() << ": " << err.toStdString();
+        const DecodedAudio wav = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(wav.ok) << c.args.join(' ').toStdString();
+        EXPECT_EQ(wav.left.size(), c.frames) << c.args.join(' ').toStdString();
+    }
+}
+
 TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
 {
     QTemporaryDir here;

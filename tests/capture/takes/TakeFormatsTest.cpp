@@ -59,29 +59,57 @@ TEST(TakeFormats, NamesExtensionsAndBitrates)
     EXPECT_EQ(TakeFormats::FromOutputFormatValue(1), std::nullopt);
 }
 
-// Durations as people type them; anything else, no time or more than a week is refused.
+// Durations as people type them, by one rule for units and clock forms alike: every part after
+// the first is below 60. Anything else, less than one frame of the take or more than the most
+// (a week unless said) is refused.
 TEST(TakeDuration, ReadsTheFormsPeopleType)
 {
+    constexpr double week = TakeDuration::kMaxSeconds, hour = TakeDuration::kMaxSilenceSeconds;
     const struct {
         const char* text;
+        double most;
         double seconds; // < 0: refused
     } rows[] = {
-        {"90", 90},       {"90s", 90},        {"1.5", 1.5},       {" 2m ", 120},     {"1m30s", 90},
-        {"1m30", 90},     {"1h", 3600},       {"1h30m", 5400},    {"1h2m3.5s", 3723.5}, {"1:30", 90},
-        {"1:30:00", 5400}, {"0:00:03", 3},    {"10:05.5", 605.5}, {"168h", 604800},
-        {"", -1},         {"0", -1},          {"0:00", -1},       {"-5", -1},        {"1:60", -1},
-        {"1:60:00", -1},  {"1.5h30m", -1},    {"30m1h", -1},      {"1x", -1},        {"h", -1},
-        {"1::30", -1},    {"169h", -1},       {"nan", -1},        {"1e3", -1},
+        {"90", week, 90},          {"90s", week, 90},           {"1.5", week, 1.5},        {" 2m ", week, 120},
+        {"1m30s", week, 90},       {"1m30", week, 90},          {"1h", week, 3600},        {"1h30m", week, 5400},
+        {"1h2m3.5s", week, 3723.5}, {"1:30", week, 90},         {"1:30:00", week, 5400},   {"0:00:03", week, 3},
+        {"10:05.5", week, 605.5},  {"168h", week, 604800},      {"90m", week, 5400},       {"59:59", week, 3599},
+        {"1m59.5s", week, 119.5},  {"0.0000227", week, 0.0000227},
+        // The first part is free, the next ones carry over at 60 in either form.
+        {"1m90s", week, -1},       {"1:90", week, -1},          {"0:90", week, -1},        {"0m90s", week, -1},
+        {"1h90m", week, -1},       {"1:90:00", week, -1},       {"1h60s", week, -1},       {"1:00:60", week, -1},
+        {"1:60", week, -1},        {"1:60:00", week, -1},
+        // Less than one frame (1/44100 s) is no length.
+        {"0.00001", week, -1},     {"0.0000226", week, -1},     {"0:00:00.00001", week, -1}, {"0m0.00002s", week, -1},
+        {"", week, -1},            {"0", week, -1},             {"0:00", week, -1},        {"-5", week, -1},
+        {"1.5h30m", week, -1},     {"30m1h", week, -1},         {"1x", week, -1},          {"h", week, -1},
+        {"1::30", week, -1},       {"169h", week, -1},          {"nan", week, -1},         {"1e3", week, -1},
+        // A silence keeps at most an hour of itself.
+        {"2", hour, 2},            {"1m", hour, 60},            {"0:30", hour, 30},        {"1h", hour, 3600},
+        {"60m", hour, 3600},       {"1:00:00", hour, 3600},     {"61m", hour, -1},         {"1:00:01", hour, -1},
+        {"0.00001", hour, -1},
     };
     for (const auto& r : rows) {
-        const std::optional<double> got = TakeDuration::Parse(QString::fromLatin1(r.text));
+        const std::optional<double> got = TakeDuration::Parse(QString::fromLatin1(r.text), r.most);
         if (r.seconds < 0) {
-            EXPECT_FALSE(got.has_value()) << r.text;
+            EXPECT_FALSE(got.has_value()) << r.text << " up to " << r.most << " s: " << got.value_or(0);
         } else {
-            ASSERT_TRUE(got.has_value()) << r.text;
+            ASSERT_TRUE(got.has_value()) << r.text << " up to " << r.most;
             EXPECT_DOUBLE_EQ(*got, r.seconds) << r.text;
         }
     }
+    // Numbers from elsewhere (the session bus) by the same bounds.
+    const struct {
+        double seconds, most;
+        bool length;
+    } numbers[] = {
+        {1.0 / 44100, week, true}, {0.0000227, week, true}, {week, week, true},  {hour, hour, true},
+        {0, week, false},          {0.00001, week, false},  {0.99 / 44100, week, false},
+        {week + 1, week, false},   {hour + 0.5, hour, false}, {-1, week, false}, {std::nan(""), week, false},
+        {INFINITY, week, false},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(TakeDuration::IsLength(n.seconds, n.most), n.length) << n.seconds << " up to " << n.most;
     EXPECT_EQ(TakeDuration::Format(89.2), "1:30");
     EXPECT_EQ(TakeDuration::Format(5400), "1:30:00");
     EXPECT_EQ(TakeDuration::Format(0), "0:00");
