@@ -291,8 +291,14 @@ void CRecorderDlg::done(int result)
 
 void CRecorderDlg::ShowCommandError(const QString& reason)
 {
-    if (!reason.isEmpty())
-        Ui().MessageBox(this, reason, AppName(), MsgButtons::Ok, MsgIcon::Stop);
+    if (reason.isEmpty())
+        return;
+    // A box would also hold back every later command from outside, Stop included, until
+    // someone came to close it.
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    if (pulse && pulse->StatusView())
+        pulse->StatusView()->SetError(reason);
+    m_announcer->Announce(reason);
 }
 
 bool CRecorderDlg::InDialog() const

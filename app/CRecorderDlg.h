@@ -54,6 +54,8 @@ public:
     QString RecordCommand(double seconds = 0, double skipSilence = 0);
     QString PauseCommand();
     QString StopCommand();
+    // Says why a command from outside was not carried out in the status view (and to a screen
+    // reader), never in a box: its caller has the answer already.
     void ShowCommandError(const QString& reason);
     // A dialog of the window is open: a command from outside would act behind the user's back
     // (and a take's file could change under the save dialog), so it is refused.
