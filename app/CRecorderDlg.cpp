@@ -320,12 +320,24 @@ CRecorderDlg::~CRecorderDlg()
 bool CRecorderDlg::OnInitDialog()
 {
     m_strPackageFolder = SkinLocations::WorkingFolder();
-    // The skin chosen last, named before it loads: its popup says the name.
+    // The skin chosen last, named before it loads: its popup says the name. Nobody picked it
+    // just now, so its package is not asked about: one that no longer unpacks gives way to the
+    // start-up skin, is said once and is forgotten.
     const int remembered = RememberedSkin();
-    if (remembered >= 0)
-        m_strSkinName = SkinName(size_t(remembered));
-    LoadSkinPackage(remembered >= 0 ? SkinCatalogue()[size_t(remembered)].second : SkinLocations::kStartPackage,
-                    SkinLocations::NotFoundHint());
+    bool loaded = false;
+    if (remembered >= 0) {
+        const QString startName = std::exchange(m_strSkinName, SkinName(size_t(remembered)));
+        QString fault;
+        loaded = TryLoadSkinPackage(SkinCatalogue()[size_t(remembered)].second, &fault);
+        if (!loaded) {
+            m_strSkinNotice = tr("Cannot open skin '%1': %2").arg(m_strSkinName, fault);
+            qWarning("%s", qPrintable(m_strSkinNotice));
+            RememberedChoices::RememberSkin(-1);
+            m_strSkinName = startName;
+        }
+    }
+    if (!loaded)
+        LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
@@ -356,6 +368,13 @@ bool CRecorderDlg::OnInitDialog()
     return true;
 }
 
+QString CRecorderDlg::StartNotice() const
+{
+    if (m_strSkinNotice.isEmpty() || m_strDeviceNotice.isEmpty())
+        return m_strSkinNotice + m_strDeviceNotice;
+    return m_strSkinNotice + QLatin1Char('\n') + m_strDeviceNotice;
+}
+
 int CRecorderDlg::RememberedSkin() const
 {
     const int skin = RememberedChoices::Skin();
@@ -371,7 +390,7 @@ void CRecorderDlg::RestoreChoices()
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control())) {
         m_devices = std::make_unique<CDeviceChoices>(m_dlgDeviceSettings, *pulse);
         m_strDeviceNotice = m_devices->Fill();
-        pulse->SetInfo(m_strDeviceNotice);
+        pulse->SetInfo(StartNotice());
     }
     if (QCheckBox* mixing = m_dlgDeviceSettings.m_chkMixing)
         connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
@@ -469,7 +488,7 @@ void CRecorderDlg::ShowRecovered()
                                                    .arg(recovered.size())
                                                    .arg(recovered.join(QStringLiteral(", "))));
     else
-        pulse->SetInfo(later.isEmpty() ? m_strDeviceNotice : later.front());
+        pulse->SetInfo(later.isEmpty() ? StartNotice() : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

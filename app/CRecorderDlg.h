@@ -57,8 +57,9 @@ public:
     // Says why a command from outside was not carried out in the status view (and to a screen
     // reader), never in a box: its caller has the answer already.
     void ShowCommandError(const QString& reason);
-    // A dialog of the window is open: a command from outside would act behind the user's back
-    // (and a take's file could change under the save dialog), so it is refused.
+    // A dialog of the window is open: a command from outside that starts a take would act
+    // behind the user's back (and a take's file could change under the save dialog), so it is
+    // refused.
     bool InDialog() const;
     // Says changes of the take to a screen reader.
     CAnnouncer& Announcer() const { return *m_announcer; }
@@ -131,6 +132,10 @@ private:
     static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
+    // A remembered skin that could not be used at start, said until the first take.
+    QString m_strSkinNotice;
+    // What the start-up has to say in the status: the skin's notice, then the devices'.
+    QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take

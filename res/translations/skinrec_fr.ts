@@ -410,6 +410,10 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;habillage « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -1081,6 +1085,18 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>Extract failed</source>
         <translation>Échec de l&apos;extraction</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>le paquet n&apos;est pas une archive ZIP valide (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>le paquet ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>le paquet ne peut pas être décompressé (%1)</translation>
     </message>
 </context>
 <context>
