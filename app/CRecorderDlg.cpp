@@ -13,6 +13,7 @@
 #include "capture/CaptureControlFactory.h"
 #include "capture/CDispatchException.h"
 #include "capture/DispatchGuard.h"
+#include "capture/sound/CStopSignals.h"
 #include "skin/SkinFields.h"
 #include "platform/RememberedChoices.h"
 #include "platform/TakeFiles.h"
@@ -70,6 +71,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     // Keys that no field takes for itself: they work wherever the focus is.
     const auto shortcut = [this](const QKeySequence& keys, const char* element) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, element] {
+            if (Ending())
+                return;
             // The record keys resume a paused take at once; the button asks for a file first.
             if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && TakeState() == Take::Paused)
                 GuardDispatch(Ui(), this, [this] { m_capture.Start(); });
@@ -215,6 +218,8 @@ template <class Command> QString Reason(Command&& command)
 
 QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
 {
+    if (Ending())
+        return EndingReason();
     return Reason([&] {
         // A paused take goes on; a running one is left alone.
         if (TakeState() == Take::Paused) {
@@ -247,12 +252,29 @@ QString CRecorderDlg::StopCommand()
 
 void CRecorderDlg::BringToFront()
 {
+    if (Ending())
+        return;
     showNormal();
     raise();
     activateWindow();
 }
 
 void CRecorderDlg::Quit() { EndWith(IDOK); }
+
+void CRecorderDlg::EndBySignal()
+{
+    m_bEnding = true;
+    try {
+        m_capture.Stop();
+    } catch (const CDispatchException&) {
+        // The control's own destructor finishes the take then.
+    }
+    // Every event loop, the nested ones of dialogs, boxes and menus included, returns; one that
+    // would begin after this returns at once.
+    QCoreApplication::exit(0);
+}
+
+bool CRecorderDlg::Ending() const { return m_bEnding || CStopSignals::Requested(); }
 
 void CRecorderDlg::EndWith(int result)
 {
@@ -364,7 +386,9 @@ bool CRecorderDlg::OnInitDialog()
     }
     ApplySkinAccent();
     MakeAccessible();
-    RecoverTakes();
+    // The journal keeps them for the next start.
+    if (!Ending())
+        RecoverTakes();
     return true;
 }
 
@@ -494,6 +518,8 @@ void CRecorderDlg::ShowRecovered()
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.
 void CRecorderDlg::OnSkinButton(QString name)
 {
+    if (Ending())
+        return;
     GuardDispatch(Ui(), this, [&] { RunCommand(name); });
 }
 
@@ -585,6 +611,9 @@ void CRecorderDlg::StartRecording(bool askForFile)
 
     const std::optional<QString> path =
         askForFile ? AskForTakeFile() : std::optional(TakeFiles::DefaultPath(TakeFormats::Key(m_format)));
+    // A signal that ended the save dialog ends the sequence with it.
+    if (Ending())
+        return;
     if (path) {
         m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(m_format));
         m_capture.SetOutputFile(*path);

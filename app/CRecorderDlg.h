@@ -71,6 +71,13 @@ public:
     void BringToFront();
     // Ends the program, finishing a running take first; asks nothing.
     void Quit();
+    // A stop signal came (logout, a closed terminal, Ctrl+C): finishes a running take and leaves
+    // every event loop, so that whatever dialog, box or menu is open ends with the program.
+    void EndBySignal();
+    // From a stop signal on, nothing starts: no take, no dialog, no command from outside.
+    bool Ending() const;
+    // Why a command that would start a take is refused then.
+    static QString EndingReason() { return tr("The recorder is closing."); }
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
@@ -132,6 +139,7 @@ private:
     static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
+    bool m_bEnding = false;
     // A remembered skin that could not be used at start, said until the first take.
     QString m_strSkinNotice;
     // What the start-up has to say in the status: the skin's notice, then the devices'.

@@ -53,6 +53,8 @@ QString CRecorderService::Refusal(const QString& command) const
         || (command == QLatin1String("Toggle") && m_recorder.TakeState() == CRecorderDlg::Take::Stopped);
     if (!starts)
         return QString();
+    if (m_recorder.Ending())
+        return CRecorderDlg::EndingReason();
     return m_recorder.InDialog() ? tr("The recorder has a dialog open: close it, then try again.") : QString();
 }
 

@@ -411,6 +411,10 @@ Do you want to replace it?</source>
 Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
+        <source>The recorder is closing.</source>
+        <translation>Der Rekorder wird beendet.</translation>
+    </message>
+    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
     </message>

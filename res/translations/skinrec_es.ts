@@ -411,6 +411,10 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
+        <source>The recorder is closing.</source>
+        <translation>La grabadora se está cerrando.</translation>
+    </message>
+    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>No se puede abrir el tema «%1»: %2</translation>
     </message>

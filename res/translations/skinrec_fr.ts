@@ -411,6 +411,10 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <source>The recorder is closing.</source>
+        <translation>L&apos;enregistreur se ferme.</translation>
+    </message>
+    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;habillage « %1 » : %2</translation>
     </message>

@@ -411,6 +411,10 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
+        <source>The recorder is closing.</source>
+        <translation>O gravador está sendo fechado.</translation>
+    </message>
+    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Não é possível abrir o tema “%1”: %2</translation>
     </message>
