@@ -417,6 +417,14 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>Der Rekorder wird beendet.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -1140,6 +1148,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>Extract failed</source>
         <translation>Entpacken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>das Paket ist kein gültiges ZIP-Archiv (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>das Paket kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>das Paket kann nicht entpackt werden (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>La grabadora se está cerrando.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>No se puede abrir el tema «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -1140,6 +1148,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>Extract failed</source>
         <translation>Error al extraer</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>el paquete no es un archivo ZIP válido (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>el paquete no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>el paquete no se puede descomprimir (%1)</translation>
     </message>
 </context>
 <context>

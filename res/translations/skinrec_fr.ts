@@ -417,6 +417,14 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#x202f;?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>L&apos;enregistreur se ferme.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;habillage « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -1140,6 +1148,18 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>Extract failed</source>
         <translation>Échec de l&apos;extraction</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>le paquet n&apos;est pas une archive ZIP valide (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>le paquet ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>le paquet ne peut pas être décompressé (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>O gravador está sendo fechado.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Não é possível abrir o tema “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -1140,6 +1148,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>Extract failed</source>
         <translation>Falha ao extrair</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>o pacote não é um arquivo ZIP válido (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>o pacote não pode ser aberto (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>o pacote não pode ser descompactado (%1)</translation>
     </message>
 </context>
 <context>

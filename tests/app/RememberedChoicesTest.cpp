@@ -10,6 +10,7 @@
 #include "capture/CPulseCaptureControl.h"
 #include "capture/views/CStatusView.h"
 #include "platform/RememberedChoices.h"
+#include "skin/SkinPackage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -235,6 +237,72 @@ TEST(RememberedChoices, BothDevicesGoneAreSaidInFull)
     for (auto a = drawn.begin(); a != drawn.end(); ++a)
         for (auto b = std::next(a); b != drawn.end(); ++b)
             EXPECT_NE(a->second, b->second) << "pages " << a->first << " and " << b->first << " look the same";
+}
+
+// A remembered skin whose package cannot be unpacked now: the window starts with the start-up
+// skin, asks nothing, says why once in its status, and forgets the skin. Picked from the menu, the
+// same package is the user's own choice: the unpacker asks and reports as it always does, and the
+// window that could not be built says the package's fault, not a missing description.
+TEST(RememberedChoices, ARememberedSkinThatCannotBeUnpackedGivesWayToTheStartUpSkin)
+{
+    QTemporaryDir folder;
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    ZipBuilder()
+        .Add("Skin.ini", "[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=FROM_BLUE_SKN,b.bmp,0,0,10,10,,F\n")
+        .Write(folder.filePath("Blue.skn"));
+    const QString red = folder.filePath("Red.zip");
+    ZipBuilder().Add("Skin.ini", QByteArray(20000, 's')).Add("b.bmp", QByteArray(3000, 'x')).Write(red);
+    QFile whole(red);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray zip = whole.readAll();
+    whole.close();
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(red);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QString question = SkinPackage::NoCentralDirectory();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString said;         // in the status at start-up
+        QStringList asked;    // by the menu's pick of it
+        QString placeholder;  // what the window then says it cannot show
+    };
+    const QString notZip = "it is not a valid ZIP archive (Not a zip archive)";
+    const std::vector<Case> cases = {
+        {"a text file", [&] { write("this is not a zip archive at all\n"); }, "Cannot open skin 'Red': " + notZip,
+         {question, "Open failed"}, notZip},
+        {"cut short", [&] { write(zip.left(zip.size() - 40)); }, "Cannot open skin 'Red': " + notZip,
+         {question, "Open failed"}, notZip},
+        {"empty", [&] { write({}); }, "Cannot open skin 'Red': it is not a valid ZIP archive (the file is empty)",
+         {question, "Open failed"}, "it is not a valid ZIP archive (the file is empty)"},
+        {"a member that leaves the folder",
+         [&] { ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Add("../x", "x").Write(red); },
+         "Cannot open skin 'Red': it cannot be unpacked (member name leaves the folder: ../x)", {"Extract failed"},
+         "it cannot be unpacked (member name leaves the folder: ../x)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        RememberedChoices::RememberSkin(4);
+        CScriptedPlatformUi ui;
+        auto dlg = StartWindow(ui, folder.path());
+        EXPECT_TRUE(ui.m_boxes.empty()) << ui.m_boxes.front().text.toStdString();
+        ASSERT_EQ(dlg->m_arrButtons.size(), 1u);
+        EXPECT_EQ(dlg->m_arrButtons[0]->m_strName, "FROM_BLUE_SKN");
+        EXPECT_EQ(dlg->m_strSkinName, "Blue");
+        EXPECT_EQ(Pulse(*dlg).StatusView()->Notice(), c.said);
+        EXPECT_EQ(RememberedChoices::Skin(), -1);
+
+        dlg->OnChangeSkin(CSkinDialog::kFirstSkinCommand + 4);
+        QStringList asked;
+        for (const CScriptedPlatformUi::Box& box : ui.m_boxes)
+            asked << box.text;
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(dlg->LoadProblems().value(0), c.placeholder);
+    }
 }
 
 } // namespace
