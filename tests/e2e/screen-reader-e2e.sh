@@ -3,7 +3,7 @@
 # under Xvfb with a window manager and the session's AT-SPI bus. First every text of the window,
 # of the save dialog, of the settings dialog and of its colour chooser is asked for each boundary
 # at each offset through pyatspi; then Orca itself, with speech-dispatcher, is driven by keys
-# through the window's fields, and what it spoke is read from its log.
+# through the window's fields and the save dialog's, and what it spoke is read from its log.
 # usage: screen-reader-e2e.sh SKINREC SKINS_FOLDER OUTPUT_FOLDER
 set -u
 skinrec=$1 skins=$2 out=$3
@@ -167,6 +167,14 @@ tab_says "Floating waveform, width" 300
 press ctrl+Left "^300$" "the word 300"
 press ctrl+Right "^300$" "the word 300"
 answers || fail "the window no longer answers after the words of a field"
+# Qt's own save dialog: its name field read whole.
+n=$(spoken | wc -l)
+xdotool key ctrl+r
+said_after "$n" "^File name: text\.$" || fail "Orca did not name the save dialog's field (it said: $(spoken | tail -n +$((n + 1)) | tr '\n' '|'))"
+sleep 1
+name=$(spoken | tail -n +$((n + 1)) | grep -x -A1 "File name: text\." | sed -n 2p)
+echo "$name" | grep -qx "Recording .*\.mp3 selected\." || fail "Orca read the save dialog's field as '$name'"
+xdotool key Escape; sleep 1; xdotool key Return
 kill $orca $speechd 2>/dev/null
 wait $orca 2>/dev/null
 stop_app
