@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev ffmpeg sox
   pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core strace
   weston qt6-wayland pipewire pipewire-pulse wireplumber dbus at-spi2-core python3-pyatspi python3-gi
+  orca speech-dispatcher openbox
   qt6-svg-dev qt6-webengine-dev desktop-file-utils appstream man-db groff-base dpkg-dev lintian
 )
 
