@@ -2,6 +2,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/sound/CStopSignals.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeDuration.h"
@@ -94,9 +95,7 @@ void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
         return;
     std::printf("Applications playing:\n");
     for (const CPulseConnection::Player& p : pulse->Applications())
-        std::printf("  %s\n", qPrintable(p.binary.isEmpty() || p.binary == p.application
-                                              ? p.application
-                                              : QStringLiteral("%1 (%2)").arg(p.application.isEmpty() ? p.binary : p.application, p.binary)));
+        std::printf("  %s\n", qPrintable(CApplicationMatch::Describe(p)));
 }
 
 // Which entry a word of the command line means: an index that --list prints (−1: what the
@@ -287,6 +286,9 @@ int main(int argc, char* argv[])
         QObject::connect(pulse, &CPulseCaptureControl::unprotected, &app, [](const QString& message) {
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
         });
+        QObject::connect(pulse, &CPulseCaptureControl::speakersChanged, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
         // Nobody may find out from the file's size that the input was silent.
         QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
             if (silent)
@@ -327,6 +329,15 @@ int main(int argc, char* argv[])
             || !pick(device, CaptureTool::tr("audio device"), Devices(capture, pulse), &nDevice)
             || !pick(pin, CaptureTool::tr("input port"), Ports(capture, pulse, nDevice), &nPin))
             return 2;
+        // An application is named as a device is: a name that fits several is refused.
+        if (pulse && parser.isSet(application)) {
+            const auto named = pulse->ApplicationsNamed(parser.value(application));
+            if (named.size() > 1) {
+                std::fprintf(stderr, "skinrec-capture: %s\n",
+                             qPrintable(CApplicationMatch::Several(parser.value(application), named)));
+                return 2;
+            }
+        }
         if (pulse) {
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);

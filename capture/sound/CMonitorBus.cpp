@@ -39,8 +39,12 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
     if (m_loop)
         m->hurry = m_loop->Hurry();
     // The first member numbers the line; a later one waits for its timing.
-    if (!Reference() && !m_lineStart)
-        m->place = 0;
+    if (!Reference()) {
+        m->numbersLine = !m_lineStart;
+        m->standIn = m_lineStart.has_value();
+        if (m->numbersLine)
+            m->place = 0;
+    }
     m_members.push_back(std::move(member));
     return true;
 }
@@ -109,6 +113,16 @@ bool CMonitorBus::Answered() const
                        [](const std::unique_ptr<Member>& m) { return m->stream->TimingAnswers() >= m->asked; });
 }
 
+// The rounds right after a stream connects can be late by more than the server's cycle: a
+// stand-in, whose place is the line's time from then on, goes by its settled ones once enough
+// came.
+double CMonitorBus::Start(const Member& member)
+{
+    return member.standIn && member.settledStarts.rounds.size() >= CStreamAligner::kSettledRounds
+               ? member.settledStarts.Earliest()
+               : member.starts.Earliest();
+}
+
 std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
 {
     const auto now = Clock::now();
@@ -119,17 +133,25 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
         if (m->stream->TimingAnswers() <= std::exchange(m->noted, m->stream->TimingAnswers()))
             continue;
         m->timing = m->stream->LastTiming();
-        if (m->timing && std::isfinite(m->timing->start))
+        if (m->timing && std::isfinite(m->timing->start)) {
             m->starts.Note(m->timing->start);
+            if (m->timing->settled)
+                m->settledStarts.Note(m->timing->start);
+        }
     }
     Member* reference = Reference();
-    if (reference && !reference->starts.rounds.empty())
-        m_lineStart = reference->starts.Earliest() - double(*reference->place) / kRate;
+    // A member that came onto a line already there (the speakers' stand-in) takes its time
+    // over only once its own timing has settled; until then it moves with each round, as a
+    // later member does.
+    if (reference && !reference->numbersLine && reference->settledStarts.rounds.size() >= CStreamAligner::kSettledRounds)
+        reference->numbersLine = true;
+    if (reference && reference->numbersLine && !reference->starts.rounds.empty())
+        m_lineStart = Start(*reference) - double(*reference->place) / kRate;
     if (m_lineStart) {
         for (const auto& m : m_members) {
-            if (m.get() == reference || m->starts.rounds.size() < 2)
+            if ((m.get() == reference && m->numbersLine) || m->starts.rounds.size() < 2)
                 continue; // one round alone may be a late answer
-            const int64_t place = std::llround((m->starts.Earliest() - *m_lineStart) * kRate);
+            const int64_t place = std::llround((Start(*m) - *m_lineStart) * kRate);
             if (!m->place)
                 Place(*m, place);
             else if (std::abs(place - *m->place) > kReplaceFrames)

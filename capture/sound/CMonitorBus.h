@@ -16,7 +16,8 @@ class CPulseLoop;
 // The speakers as one line of frames: a sink's monitor, or each stream one application plays,
 // recorded apart and summed. Each member's frames are placed on the line by the server's timing:
 // the first member numbers it, a later one waits for two timing rounds of its own. Streams of a
-// sink run on the sink's clock, so a place once found holds. Runs on the connection's thread:
+// sink run on the sink's clock, so a place once found holds. A sink's stream that replaces the
+// one before on the line goes on on its time. Runs on the connection's thread:
 // call it with the connection locked.
 class CMonitorBus {
 public:
@@ -68,7 +69,9 @@ private:
         std::unique_ptr<CCaptureStream> stream;
         std::optional<uint32_t> player;
         std::optional<int64_t> place; // the line's number of the stream's frame 0
-        CStreamAligner::Starts starts;
+        bool numbersLine = false;     // the line's time is this stream's
+        bool standIn = false;         // it came onto a line that had no member left
+        CStreamAligner::Starts starts, settledStarts;
         uint64_t asked = 0;            // answers there will be once the last ask is answered
         uint64_t noted = 0;            // answers taken
         std::optional<CCaptureStream::Timing> timing; // this round's
@@ -80,6 +83,8 @@ private:
     };
     void OnFrames(Member& member, const int16_t* frames, size_t count, int64_t index);
     void Place(Member& member, int64_t place);
+    // When the member's frame 0 was played, by its rounds so far.
+    static double Start(const Member& member);
     Member* Reference();
 
     pa_context* m_context;

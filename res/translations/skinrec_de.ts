@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>Anwendung „%1“ passt auf mehrere: Geben Sie mehr vom Namen an:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Keine Anwendung namens „%1“ spielt gerade; es wird auf sie gewartet</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -525,6 +536,21 @@ Rechtsklick wählt einen anderen Skin.</translation>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Lautsprecher „%1“ sind weg; „%2“ wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Lautsprecher „%1“ sind weg; es wird auf sie gewartet</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Lautsprecher „%1“ sind wieder da; sie werden wieder aufgenommen</translation>
     </message>
 </context>
 <context>

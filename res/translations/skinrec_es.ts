@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>La aplicación «%1» coincide con varias: indique más del nombre:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Ninguna aplicación llamada «%1» está sonando; esperándola</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -525,6 +536,21 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Los altavoces «%1» han desaparecido; se graba «%2»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Los altavoces «%1» han desaparecido; esperando a que vuelvan</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Los altavoces «%1» han vuelto; se vuelven a grabar</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>L’application « %1 » correspond à plusieurs : donnez davantage du nom :</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Aucune application nommée « %1 » ne joue ; en attente de celle-ci</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -525,6 +536,21 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Les haut-parleurs « %1 » ont disparu ; enregistrement de « %2 »</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Les haut-parleurs « %1 » ont disparu ; en attente de leur retour</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Les haut-parleurs « %1 » sont de retour ; ils sont de nouveau enregistrés</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>O aplicativo “%1” corresponde a mais de um: informe mais do nome:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Nenhum aplicativo chamado “%1” está tocando; aguardando-o</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -525,6 +536,21 @@ Clique com o botão direito para escolher outro tema.</translation>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>Não é possível gravar “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Os alto-falantes “%1” sumiram; gravando “%2”</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Os alto-falantes “%1” sumiram; aguardando que voltem</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Os alto-falantes “%1” voltaram; gravando-os novamente</translation>
     </message>
 </context>
 <context>
