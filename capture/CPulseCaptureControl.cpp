@@ -388,7 +388,7 @@ bool CPulseCaptureControl::Start()
     m_session->OnSpeakers([this](QString notice) {
         QMetaObject::invokeMethod(this, [this, notice] { OnSpeakers(notice); }, Qt::QueuedConnection);
     });
-    m_session->SetInputFedByMonitor(!monitor.isEmpty() && source.master == monitor);
+    m_session->SetInputMaster(source.master);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });

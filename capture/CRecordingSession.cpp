@@ -260,7 +260,8 @@ void CRecordingSession::TakeTimings()
         return;
     // A source made from the speakers' monitor took its frames when the sink did: they play
     // the sink's latency later, as the monitor's own frames do.
-    m_aligner.NoteStarts(input->start + (m_bInputFedByMonitor ? monitor->sinkLatency : 0.0), monitor->start,
+    const bool fed = !m_strInputMaster.isEmpty() && m_strInputMaster == m_speakers->Source();
+    m_aligner.NoteStarts(input->start + (fed ? monitor->sinkLatency : 0.0), monitor->start,
                          input->settled && monitor->settled);
 }
 

@@ -62,9 +62,10 @@ public:
     // Runs on the connection's thread with what to tell of the speakers (the application
     // awaited, speakers gone or back); empty: nothing any more.
     void OnSpeakers(std::function<void(QString)> notice) { m_speakersNotice = std::move(notice); }
-    // The input is made from the speakers' own monitor (a virtual source): its frames carry the
-    // time the sink took them, not the time it played them.
-    void SetInputFedByMonitor(bool fed) { m_bInputFedByMonitor = fed; }
+    // The source the input is made from (a virtual source's master; empty: none). When it is the
+    // monitor the speakers are recorded from, the input's frames carry the time the sink took
+    // them, not the time it played them.
+    void SetInputMaster(const QString& master) { m_strInputMaster = master; }
     void SetSilenceHold(int64_t frames);
     // Runs on the connection's thread when the take starts waiting for sound past a silence
     // (true), and when sound comes back (false).
@@ -186,7 +187,7 @@ private:
     std::vector<int16_t> m_mixed;
     std::vector<int16_t> m_quiet; // the input's part while it gives nothing
     CStreamAligner m_aligner;
-    bool m_bInputFedByMonitor = false;
+    QString m_strInputMaster;
     // Timing rounds: asked, and the answer counts that complete the one asked last.
     std::chrono::steady_clock::time_point m_timingAsked;
     bool m_bTimingDue = false;

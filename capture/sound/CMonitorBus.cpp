@@ -2,6 +2,7 @@
 
 #include "capture/sound/CPulseLoop.h"
 
+#include <pulse/pulseaudio.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,12 +15,71 @@ constexpr auto kQuietMember = std::chrono::milliseconds(500);
 // A member not placed yet is waited for this long from its start.
 constexpr auto kNewMember = std::chrono::seconds(1);
 constexpr double kRate = CStreamAligner::kRate;
+// PipeWire's default clock.quantum-limit, in the graph's frames.
+constexpr double kQuantumLimit = 8192;
+
+// An operation on its way, cancelled when the last holder lets it go.
+std::shared_ptr<pa_operation> Owned(pa_operation* op)
+{
+    return std::shared_ptr<pa_operation>(op, [](pa_operation* o) {
+        if (!o)
+            return;
+        if (pa_operation_get_state(o) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(o);
+        pa_operation_unref(o);
+    });
+}
+
+// A latency as PipeWire's properties write it, "frames/rate", in seconds; 0 when there is none.
+double Fraction(const char* text)
+{
+    const QString s = QString::fromUtf8(text ? text : "");
+    const qsizetype slash = s.indexOf(u'/');
+    bool okFrames = false, okRate = false;
+    const double frames = s.left(slash).toDouble(&okFrames), rate = s.mid(slash + 1).toDouble(&okRate);
+    return slash > 0 && okFrames && okRate && rate > 0 ? frames / rate : 0;
+}
 } // namespace
 
 CMonitorBus::CMonitorBus(pa_context* context, CPulseLoop* loop, Deliver deliver, Failure failure)
     : m_context(context), m_loop(loop), m_deliver(std::move(deliver)), m_failure(std::move(failure))
 {
+    m_serverAsk = Owned(pa_context_get_server_info(
+        m_context,
+        [](pa_context*, const pa_server_info* info, void* userdata) {
+            auto* self = static_cast<CMonitorBus*>(userdata);
+            if (!info)
+                return;
+            self->m_bPipeWire = QString::fromUtf8(info->server_name ? info->server_name : "").contains(QLatin1String("PipeWire"));
+            self->m_nGraphRate = info->sample_spec.rate;
+            for (const auto& m : self->m_members)
+                self->FollowCycle(*m);
+        },
+        this));
 }
+
+void CMonitorBus::FollowCycle(Member& member)
+{
+    if (!m_bPipeWire || !member.player || member.cycle)
+        return;
+    member.cycle = std::make_unique<CGraphCycle>();
+    member.graphRate = m_nGraphRate;
+    member.latencyAsk = Owned(pa_context_get_sink_input_info(
+        m_context, *member.player,
+        [](pa_context*, const pa_sink_input_info* info, int eol, void* userdata) {
+            auto* self = static_cast<Member*>(userdata);
+            if (eol || !info)
+                return;
+            const uint32_t rate = self->graphRate;
+            const char* limit = pa_proplist_gets(info->proplist, "clock.quantum-limit");
+            const double quantumLimit = limit ? QString::fromUtf8(limit).toDouble() : 0;
+            self->cycle->SetGuess(CGraphCycle::Guess(Fraction(pa_proplist_gets(info->proplist, "node.latency")), rate),
+                                  (quantumLimit > 0 ? quantumLimit : kQuantumLimit) * kRate / rate);
+        },
+        &member));
+}
+
+double CMonitorBus::Lead(const Member& member) { return member.cycle ? member.cycle->Frames() / kRate : 0; }
 
 CMonitorBus::~CMonitorBus() = default;
 
@@ -28,6 +88,7 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
     auto member = std::make_unique<Member>();
     Member* m = member.get();
     m->player = player;
+    m->source = source;
     m->stream = std::make_unique<CCaptureStream>(
         m_context, player ? "skinrec application monitor" : "skinrec speaker monitor",
         [this, m](const int16_t* frames, size_t count, int64_t index) { OnFrames(*m, frames, count, index); },
@@ -46,6 +107,7 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
             m->place = 0;
     }
     m_members.push_back(std::move(member));
+    FollowCycle(*m);
     return true;
 }
 
@@ -60,7 +122,13 @@ void CMonitorBus::Clear()
     m_lineStart.reset();
 }
 
-CMonitorBus::Member* CMonitorBus::Reference()
+QString CMonitorBus::Source() const
+{
+    const Member* reference = Reference();
+    return reference ? reference->source : QString();
+}
+
+CMonitorBus::Member* CMonitorBus::Reference() const
 {
     for (const auto& m : m_members)
         if (m->place)
@@ -118,9 +186,10 @@ bool CMonitorBus::Answered() const
 // came.
 double CMonitorBus::Start(const Member& member)
 {
-    return member.standIn && member.settledStarts.rounds.size() >= CStreamAligner::kSettledRounds
-               ? member.settledStarts.Earliest()
-               : member.starts.Earliest();
+    const double earliest = member.standIn && member.settledStarts.rounds.size() >= CStreamAligner::kSettledRounds
+                                ? member.settledStarts.Earliest()
+                                : member.starts.Earliest();
+    return earliest + Lead(member);
 }
 
 std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
@@ -133,6 +202,8 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
         if (m->stream->TimingAnswers() <= std::exchange(m->noted, m->stream->TimingAnswers()))
             continue;
         m->timing = m->stream->LastTiming();
+        if (m->timing && m->cycle)
+            m->cycle->Note(m->timing->writeIndex);
         if (m->timing && std::isfinite(m->timing->start)) {
             m->starts.Note(m->timing->start);
             if (m->timing->settled)
@@ -161,7 +232,7 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
     if (!reference || !reference->timing)
         return std::nullopt;
     CCaptureStream::Timing line = *reference->timing;
-    line.start -= double(*reference->place) / kRate;
+    line.start += Lead(*reference) - double(*reference->place) / kRate;
     return line;
 }
 
@@ -176,7 +247,8 @@ bool CMonitorBus::DeliveredBy(Clock::time_point at) const
     // A member gone quiet (an application's paused stream) is not waited for, as in End.
     const auto now = Clock::now();
     return std::all_of(m_members.begin(), m_members.end(), [at, now](const std::unique_ptr<Member>& m) {
-        const std::optional<int64_t> due = m->stream->FramesBy(at);
+        const auto lead = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Lead(*m)));
+        const std::optional<int64_t> due = m->stream->FramesBy(at - lead);
         return !due || m->stream->Delivered() >= *due || now - m->delivered > kQuietMember;
     });
 }

@@ -135,7 +135,8 @@ protected:
 
     // edges: where the take paused or stopped. Input held there for the speakers' frames of its
     // instant goes in at once, so a click in its last fragment may lack the speakers' copy.
-    static void ExpectAligned(const Offsets& o, size_t atLeast, std::vector<double> edges = {})
+    // median: where the speakers' copies lie from the microphone's in this rig (ms).
+    static void ExpectAligned(const Offsets& o, size_t atLeast, std::vector<double> edges = {}, double median = 0)
     {
         EXPECT_GE(o.clicks, atLeast);
         edges.push_back(o.seconds);
@@ -143,7 +144,7 @@ protected:
         for (const double m : o.inputOnly)
             atEdges += std::any_of(edges.begin(), edges.end(), [&](double e) { return m <= e && m > e - 0.5; }) ? 1 : 0;
         EXPECT_EQ(o.unpaired, atEdges);
-        EXPECT_LE(std::abs(o.Median()), 5.0);
+        EXPECT_LE(std::abs(o.Median() - median), 5.0);
         EXPECT_LE(o.Spread(), 5.0);
     }
 
@@ -161,6 +162,32 @@ TEST_F(AlignmentTest, EveryClickOfTheSpeakersLiesWithItsCopyFromTheMicrophone)
     ASSERT_EQ(code, 0) << said.toStdString();
     ExpectAligned(Pair(path), size_t(10 / kClickEvery) - 1);
 }
+
+// One application's clicks lie where the whole speakers' do, whatever the player keeps in its
+// buffer with the server: its own stream is placed by when its sink plays them. Both takes run
+// at once in one rig, where the whole speakers' offset is the rig's own (PulseAudio hands a
+// source made from a monitor its frames a sink block late).
+class ApplicationAlignmentTest : public AlignmentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ApplicationAlignmentTest, TheApplicationsClicksLieWhereTheWholeSpeakersDo)
+{
+    PlayClicks(15, "Clicker", GetParam());
+    QProcess whole, application;
+    whole.start(SKINREC_CAPTURE_TOOL, {"-d", "loop", "-s", "clicks", "--split-channels", "-o", File("whole.wav"), "-t", "10"});
+    application.start(SKINREC_CAPTURE_TOOL,
+                      {"-d", "loop", "-a", "Clicker", "--split-channels", "-o", File("application.wav"), "-t", "10"});
+    for (QProcess* tool : {&whole, &application}) {
+        ASSERT_TRUE(tool->waitForFinished(40000));
+        ASSERT_EQ(tool->exitCode(), 0) << tool->readAllStandardError().toStdString();
+    }
+    const Offsets speakers = Pair(File("whole.wav"));
+    ExpectAligned(speakers, size_t(10 / kClickEvery) - 1, {}, speakers.Median());
+    ExpectAligned(Pair(File("application.wav")), size_t(10 / kClickEvery) - 1, {}, speakers.Median());
+}
+
+// The player's latency in ms: a call's, a short one, a music player's, and a long one. PipeWire
+// runs the sink's graph in cycles of 5.3, 5.3, 21.3 and 42.7 ms for them.
+INSTANTIATE_TEST_SUITE_P(PlayerLatency, ApplicationAlignmentTest, ::testing::Values(10, 30, 100, 200));
 
 // The window's recorder for a minute: shown, minimised, shown again, paused and resumed. The
 // offset neither jumps at a switch nor drifts.
