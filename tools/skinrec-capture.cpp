@@ -166,14 +166,16 @@ int main(int argc, char* argv[])
                                  CaptureTool::tr("The audio device's input port, the same way."), QStringLiteral("PORT"),
                                  QStringLiteral("-1"));
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
-                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
+                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way. When it goes away during a "
+                                                     "take, the desktop's default speaker stands in until it is back."),
                                      QStringLiteral("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
     const QCommandLineOption application(
         {QStringLiteral("a"), QStringLiteral("app")},
         CaptureTool::tr("Instead of everything the speaker plays, mix in only what one application plays: a part of "
-                        "its name or program, as --list prints them, in any case. Its streams are followed as they "
-                        "come and go; while it plays nothing, its part is silent."),
+                        "its name or program, as --list prints them, in any case; a name that fits several "
+                        "applications is refused, unless it is one's whole name. Its streams are followed as they "
+                        "come and go; while it plays nothing (or has not started yet), its part is silent."),
         QStringLiteral("NAME"));
     const QCommandLineOption splitChannels(
         QStringLiteral("split-channels"),

@@ -820,10 +820,6 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <translation>Der Eingang des Audiogeräts, ebenso.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Nur den Eingang aufnehmen, ohne den Lautsprecher.</translation>
     </message>
@@ -916,16 +912,20 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Abschreiben und Schneiden).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt, ist ihr Teil still.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app und --no-mix schließen einander aus</translation>
     </message>
     <message>
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app erwartet einen Teil des Namens einer Anwendung</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso. Verschwindet er während einer Aufnahme, springt der Standardlautsprecher des Desktops ein, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung; ein Name, der auf mehrere Anwendungen passt, wird abgelehnt, außer er ist der ganze Name einer davon. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt (oder noch nicht begonnen hat), ist ihr Teil still.</translation>
     </message>
 </context>
 <context>

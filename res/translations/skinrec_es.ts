@@ -820,10 +820,6 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>La entrada del dispositivo de audio, del mismo modo.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>El altavoz cuyo sonido se mezcla, del mismo modo.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Grabar solo la entrada, sin el altavoz.</translation>
     </message>
@@ -916,16 +912,20 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>Poner la entrada en el canal izquierdo y el altavoz en el derecho, cada uno reducido a mono, en lugar de mezclarlos (para transcribir y editar).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app y --no-mix se excluyen mutuamente</translation>
     </message>
     <message>
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera una parte del nombre de una aplicación</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>El altavoz cuyo sonido se mezcla, del mismo modo. Si desaparece durante una toma, el altavoz predeterminado del escritorio lo sustituye hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas; un nombre que coincide con varias aplicaciones se rechaza, salvo que sea el nombre completo de una. Sus flujos se siguen según van y vienen; mientras no reproduce nada (o aún no ha empezado), su parte queda en silencio.</translation>
     </message>
 </context>
 <context>

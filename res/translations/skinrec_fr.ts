@@ -12,11 +12,11 @@
     <name>CApplicationMatch</name>
     <message>
         <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
-        <translation>L’application « %1 » correspond à plusieurs : donnez davantage du nom :</translation>
+        <translation>L’application «&#xa0;%1&#xa0;» correspond à plusieurs&#xa0;: donnez davantage du nom&#xa0;:</translation>
     </message>
     <message>
         <source>No application named &apos;%1&apos; is playing; waiting for it</source>
-        <translation>Aucune application nommée « %1 » ne joue ; en attente de celle-ci</translation>
+        <translation>Aucune application nommée «&#xa0;%1&#xa0;» ne joue&#x202f;; en attente de celle-ci</translation>
     </message>
 </context>
 <context>
@@ -542,15 +542,15 @@ Faites un clic droit pour en choisir un autre.</translation>
     <name>CSpeakerFollower</name>
     <message>
         <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
-        <translation>Les haut-parleurs « %1 » ont disparu ; enregistrement de « %2 »</translation>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; enregistrement de «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Speakers &apos;%1&apos; went away; waiting for them</source>
-        <translation>Les haut-parleurs « %1 » ont disparu ; en attente de leur retour</translation>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; en attente de leur retour</translation>
     </message>
     <message>
         <source>Speakers &apos;%1&apos; are back; recording them again</source>
-        <translation>Les haut-parleurs « %1 » sont de retour ; ils sont de nouveau enregistrés</translation>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» sont de retour&#x202f;; ils sont de nouveau enregistrés</translation>
     </message>
 </context>
 <context>
@@ -820,10 +820,6 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <translation>L&apos;entrée du périphérique audio, de la même façon.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Le haut-parleur dont le son est mixé, de la même façon.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Enregistrer l&apos;entrée seule, sans le haut-parleur.</translation>
     </message>
@@ -916,16 +912,20 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <translation>Mettre l&apos;entrée sur le canal gauche et le haut-parleur sur le droit, chacun réduit en mono, au lieu de les mixer (pour la transcription et le montage).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Au lieu de tout ce que joue le haut-parleur, mélanger seulement ce que joue une application : une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules. Ses flux sont suivis à mesure qu’ils vont et viennent ; tant qu’elle ne joue rien, sa part est silencieuse.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app et --no-mix s’excluent mutuellement</translation>
     </message>
     <message>
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app attend une partie du nom d’une application</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Le haut-parleur dont le son est mixé, de la même façon. S’il disparaît pendant une prise, le haut-parleur par défaut du bureau le remplace jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Au lieu de tout ce que joue le haut-parleur, mélanger seulement ce que joue une application : une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules ; un nom qui convient à plusieurs applications est refusé, sauf s’il est le nom entier de l’une d’elles. Ses flux sont suivis à mesure qu’ils vont et viennent ; tant qu’elle ne joue rien (ou n’a pas encore commencé), sa part est silencieuse.</translation>
     </message>
 </context>
 <context>

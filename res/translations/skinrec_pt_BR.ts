@@ -820,10 +820,6 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>A entrada do dispositivo de áudio, da mesma forma.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>O alto-falante cujo som é mixado, da mesma forma.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Gravar só a entrada, sem o alto-falante.</translation>
     </message>
@@ -916,16 +912,20 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>Colocar a entrada no canal esquerdo e o alto-falante no direito, cada um reduzido a mono, em vez de mixá-los (para transcrição e edição).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app e --no-mix se excluem mutuamente</translation>
     </message>
     <message>
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera uma parte do nome de um aplicativo</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>O alto-falante cujo som é mixado, da mesma forma. Se ele sumir durante uma gravação, o alto-falante padrão da área de trabalho o substitui até ele voltar.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas; um nome que corresponde a vários aplicativos é recusado, a menos que seja o nome inteiro de um deles. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada (ou ainda não começou), a parte dele fica em silêncio.</translation>
     </message>
 </context>
 <context>
