@@ -99,6 +99,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         // What ends or endangers a take is said as well as shown.
         connect(pulse, &CPulseCaptureControl::faulted, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::lowSpace, m_announcer.get(), &CAnnouncer::Announce);
+        connect(pulse, &CPulseCaptureControl::speakersChanged, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
             if (silent && pulse->StatusView())
                 m_announcer->Announce(pulse->StatusView()->Notice());

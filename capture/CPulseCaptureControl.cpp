@@ -3,6 +3,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CRecordingSession.h"
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/views/CStatusView.h"
 #include "capture/views/CWaveformView.h"
 #include "platform/IPlatformUi.h"
@@ -86,7 +87,10 @@ void CPulseCaptureControl::CheckSpace()
 void CPulseCaptureControl::ShowNotice()
 {
     if (m_status)
-        m_status->SetNotice(!m_strSilence.isEmpty() ? m_strSilence : !m_strSpace.isEmpty() ? m_strSpace : m_strInfo);
+        m_status->SetNotice(!m_strSilence.isEmpty()    ? m_strSilence
+                            : !m_strSpace.isEmpty()    ? m_strSpace
+                            : !m_strSpeakers.isEmpty() ? m_strSpeakers
+                                                       : m_strInfo);
 }
 
 void CPulseCaptureControl::SetStatusAccent(const QColor& accent)
@@ -256,6 +260,11 @@ std::vector<CPulseConnection::Player> CPulseCaptureControl::Applications()
     return out;
 }
 
+std::vector<CPulseConnection::Player> CPulseCaptureControl::ApplicationsNamed(const QString& name)
+{
+    return Connected() ? CApplicationMatch::Named(name, m_connection.Players()) : std::vector<CPulseConnection::Player>{};
+}
+
 std::vector<CPulseConnection::Device> CPulseCaptureControl::AudioDevices()
 {
     if (!Connected())
@@ -343,10 +352,22 @@ bool CPulseCaptureControl::Start()
         sources[m_nAudioDevice >= 0 && size_t(m_nAudioDevice) < sources.size() ? size_t(m_nAudioDevice) : 0];
 
     QString monitor;
+    std::optional<CSpeakerFollower::Sink> sink;
     if (m_bMixing && m_strSpeakerApp.isEmpty()) {
         const auto sinks = Speakers();
-        if (!sinks.empty())
-            monitor = sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0].monitorSource;
+        if (!sinks.empty()) {
+            const CPulseConnection::Device& chosen =
+                sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0];
+            monitor = chosen.monitorSource;
+            sink = CSpeakerFollower::Sink{chosen.name, chosen.description, chosen.monitorSource};
+        }
+    }
+    // A name that fits several applications could record the wrong one: it is refused as an
+    // ambiguous device is.
+    if (m_bMixing && !m_strSpeakerApp.isEmpty()) {
+        const auto named = ApplicationsNamed(m_strSpeakerApp);
+        if (named.size() > 1)
+            throw CDispatchException(CApplicationMatch::Several(m_strSpeakerApp, named));
     }
 
     auto writer = OpenWriter();
@@ -375,7 +396,13 @@ bool CPulseCaptureControl::Start()
     m_session->SetSilenceHold(m_nSilenceHold);
     m_session->SetSplitChannels(m_bSplitChannels);
     m_session->SetSpeakerApp(m_bMixing ? m_strSpeakerApp : QString());
-    m_session->SetInputFedByMonitor(!monitor.isEmpty() && source.master == monitor);
+    if (sink)
+        m_session->SetSpeakerSink(*sink);
+    m_strSpeakers.clear();
+    m_session->OnSpeakers([this](QString notice) {
+        QMetaObject::invokeMethod(this, [this, notice] { OnSpeakers(notice); }, Qt::QueuedConnection);
+    });
+    m_session->SetInputMaster(source.master);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });
@@ -442,6 +469,7 @@ bool CPulseCaptureControl::EndSession(QString* error)
     m_spaceTimer.stop();
     m_strSilence.clear();
     m_strSpace.clear();
+    m_strSpeakers.clear();
     ShowNotice();
     if (m_wave) {
         m_wave->SetLive(false);
@@ -473,6 +501,16 @@ void CPulseCaptureControl::OnSilence(bool silent)
     m_strSilence = silent ? tr("No sound from %1").arg(m_strInput) : QString();
     ShowNotice();
     emit silenceChanged(silent, m_strInput);
+}
+
+void CPulseCaptureControl::OnSpeakers(const QString& notice)
+{
+    if (!m_session)
+        return;
+    m_strSpeakers = notice;
+    ShowNotice();
+    if (!notice.isEmpty())
+        emit speakersChanged(notice);
 }
 
 void CPulseCaptureControl::OnWaiting(bool waiting)

@@ -83,6 +83,9 @@ signals:
     void nothingRecorded(const QString& path);
     // The take being recorded has no note in the journal: a crash would leave it unmended.
     void unprotected(const QString& message);
+    // What the take records as the speakers changed, or waits to (the application named plays
+    // nothing yet, the speakers went away or came back): what the status says of it.
+    void speakersChanged(const QString& message);
 
 public:
     // The three lists in their order, with the server's names (the command line takes them).
@@ -90,6 +93,8 @@ public:
     std::vector<CPulseConnection::Device> AudioDevices();
     // The applications playing now, each once (by application name and binary).
     std::vector<CPulseConnection::Player> Applications();
+    // Those a name given for SetSpeakerApp means now (CApplicationMatch); a take refuses several.
+    std::vector<CPulseConnection::Player> ApplicationsNamed(const QString& name);
     // Ports of the audio device at index (−1: the default), in list order; a device without ports has one, "Default".
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
 
@@ -113,6 +118,7 @@ private:
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
     void OnWaiting(bool waiting);
+    void OnSpeakers(const QString& notice);
     // Says once a file when its disk has room for less than a minute more of the take.
     void CheckSpace();
     // The disk is looked at this long after a file starts, then every kSpaceLookMs; the take's
@@ -159,6 +165,7 @@ private:
     int m_nLastState = -1;     // as last told by stateChanged
     QString m_strInput;        // the recording input's description
     QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
+    QString m_strSpeakers;            // and of the speakers
     QString m_strInfo;
     QTimer m_spaceTimer;       // looks at the disk's free space while recording
     struct Written {

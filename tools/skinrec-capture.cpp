@@ -2,6 +2,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/sound/CStopSignals.h"
 #include "capture/takes/CTakeFile.h"
 #include "capture/takes/CTakeRecovery.h"
@@ -97,9 +98,7 @@ void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
         return;
     std::printf("Applications playing:\n");
     for (const CPulseConnection::Player& p : pulse->Applications())
-        std::printf("  %s\n", qPrintable(p.binary.isEmpty() || p.binary == p.application
-                                              ? p.application
-                                              : QStringLiteral("%1 (%2)").arg(p.application.isEmpty() ? p.binary : p.application, p.binary)));
+        std::printf("  %s\n", qPrintable(CApplicationMatch::Describe(p)));
 }
 
 // Which entry a word of the command line means: an index that --list prints (−1: what the
@@ -198,14 +197,16 @@ int main(int argc, char* argv[])
                                  CaptureTool::tr("The audio device's input port, the same way."), CaptureTool::tr("PORT"),
                                  QStringLiteral("-1"));
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
-                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
+                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way. When it goes away during a "
+                                                     "take, the desktop's default speaker stands in until it is back."),
                                      CaptureTool::tr("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
     const QCommandLineOption application(
         {QStringLiteral("a"), QStringLiteral("app")},
         CaptureTool::tr("Instead of everything the speaker plays, mix in only what one application plays: a part of "
-                        "its name or program, as --list prints them, in any case. Its streams are followed as they "
-                        "come and go; while it plays nothing, its part is silent."),
+                        "its name or program, as --list prints them, in any case; a name that fits several "
+                        "applications is refused, unless it is one's whole name. Its streams are followed as they "
+                        "come and go; while it plays nothing (or has not started yet), its part is silent."),
         CaptureTool::tr("NAME"));
     const QCommandLineOption splitChannels(
         QStringLiteral("split-channels"),
@@ -322,6 +323,9 @@ int main(int argc, char* argv[])
         QObject::connect(pulse, &CPulseCaptureControl::unprotected, &app, [](const QString& message) {
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
         });
+        QObject::connect(pulse, &CPulseCaptureControl::speakersChanged, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
         // Nobody may find out from the file's size that the input was silent.
         QObject::connect(pulse, &CPulseCaptureControl::silenceChanged, &app, [](bool silent, const QString& device) {
             if (silent)
@@ -362,6 +366,15 @@ int main(int argc, char* argv[])
             || !pick(device, CaptureTool::tr("audio device"), Devices(capture, pulse), &nDevice)
             || !pick(pin, CaptureTool::tr("input port"), Ports(capture, pulse, nDevice), &nPin))
             return 2;
+        // An application is named as a device is: a name that fits several is refused.
+        if (pulse && parser.isSet(application)) {
+            const auto named = pulse->ApplicationsNamed(parser.value(application));
+            if (named.size() > 1) {
+                std::fprintf(stderr, "skinrec-capture: %s\n",
+                             qPrintable(CApplicationMatch::Several(parser.value(application), named)));
+                return 2;
+            }
+        }
         if (pulse) {
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);

@@ -154,7 +154,7 @@ void CCaptureStream::OnTiming(pa_stream* s, int success, void* userdata)
                             - double(info->read_index) / kFrameBytes;
     const double sink = double(info->sink_usec) / 1e6;
     self->m_last = Timing{stamp - ourIndex / kSpec.rate - double(info->source_usec) / 1e6 + sink, sink,
-                          steady_clock::now() >= self->m_settledAt};
+                          steady_clock::now() >= self->m_settledAt, info->write_index / int64_t(kFrameBytes)};
 }
 
 void CCaptureStream::OnState(pa_stream* s, void* userdata)

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>Anwendung „%1“ passt auf mehrere: Geben Sie mehr vom Namen an:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Keine Anwendung namens „%1“ spielt gerade; es wird auf sie gewartet</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -536,6 +547,21 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
 </context>
 <context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Lautsprecher „%1“ sind weg; „%2“ wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Lautsprecher „%1“ sind weg; es wird auf sie gewartet</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Lautsprecher „%1“ sind wieder da; sie werden wieder aufgenommen</translation>
+    </message>
+</context>
+<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -806,10 +832,6 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <translation>Der Anschluss des Audiogeräts, ebenso angegeben.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso angegeben.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Nur den Eingang aufnehmen, ohne den Lautsprecher.</translation>
     </message>
@@ -894,10 +916,6 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Transkribieren und Schneiden).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Statt allem, was der Lautsprecher wiedergibt, nur dazumischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, ohne Beachtung der Groß- und Kleinschreibung. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt, ist ihr Teil still.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app und --no-mix schließen einander aus</translation>
     </message>
@@ -952,6 +970,14 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
         <translation>Von einer Stille (Eingang und Lautsprecher unter -50 dBFS) höchstens %1 (Standard: 2 s; die Formen von --time, bis zu einer Stunde) behalten, dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso. Verschwindet er während einer Aufnahme, springt der Standardlautsprecher des Desktops ein, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung; ein Name, der auf mehrere Anwendungen passt, wird abgelehnt, außer er ist der ganze Name einer davon. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt (oder noch nicht begonnen hat), ist ihr Teil still.</translation>
     </message>
 </context>
 <context>

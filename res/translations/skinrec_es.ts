@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>La aplicación «%1» coincide con varias: indique más del nombre:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Ninguna aplicación llamada «%1» está sonando; esperándola</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -536,6 +547,21 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Los altavoces «%1» han desaparecido; se graba «%2»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Los altavoces «%1» han desaparecido; esperando a que vuelvan</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Los altavoces «%1» han vuelto; se vuelven a grabar</translation>
+    </message>
+</context>
+<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -806,10 +832,6 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>El puerto de entrada del dispositivo de audio, del mismo modo.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>El altavoz cuyo sonido se mezcla, del mismo modo.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Grabar solo la entrada, sin el altavoz.</translation>
     </message>
@@ -894,10 +916,6 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <translation>Poner la entrada en el canal izquierdo y el altavoz en el derecho, cada uno reducido a mono, en lugar de mezclarlos (para transcribir y editar).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, sin distinguir mayúsculas de minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app y --no-mix se excluyen mutuamente</translation>
     </message>
@@ -952,6 +970,14 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
         <translation>Conservar como máximo %1 (predeterminado: 2 s; las formas de --time, hasta una hora) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>El altavoz cuyo sonido se mezcla, del mismo modo. Si desaparece durante una grabación, el altavoz predeterminado del escritorio lo sustituye hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas; un nombre que coincide con varias aplicaciones se rechaza, salvo que sea el nombre completo de una. Sus flujos se siguen según van y vienen; mientras no reproduce nada (o aún no ha empezado), su parte queda en silencio.</translation>
     </message>
 </context>
 <context>

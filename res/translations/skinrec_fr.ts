@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>L&apos;application «&#xa0;%1&#xa0;» correspond à plusieurs&#xa0;: donnez davantage du nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Aucune application nommée «&#xa0;%1&#xa0;» ne joue&#x202f;; en attente de celle-ci</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -423,7 +434,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;ouvrir l&apos;habillage « %1 » : %2</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;habillage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -533,6 +544,21 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; enregistrement de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; en attente de leur retour</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» sont de retour&#x202f;; ils sont de nouveau enregistrés</translation>
     </message>
 </context>
 <context>
@@ -806,10 +832,6 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <translation>Le port d&apos;entrée du périphérique audio, de la même façon.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Le haut-parleur dont le son est mixé, de la même façon.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Enregistrer l&apos;entrée seule, sans le haut-parleur.</translation>
     </message>
@@ -894,10 +916,6 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <translation>Mettre l&apos;entrée sur le canal gauche et le haut-parleur sur le droit, chacun réduit en mono, au lieu de les mixer (pour la transcription et le montage).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Au lieu de tout ce que joue le haut-parleur, mixer seulement ce que joue une application&#xa0;: une partie de son nom ou de son programme, tels que --list les affiche, sans tenir compte de la casse. Ses flux sont suivis à mesure qu&apos;ils vont et viennent&#x202f;; tant qu&apos;elle ne joue rien, sa part est silencieuse.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app et --no-mix s&apos;excluent mutuellement</translation>
     </message>
@@ -952,6 +970,14 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
         <translation>Garder au plus %1 (2&#xa0;s par défaut&#x202f;; les formes de --time, jusqu&apos;à une heure) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Le haut-parleur dont le son est mixé, de la même façon. S&apos;il disparaît pendant un enregistrement, le haut-parleur par défaut du bureau le remplace jusqu&apos;à son retour.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Au lieu de tout ce que joue le haut-parleur, mixer seulement ce que joue une application&#xa0;: une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules&#x202f;; un nom qui convient à plusieurs applications est refusé, sauf s&apos;il est le nom entier de l&apos;une d&apos;elles. Ses flux sont suivis à mesure qu&apos;ils vont et viennent&#x202f;; tant qu&apos;elle ne joue rien (ou n&apos;a pas encore commencé), sa part est silencieuse.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>O aplicativo “%1” corresponde a mais de um: informe mais do nome:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Nenhum aplicativo chamado “%1” está tocando; aguardando-o</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -536,6 +547,21 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CSpeakerFollower</name>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Os alto-falantes “%1” sumiram; gravando “%2”</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Os alto-falantes “%1” sumiram; aguardando que voltem</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Os alto-falantes “%1” voltaram; gravando-os novamente</translation>
+    </message>
+</context>
+<context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
@@ -806,10 +832,6 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>A porta de entrada do dispositivo de áudio, da mesma forma.</translation>
     </message>
     <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>O alto-falante cujo som é mixado, da mesma forma.</translation>
-    </message>
-    <message>
         <source>Record the input alone, without the speaker.</source>
         <translation>Gravar só a entrada, sem o alto-falante.</translation>
     </message>
@@ -894,10 +916,6 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <translation>Colocar a entrada no canal esquerdo e o alto-falante no direito, cada um reduzido a mono, em vez de mixá-los (para transcrição e edição).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, sem diferenciar maiúsculas de minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
         <translation>--app e --no-mix se excluem mutuamente</translation>
     </message>
@@ -952,6 +970,14 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
         <translation>Manter no máximo %1 (padrão: 2 s; as formas de --time, até uma hora) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não escrever nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é escrito.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>O alto-falante cujo som é mixado, da mesma forma. Se ele sumir durante uma gravação, o alto-falante padrão da área de trabalho o substitui até ele voltar.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas; um nome que corresponde a vários aplicativos é recusado, a menos que seja o nome inteiro de um deles. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada (ou ainda não começou), a parte dele fica em silêncio.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "TestTones.h"
 #include "WaitUntil.h"
 #include "ZipBuilder.h"
+#include "app/CAnnouncer.h"
 #include "app/CDeviceChoices.h"
 #include "app/CRecorderDlg.h"
 #include "capture/CPulseCaptureControl.h"
@@ -303,6 +304,60 @@ TEST(RememberedChoices, ARememberedSkinThatCannotBeUnpackedGivesWayToTheStartUpS
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(dlg->LoadProblems().value(0), c.placeholder);
     }
+}
+
+// A remembered application that several now playing fit is refused as the command line refuses
+// it, with their names, whether the take starts from the window or from outside; one that plays
+// nothing is awaited, and the status and a screen reader say so.
+TEST(RememberedChoices, AnApplicationChosenThatSeveralFitIsRefusedAndOneThatPlaysNothingAwaited)
+{
+    QTemporaryDir folder;
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath("Blue.skn"));
+    const QString wav = folder.filePath("tone.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(2000, 30)));
+    QProcess alpha, alphabet;
+    alpha.start("paplay", {"--client-name=Alpha", "--latency-msec=100", "-d", "speaker", wav});
+    alphabet.start("paplay", {"--client-name=Alphabet", "--latency-msec=100", "-d", "speaker", wav});
+    QTest::qWait(700);
+    const QString several = "Application 'Alph' matches more than one: give more of the name:\n  Alpha (pacat)\n  Alphabet (pacat)";
+    const QString awaited = "No application named 'Gamma' is playing; waiting for it";
+    const struct {
+        const char* remembered;
+        bool fromOutside; // a remote call, else the window's record button
+        QString refusal, notice;
+    } cases[] = {
+        {"Alph", true, several, ""},
+        {"Alph", false, several, ""},
+        {"Gamma", true, "", awaited},
+    };
+    CScriptedPlatformUi ui;
+    for (const auto& c : cases) {
+        RememberedChoices::RememberSpeakerApplication(c.remembered);
+        auto dlg = StartWindow(ui, folder.path());
+        ui.m_boxes.clear();
+        QString refused;
+        if (c.fromOutside) {
+            refused = dlg->RecordCommand();
+        } else {
+            ui.m_saveAnswers.push_back(folder.filePath("take.mp3"));
+            dlg->OnSkinButton("BUTTON_PLAY");
+            refused = ui.m_boxes.empty() ? QString() : ui.m_boxes.back().text;
+        }
+        EXPECT_EQ(refused, c.refusal) << c.remembered;
+        EXPECT_EQ(dlg->TakeState() == CRecorderDlg::Take::Stopped, !c.refusal.isEmpty()) << c.remembered;
+        if (!c.notice.isEmpty()) {
+            EXPECT_TRUE(WaitUntil([&] { return Pulse(*dlg).StatusView()->Notice() == c.notice; }, 3000))
+                << Pulse(*dlg).StatusView()->Notice().toStdString();
+            EXPECT_EQ(dlg->Announcer().LastMessage(), c.notice);
+        }
+        dlg->StopCommand();
+    }
+    alpha.kill();
+    alphabet.kill();
+    alpha.waitForFinished();
+    alphabet.waitForFinished();
 }
 
 } // namespace
