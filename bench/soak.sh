@@ -6,9 +6,12 @@
 # every 0.37 s. `skinrec-capture --split-channels -f wav` records the input left and the speakers
 # right, and bench_soak_analysis reads the markers back: the speakers' copy less the input's (first
 # minute, whole take, drift per hour by a least-squares line), markers missing in each channel,
-# frames dropped or inserted against each device's pace, and the take's wall time against the
-# sound it wrote. `parec` records both sources beside the take, read the same way: what the rig
-# itself delivered.
+# frames dropped or inserted, and the take's wall time against the sound it wrote. `parec` records
+# both devices beside the take: what the rig itself delivered. Frames are counted against those
+# copies, and the offset is given as is and less the devices' own steps: PulseAudio takes the
+# speakers' sound about 160 ppm faster than the writer's clock gives it (the pipe to the player
+# stays empty), so the player underruns by a block of 224 frames about every 31 s and the
+# speakers' copy comes that much later from then on; the copies show each such step.
 # usage: [BUILD=tree] bench/soak.sh [SECONDS [PPM...]]   (default one hour at +1000 and -1000 ppm)
 #        (a built tree with its benches; the pulseaudio and ffmpeg packages)
 set -eu
@@ -80,9 +83,9 @@ for ppm in $ppms; do
   awk -v s="$start" -v e="$end" -v w="$written" -v gw="$gw" -v gt="$gt" -v p="$pace" -v mark="$(fell_behind "$pace")" 'BEGIN {
     printf "pace      %s s written in %s s of wall time from 5 s in: %s of real time%s; the whole run %.2f s for %.2f s written\n", gw, gt, p, mark, e - s, w }'
   echo "memory    resident $early KiB after a minute, $late KiB at the end"
-  "$build/bench/bench_soak_analysis" "$ppm" "$work/take.wav" 0 "$work/take.wav" 1
-  echo "-- parec of each source, the same stretch and more (its offset is the two copies' start, not an error)"
-  "$build/bench/bench_soak_analysis" "$ppm" "$work/ref-input.wav" 0 "$work/ref-speakers.wav" 0 | sed 's/^/   /'
+  "$build/bench/bench_soak_analysis" "$ppm" "$work/take.wav" 0 "$work/take.wav" 1 "$work/ref-input.wav" 0 "$work/ref-speakers.wav" 0
+  echo "-- parec's copy of each device, against the writer's pace (the copies' offset is when each began, not an error)"
+  "$build/bench/bench_soak_analysis" "$ppm" "$work/ref-input.wav" 0 "$work/ref-speakers.wav" 0 | grep -v -e '^offset' -e '^  as is' | sed 's/^/   /'
   sed 's/^/   /' "$work/writer.log"
   grep -v '^skinrec-capture: recording to' "$work/take.log" | sed 's/^/   /' || true
   stop_server
