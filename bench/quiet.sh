@@ -244,6 +244,7 @@ table() {
       function med(a, k) { sorted(a, k); return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
       function med3(a, k) { sorted(a, k); return sprintf("%.3f / %.3f / %.3f", a[1], a[int((k + 1) / 2)], a[k]) }
       END { if (!k) exit
+        if (n == "idle") { printf "%-23s the server with the feeds alone: its CPU %s\n", n, med(c, k); exit }
         for (i = 1; i <= k; i++) { x[i] = lame[round[i]] ? t[i] / lame[round[i]] : 0; paced += p[i] > 0; behind += p[i] > 0 && p[i] < 0.98 }
         pace = ""
         if (paced && n ~ /^paused/) pace = "   paused: per wall second"
