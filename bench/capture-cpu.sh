@@ -30,7 +30,7 @@ rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 # 1. The command-line recorder (no window): CPU and wake-ups over a take of the given length.
 tool_take() {
-  rm -f "$work/tool.mp3" # the recorder keeps a file that is there
+  rm -f "$work/tool.mp3" # an existing file is refused
   "$build/skinrec-capture" -o "$work/tool.mp3" & app=$!
   sleep 1; local c0 s0; c0=$(cpu $app); s0=$(switches $app)
   sleep "$1"; local c1 s1; c1=$(cpu $app); s1=$(switches $app)
