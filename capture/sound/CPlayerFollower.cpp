@@ -18,23 +18,6 @@ CPlayerFollower::CPlayerFollower(pa_context* context, CServerEvents& events, CPu
 CPlayerFollower::~CPlayerFollower()
 {
     m_listening.reset();
-    for (pa_operation* op : m_ops) {
-        if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(op);
-        pa_operation_unref(op);
-    }
-}
-
-void CPlayerFollower::Track(pa_operation* op)
-{
-    std::erase_if(m_ops, [](pa_operation* o) {
-        if (pa_operation_get_state(o) == PA_OPERATION_RUNNING)
-            return false;
-        pa_operation_unref(o);
-        return true;
-    });
-    if (op)
-        m_ops.push_back(op);
 }
 
 void CPlayerFollower::Hurry()
@@ -68,7 +51,7 @@ void CPlayerFollower::Look()
     m_bLookAgain = false;
     m_listed.clear();
     Hurry();
-    Track(pa_context_get_sink_input_info_list(
+    m_ops.Track(pa_context_get_sink_input_info_list(
         m_context,
         [](pa_context*, const pa_sink_input_info* i, int eol, void* userdata) {
             auto* self = static_cast<CPlayerFollower*>(userdata);
@@ -115,7 +98,7 @@ void CPlayerFollower::Listed()
             continue;
         m_following[player] = sink;
         m_asks.push_back({this, player, sink, false});
-        Track(pa_context_get_sink_info_by_index(
+        m_ops.Track(pa_context_get_sink_info_by_index(
             m_context, sink,
             [](pa_context*, const pa_sink_info* info, int last, void* u) {
                 auto* ask = static_cast<Ask*>(u);

@@ -1,4 +1,5 @@
 #pragma once
+#include "capture/sound/CPendingOperations.h"
 #include "capture/sound/CPulseConnection.h"
 
 #include <QString>
@@ -45,7 +46,6 @@ public:
 
 private:
     void OnEvent(int type, uint32_t index);
-    void Track(pa_operation* op);
     // Takes the streams the server listed: tells those found and those gone.
     void Listed();
 
@@ -74,5 +74,5 @@ private:
         bool told;
     };
     std::list<Ask> m_asks;
-    std::vector<pa_operation*> m_ops; // cancelled when this goes, before m_asks
+    CPendingOperations m_ops; // cancelled when this goes, before m_asks
 };

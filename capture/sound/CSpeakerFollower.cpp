@@ -24,23 +24,6 @@ CSpeakerFollower::CSpeakerFollower(pa_context* context, CServerEvents& events, C
 CSpeakerFollower::~CSpeakerFollower()
 {
     m_listening.reset();
-    for (pa_operation* op : m_ops) {
-        if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(op);
-        pa_operation_unref(op);
-    }
-}
-
-void CSpeakerFollower::Track(pa_operation* op)
-{
-    std::erase_if(m_ops, [](pa_operation* o) {
-        if (pa_operation_get_state(o) == PA_OPERATION_RUNNING)
-            return false;
-        pa_operation_unref(o);
-        return true;
-    });
-    if (op)
-        m_ops.push_back(op);
 }
 
 void CSpeakerFollower::OnEvent(int type)
@@ -76,12 +59,12 @@ void CSpeakerFollower::Look()
     m_sinks.clear();
     if (m_loop && !m_hurry)
         m_hurry = m_loop->Hurry();
-    Track(pa_context_get_server_info(
+    m_ops.Track(pa_context_get_server_info(
         m_context,
         [](pa_context* c, const pa_server_info* info, void* userdata) {
             auto* self = static_cast<CSpeakerFollower*>(userdata);
             self->m_strDefault = info ? Str(info->default_sink_name) : QString();
-            self->Track(pa_context_get_sink_info_list(
+            self->m_ops.Track(pa_context_get_sink_info_list(
                 c,
                 [](pa_context*, const pa_sink_info* i, int eol, void* u) {
                     auto* me = static_cast<CSpeakerFollower*>(u);

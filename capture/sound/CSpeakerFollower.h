@@ -1,4 +1,6 @@
 #pragma once
+#include "capture/sound/CPendingOperations.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
@@ -49,7 +51,6 @@ private:
     // Asks for the default sink and the sinks there are, then decides.
     void Look();
     void Decide();
-    void Track(pa_operation* op);
 
     pa_context* m_context;
     CPulseLoop* m_loop;
@@ -65,5 +66,5 @@ private:
     bool m_bLooking = false, m_bLookAgain = false;
     QString m_strDefault;         // as the server names it, this look
     std::vector<Sink> m_sinks;    // this look's
-    std::vector<pa_operation*> m_ops;
+    CPendingOperations m_ops;
 };
