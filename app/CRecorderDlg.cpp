@@ -463,6 +463,12 @@ void CRecorderDlg::FillFormatBox()
             TakeFiles::RememberFormat(TakeFormats::Key(*format));
         }
     });
+    // A typed text that names no format is left behind with the field: the box shows the format
+    // the next take will have, never one it will not.
+    connect(box.m_pEdit.get(), &QLineEdit::editingFinished, this, [this, &box] {
+        if (!TakeFormats::FromName(box.m_pEdit->text()))
+            box.m_pEdit->setText(TakeFormats::Name(m_format));
+    });
 }
 
 void CRecorderDlg::ApplySkinAccent()
