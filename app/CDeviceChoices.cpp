@@ -95,7 +95,7 @@ QString CDeviceChoices::Fill()
     }
 
     FillPorts();
-    return notices.join(QLatin1Char(' '));
+    return notices.join(u'\n'); // each read from its start
 }
 
 void CDeviceChoices::FillPorts()

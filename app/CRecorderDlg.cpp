@@ -13,6 +13,7 @@
 #include "capture/CaptureControlFactory.h"
 #include "capture/CDispatchException.h"
 #include "capture/DispatchGuard.h"
+#include "capture/sound/CStopSignals.h"
 #include "skin/SkinFields.h"
 #include "platform/RememberedChoices.h"
 #include "platform/TakeFiles.h"
@@ -70,6 +71,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     // Keys that no field takes for itself: they work wherever the focus is.
     const auto shortcut = [this](const QKeySequence& keys, const char* element) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, element] {
+            if (Ending())
+                return;
             // The record keys resume a paused take at once; the button asks for a file first.
             if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && TakeState() == Take::Paused)
                 GuardDispatch(Ui(), this, [this] { m_capture.Start(); });
@@ -96,6 +99,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         // What ends or endangers a take is said as well as shown.
         connect(pulse, &CPulseCaptureControl::faulted, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::lowSpace, m_announcer.get(), &CAnnouncer::Announce);
+        connect(pulse, &CPulseCaptureControl::speakersChanged, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
             if (silent && pulse->StatusView())
                 m_announcer->Announce(pulse->StatusView()->Notice());
@@ -215,6 +219,8 @@ template <class Command> QString Reason(Command&& command)
 
 QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
 {
+    if (Ending())
+        return EndingReason();
     return Reason([&] {
         // A paused take goes on; a running one is left alone.
         if (TakeState() == Take::Paused) {
@@ -247,12 +253,29 @@ QString CRecorderDlg::StopCommand()
 
 void CRecorderDlg::BringToFront()
 {
+    if (Ending())
+        return;
     showNormal();
     raise();
     activateWindow();
 }
 
 void CRecorderDlg::Quit() { EndWith(IDOK); }
+
+void CRecorderDlg::EndBySignal()
+{
+    m_bEnding = true;
+    try {
+        m_capture.Stop();
+    } catch (const CDispatchException&) {
+        // The control's own destructor finishes the take then.
+    }
+    // Every event loop, the nested ones of dialogs, boxes and menus included, returns; one that
+    // would begin after this returns at once.
+    QCoreApplication::exit(0);
+}
+
+bool CRecorderDlg::Ending() const { return m_bEnding || CStopSignals::Requested(); }
 
 void CRecorderDlg::EndWith(int result)
 {
@@ -291,8 +314,14 @@ void CRecorderDlg::done(int result)
 
 void CRecorderDlg::ShowCommandError(const QString& reason)
 {
-    if (!reason.isEmpty())
-        Ui().MessageBox(this, reason, AppName(), MsgButtons::Ok, MsgIcon::Stop);
+    if (reason.isEmpty())
+        return;
+    // A box would also hold back every later command from outside, Stop included, until
+    // someone came to close it.
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    if (pulse && pulse->StatusView())
+        pulse->StatusView()->SetError(reason);
+    m_announcer->Announce(reason);
 }
 
 bool CRecorderDlg::InDialog() const
@@ -314,12 +343,24 @@ CRecorderDlg::~CRecorderDlg()
 bool CRecorderDlg::OnInitDialog()
 {
     m_strPackageFolder = SkinLocations::WorkingFolder();
-    // The skin chosen last, named before it loads: its popup says the name.
+    // The skin chosen last, named before it loads: its popup says the name. Nobody picked it
+    // just now, so its package is not asked about: one that no longer unpacks gives way to the
+    // start-up skin, is said once and is forgotten.
     const int remembered = RememberedSkin();
-    if (remembered >= 0)
-        m_strSkinName = SkinName(size_t(remembered));
-    LoadSkinPackage(remembered >= 0 ? SkinCatalogue()[size_t(remembered)].second : SkinLocations::kStartPackage,
-                    SkinLocations::NotFoundHint());
+    bool loaded = false;
+    if (remembered >= 0) {
+        const QString startName = std::exchange(m_strSkinName, SkinName(size_t(remembered)));
+        QString fault;
+        loaded = TryLoadSkinPackage(SkinCatalogue()[size_t(remembered)].second, &fault);
+        if (!loaded) {
+            m_strSkinNotice = tr("Cannot open skin '%1': %2").arg(m_strSkinName, fault);
+            qWarning("%s", qPrintable(m_strSkinNotice));
+            RememberedChoices::RememberSkin(-1);
+            m_strSkinName = startName;
+        }
+    }
+    if (!loaded)
+        LoadSkinPackage(SkinLocations::kStartPackage, SkinLocations::NotFoundHint());
     BindTakesList();
 
     CSkinDialog::OnInitDialog();
@@ -346,8 +387,17 @@ bool CRecorderDlg::OnInitDialog()
     }
     ApplySkinAccent();
     MakeAccessible();
-    RecoverTakes();
+    // The journal keeps them for the next start.
+    if (!Ending())
+        RecoverTakes();
     return true;
+}
+
+QString CRecorderDlg::StartNotice() const
+{
+    if (m_strSkinNotice.isEmpty() || m_strDeviceNotice.isEmpty())
+        return m_strSkinNotice + m_strDeviceNotice;
+    return m_strSkinNotice + QLatin1Char('\n') + m_strDeviceNotice;
 }
 
 int CRecorderDlg::RememberedSkin() const
@@ -365,7 +415,7 @@ void CRecorderDlg::RestoreChoices()
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control())) {
         m_devices = std::make_unique<CDeviceChoices>(m_dlgDeviceSettings, *pulse);
         m_strDeviceNotice = m_devices->Fill();
-        pulse->SetInfo(m_strDeviceNotice);
+        pulse->SetInfo(StartNotice());
     }
     if (QCheckBox* mixing = m_dlgDeviceSettings.m_chkMixing)
         connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
@@ -412,6 +462,12 @@ void CRecorderDlg::FillFormatBox()
             m_format = *format;
             TakeFiles::RememberFormat(TakeFormats::Key(*format));
         }
+    });
+    // A typed text that names no format is left behind with the field: the box shows the format
+    // the next take will have, never one it will not.
+    connect(box.m_pEdit.get(), &QLineEdit::editingFinished, this, [this, &box] {
+        if (!TakeFormats::FromName(box.m_pEdit->text()))
+            box.m_pEdit->setText(TakeFormats::Name(m_format));
     });
 }
 
@@ -463,12 +519,14 @@ void CRecorderDlg::ShowRecovered()
                                                    .arg(recovered.size())
                                                    .arg(recovered.join(QStringLiteral(", "))));
     else
-        pulse->SetInfo(later.isEmpty() ? m_strDeviceNotice : later.front());
+        pulse->SetInfo(later.isEmpty() ? StartNotice() : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.
 void CRecorderDlg::OnSkinButton(QString name)
 {
+    if (Ending())
+        return;
     GuardDispatch(Ui(), this, [&] { RunCommand(name); });
 }
 
@@ -560,6 +618,9 @@ void CRecorderDlg::StartRecording(bool askForFile)
 
     const std::optional<QString> path =
         askForFile ? AskForTakeFile() : std::optional(TakeFiles::DefaultPath(TakeFormats::Key(m_format)));
+    // A signal that ended the save dialog ends the sequence with it.
+    if (Ending())
+        return;
     if (path) {
         m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(m_format));
         m_capture.SetOutputFile(*path);

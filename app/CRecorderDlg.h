@@ -54,9 +54,12 @@ public:
     QString RecordCommand(double seconds = 0, double skipSilence = 0);
     QString PauseCommand();
     QString StopCommand();
+    // Says why a command from outside was not carried out in the status view (and to a screen
+    // reader), never in a box: its caller has the answer already.
     void ShowCommandError(const QString& reason);
-    // A dialog of the window is open: a command from outside would act behind the user's back
-    // (and a take's file could change under the save dialog), so it is refused.
+    // A dialog of the window is open: a command from outside that starts a take would act
+    // behind the user's back (and a take's file could change under the save dialog), so it is
+    // refused.
     bool InDialog() const;
     // Says changes of the take to a screen reader.
     CAnnouncer& Announcer() const { return *m_announcer; }
@@ -68,6 +71,13 @@ public:
     void BringToFront();
     // Ends the program, finishing a running take first; asks nothing.
     void Quit();
+    // A stop signal came (logout, a closed terminal, Ctrl+C): finishes a running take and leaves
+    // every event loop, so that whatever dialog, box or menu is open ends with the program.
+    void EndBySignal();
+    // From a stop signal on, nothing starts: no take, no dialog, no command from outside.
+    bool Ending() const;
+    // Why a command that would start a take is refused then.
+    static QString EndingReason() { return tr("The recorder is closing."); }
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
@@ -129,6 +139,11 @@ private:
     static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
+    bool m_bEnding = false;
+    // A remembered skin that could not be used at start, said until the first take.
+    QString m_strSkinNotice;
+    // What the start-up has to say in the status: the skin's notice, then the devices'.
+    QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take

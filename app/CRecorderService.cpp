@@ -46,39 +46,45 @@ void CRecorderService::OnStateChanged()
     QDBusConnection::sessionBus().send(changed);
 }
 
-QString CRecorderService::Refusal() const
+QString CRecorderService::Refusal(const QString& command) const
 {
+    const bool starts =
+        command == QLatin1String("Record")
+        || (command == QLatin1String("Toggle") && m_recorder.TakeState() == CRecorderDlg::Take::Stopped);
+    if (!starts)
+        return QString();
+    if (m_recorder.Ending())
+        return CRecorderDlg::EndingReason();
     return m_recorder.InDialog() ? tr("The recorder has a dialog open: close it, then try again.") : QString();
 }
 
-void CRecorderService::Answer(std::function<QString()> command)
+void CRecorderService::Answer(const QString& name, std::function<QString()> command)
 {
-    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
+    if (const QString refusal = Refusal(name); !refusal.isEmpty()) {
         sendErrorReply(kBusyError, refusal);
         return;
     }
     setDelayedReply(true);
     const QDBusMessage call = message();
     const QDBusConnection bus = connection();
-    QTimer::singleShot(0, this, [this, call, bus, command] {
-        QString reason = Refusal();
+    QTimer::singleShot(0, this, [this, name, call, bus, command] {
+        QString reason = Refusal(name);
         if (reason.isEmpty())
             reason = command();
         bus.send(reason.isEmpty() ? call.createReply() : call.createErrorReply(kFailedError, reason));
-        // Answered first: the caller waits on no message box.
         m_recorder.ShowCommandError(reason);
     });
 }
 
-void CRecorderService::Record() { Answer([this] { return RecordNow(); }); }
-void CRecorderService::Pause() { Answer([this] { return PauseNow(); }); }
-void CRecorderService::Stop() { Answer([this] { return StopNow(); }); }
-void CRecorderService::Toggle() { Answer([this] { return ToggleNow(); }); }
+void CRecorderService::Record() { Answer(QStringLiteral("Record"), [this] { return RecordNow(); }); }
+void CRecorderService::Pause() { Answer(QStringLiteral("Pause"), [this] { return PauseNow(); }); }
+void CRecorderService::Stop() { Answer(QStringLiteral("Stop"), [this] { return StopNow(); }); }
+void CRecorderService::Toggle() { Answer(QStringLiteral("Toggle"), [this] { return ToggleNow(); }); }
 
 void CRecorderService::RecordFor(double seconds)
 {
-    Answer([this, seconds] {
-        return seconds > 0 && seconds <= TakeDuration::kMaxSeconds
+    Answer(QStringLiteral("Record"), [this, seconds] {
+        return TakeDuration::IsLength(seconds)
                    ? m_recorder.RecordCommand(seconds)
                    : tr("A take's length is above 0 and up to a week.");
     });
@@ -91,15 +97,16 @@ void CRecorderService::RecordWith(const QVariantMap& options)
     for (auto it = options.begin(); it != options.end(); ++it) {
         bool ok = false;
         const double value = it.value().toDouble(&ok);
-        if (it.key() == QLatin1String("for") && ok && value > 0 && value <= TakeDuration::kMaxSeconds)
+        if (it.key() == QLatin1String("for") && ok && TakeDuration::IsLength(value))
             seconds = value;
-        else if (it.key() == QLatin1String("skip-silence") && ok && value > 0 && value <= 3600)
+        else if (it.key() == QLatin1String("skip-silence") && ok && TakeDuration::IsLength(value, TakeDuration::kMaxSilenceSeconds))
             skip = value;
         else
             wrong = tr("RecordWith takes \"for\" (seconds, up to a week) and \"skip-silence\" (seconds, up to an "
                        "hour), not \"%1\" = %2.").arg(it.key(), it.value().toString());
     }
-    Answer([this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.RecordCommand(seconds, skip) : wrong; });
+    Answer(QStringLiteral("Record"),
+           [this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.RecordCommand(seconds, skip) : wrong; });
 }
 
 void CRecorderService::Activate()
@@ -128,6 +135,9 @@ void CRecorderService::Run(const QString& command, double seconds, double skipSi
         reason = ToggleNow();
     else if (command == QLatin1String("Activate"))
         Activate();
+    // The command line that asked is told, as a second start would be.
+    if (!reason.isEmpty())
+        std::fprintf(stderr, "skinrec: %s\n", qPrintable(reason));
     m_recorder.ShowCommandError(reason);
 }
 

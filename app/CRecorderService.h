@@ -9,8 +9,9 @@ class CRecorderDlg;
 
 // The recorder on the session bus, under its application id: Record, Pause, Stop, Toggle and
 // Activate, and its State ("stopped", "recording" or "paused") with a signal when it changes.
-// A call is answered once it is carried out, with the reason when the recorder could not; while
-// one of the window's dialogs is open, it is refused at once (kBusyError) and nothing is done.
+// A call is answered once it is carried out, with the reason when the recorder could not. A call
+// that would start a take is refused at once (kBusyError) while one of the window's dialogs is
+// open; Stop and Pause never are: no dialog may keep a user from ending or holding a take.
 class CRecorderService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.skinrec.skinrec")
@@ -20,8 +21,8 @@ public:
     static inline const QString kPath = QStringLiteral("/io/github/skinrec/skinrec");
     static inline const QString kBusyError = QStringLiteral("io.github.skinrec.skinrec.Error.DialogOpen");
     static inline const QString kFailedError = QStringLiteral("io.github.skinrec.skinrec.Error.Failed");
-    // Why a command from outside is not taken now; empty when it is.
-    QString Refusal() const;
+    // Why the command of that D-Bus name is not taken now; empty when it is.
+    QString Refusal(const QString& command) const;
 
     explicit CRecorderService(CRecorderDlg& recorder);
 
@@ -55,9 +56,9 @@ signals:
     Q_SCRIPTABLE void StateChanged(const QString& state);
 
 private:
-    // Refuses the call while a dialog is open; otherwise answers it from the event loop, once
-    // the command is carried out.
-    void Answer(std::function<QString()> command);
+    // Refuses the call when Refusal gives a reason; otherwise answers it from the event loop,
+    // once the command is carried out.
+    void Answer(const QString& name, std::function<QString()> command);
     QString RecordNow();
     QString PauseNow();
     QString StopNow();

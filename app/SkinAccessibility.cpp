@@ -6,7 +6,9 @@
 #include "capture/views/CStatusView.h"
 #include "capture/views/CWaveformView.h"
 #include "controls/CAccessibleSkinButton.h"
+#include "controls/CAccessibleSkinText.h"
 #include "controls/CAccessibleSkinValue.h"
+#include "controls/CAccessibleSpinBox.h"
 #include "controls/CLabel.h"
 #include "controls/CSkinButton.h"
 #include "controls/CSkinComboBox.h"
@@ -18,6 +20,9 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
 
 namespace SkinAccessibility {
 
@@ -61,8 +66,14 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new CAccessibleSkinValue(widget);
     if (auto* status = qobject_cast<CStatusView*>(widget))
         return new CAccessibleStatusView(status);
-    if (qobject_cast<CLabel*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (auto* label = qobject_cast<CLabel*>(widget))
+        return new CAccessibleSkinText(label);
+    // Every field, the skinned ones and those of Qt's dialogs alike: Qt's own text interface hangs
+    // at the end of a line edit's text.
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return new CAccessibleSkinText(field);
+    if (qobject_cast<QSpinBox*>(widget) || qobject_cast<QDoubleSpinBox*>(widget))
+        return new CAccessibleSpinBox(static_cast<QAbstractSpinBox*>(widget));
     if (qobject_cast<CWaveformView*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (qobject_cast<CSkinComboBox*>(widget))

@@ -4,9 +4,11 @@
 #include "notifier/CHtmlCtrl.h"
 #include "platform/About.h"
 #include "platform/CTranslations.h"
+#include "platform/HelpText.h"
 #include "platform/IPlatformUi.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
@@ -19,24 +21,43 @@ struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-QString Usage()
+// The help, wrapped to width as skinrec-capture's is.
+QString Usage(int width)
 {
-    return CommandLine::tr(
-        "Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]\n"
-        "  Without an option, starts the recorder (or brings the running one to the front).\n"
-        "  --record  records a new take into the default folder, without a dialog (or resumes a paused one)\n"
-        "  --for DURATION  with --record: a take of that length, which stops by itself\n"
-        "            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written\n"
-        "  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of\n"
-        "            itself, then the take waits for sound and begins again with the half second before it\n"
-        "  --pause   pauses the running take\n"
-        "  --stop    stops it, finishing its file\n"
-        "  --toggle  records when stopped, stops otherwise\n"
-        "  The commands act on the recorder of this session (starting it for --record and --toggle) and\n"
-        "  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of\n"
-        "  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is\n"
-        "  reachable; 2 when the command line is wrong.\n"
-        "  --version  prints the version and the licence\n");
+    //: The value of --for and --skip-silence, as --help names it
+    const QString duration = CommandLine::tr("DURATION");
+    const QList<QCommandLineOption> options{
+        QCommandLineOption(QStringLiteral("record"),
+                           CommandLine::tr("records a new take into the default folder, without a dialog (or "
+                                           "resumes a paused one)")),
+        QCommandLineOption(QStringLiteral("for"),
+                           CommandLine::tr("with --record: a take of that length, up to a week, which stops by "
+                                           "itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first "
+                                           "is below 60, so 1m90s and 1:90 are refused); with --skip-silence it "
+                                           "counts what is written"),
+                           duration),
+        QCommandLineOption(QStringLiteral("skip-silence"),
+                           CommandLine::tr("with --record: a silence keeps at most %1 (default 2 s, the forms of "
+                                           "--for, up to an hour) of itself, then the take waits for sound and "
+                                           "begins again with the half second before it")
+                               .arg(duration),
+                           QStringLiteral("[=%1]").arg(duration)),
+        QCommandLineOption(QStringLiteral("pause"), CommandLine::tr("pauses the running take")),
+        QCommandLineOption(QStringLiteral("stop"), CommandLine::tr("stops it, finishing its file")),
+        QCommandLineOption(QStringLiteral("toggle"), CommandLine::tr("records when stopped, stops otherwise")),
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("prints this help")),
+        QCommandLineOption(QStringLiteral("version"), CommandLine::tr("prints the version and the licence")),
+    };
+    const QString usage =
+        CommandLine::tr("Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]")
+            .arg(duration);
+    const QString description =
+        CommandLine::tr("Without an option, starts the recorder (or brings the running one to the front).") + u'\n' +
+        CommandLine::tr("The commands act on the recorder of this session (starting it for --record and --toggle) "
+                        "and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a "
+                        "dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session "
+                        "bus is reachable; 2 when the command line is wrong.");
+    return HelpText::Compose(usage, description, options, width);
 }
 
 } // namespace
@@ -70,12 +91,12 @@ int main(int argc, char* argv[])
         }
         if (std::strcmp(a, "--skip-silence") == 0 || std::strncmp(a, "--skip-silence=", 15) == 0) {
             const QString value = a[14] == '=' ? QString::fromLocal8Bit(a + 15) : QStringLiteral("2");
-            bool ok = false;
-            skipSilence = value.toDouble(&ok);
-            if (!ok || !(skipSilence > 0) || skipSilence > 3600) {
+            const std::optional<double> hold = TakeDuration::Parse(value, TakeDuration::kMaxSilenceSeconds);
+            if (!hold) {
                 fail(CommandLine::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'").arg(value));
                 return 2;
             }
+            skipSilence = *hold;
             continue;
         }
         if (std::strcmp(a, "--version") == 0) {
@@ -83,7 +104,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            std::fputs(qPrintable(Usage()), stdout);
+            std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stdout);
             return 0;
         }
         const QString word = QString::fromLocal8Bit(a);
@@ -93,7 +114,7 @@ int main(int argc, char* argv[])
             // Qt's own options (-platform, -style…) are left to it.
             if (word.startsWith(QLatin1String("--"))) {
                 fail(CommandLine::tr("unknown option '%1'").arg(word));
-                std::fputs(qPrintable(Usage()), stderr);
+                std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stderr);
                 return 2;
             }
             continue;
@@ -104,7 +125,7 @@ int main(int argc, char* argv[])
 
     if ((seconds > 0 || skipSilence > 0) && command != QLatin1String("Record")) {
         fail(CommandLine::tr("%1 goes with --record").arg(seconds > 0 ? QStringLiteral("--for") : QStringLiteral("--skip-silence")));
-        std::fputs(qPrintable(Usage()), stderr);
+        std::fputs(qPrintable(Usage(HelpText::TerminalWidth())), stderr);
         return 2;
     }
 

@@ -5,11 +5,15 @@
 # the microphone's copy left and the speakers' right, and each click's offset is the speakers'
 # copy less the microphone's, in ms. ROUNDS takes (default 5) of SECONDS_PER_TAKE (default 20)
 # per server; with LOAD=1 two busy loops run beside them. Prints per server: takes, clicks,
-# unpaired clicks, and min / median / max of the offsets over all takes, then each take's median.
+# unpaired clicks, and min / median / max of the offsets over all takes, then each take's median;
+# and whether each take kept pace: the seconds of sound it wrote against the wall time (the slope
+# of the file's growth from 2 s in, and its whole run), FELL BEHIND below 0.98, with the clicks
+# each channel holds per second of sound written (one every 0.37 s: 2.70).
 # usage: [BUILD=tree] [ROUNDS=n] [SECONDS_PER_TAKE=s] [LOAD=1] bench/align.sh
 #        (a built tree; the ffmpeg, pulseaudio and pipewire packages, python3)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/take-pace.sh"
 build=${BUILD:-$root/build}
 rounds=${ROUNDS:-5}
 secs=${SECONDS_PER_TAKE:-20}
@@ -37,7 +41,7 @@ with wave.open(path, 'wb') as w:
     w.setnchannels(2); w.setsampwidth(2); w.setframerate(rate); w.writeframes(bytes(frames))
 EOF
 
-# Offsets of one take, one per line; "unpaired N" last.
+# Offsets of one take, one per line; "unpaired N" and "clicks MIC SPEAKERS" last.
 offsets() {
   ffmpeg -loglevel error -i "$1" -f s16le -ac 2 -ar 44100 - | python3 -c '
 import array, sys
@@ -55,7 +59,8 @@ for s in spk:
     near = min(mic, key=lambda m: abs(m - s)) if mic else None
     if near is not None and abs(near - s) < 0.185:
         print("%.3f" % ((s - near) * 1000)); paired += 1
-print("unpaired", len(spk) - paired + max(0, len(mic) - paired))'
+print("unpaired", len(spk) - paired + max(0, len(mic) - paired))
+print("clicks", len(mic), len(spk))'
 }
 
 for kind in pulseaudio pipewire; do
@@ -85,19 +90,30 @@ for kind in pulseaudio pipewire; do
     (while :; do :; done) & load="$load $!"
   fi
   : >"$work/all"
+  : >"$work/paces"
   medians=""
   for r in $(seq "$rounds"); do
-    "$build/skinrec-capture" -d loop -s clicks --split-channels -o "$work/take$r.wav" -t "$secs" 2>/dev/null
-    offsets "$work/take$r.wav" >"$work/take$r"
-    grep -v unpaired "$work/take$r" >>"$work/all"
-    grep unpaired "$work/take$r" | awk '{ print $2 }' >>"$work/unpaired"
-    medians="$medians $(grep -v unpaired "$work/take$r" | sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }')"
+    rm -f "$work/$kind-take$r.wav" # an existing file is refused
+    "$build/skinrec-capture" -d loop -s clicks --split-channels -o "$work/$kind-take$r.wav" -t "$secs" 2>/dev/null & app=$!
+    watch_growth $app "$work/$kind-take$r.wav" 2 >"$work/growth"
+    wait $app || true
+    stop=$(date +%s.%N)
+    offsets "$work/$kind-take$r.wav" >"$work/$kind-take$r"
+    read -r _ _ pace < <(growth_pace 176400 <"$work/growth")
+    read -r written wall < <(take_pace "$work/$kind-take$r.wav" "$stop")
+    read -r _ mic spk < <(grep '^clicks' "$work/$kind-take$r")
+    awk -v r="$r" -v w="$written" -v t="$wall" -v p="$pace" -v m="$mic" -v s="$spk" -v mark="$(fell_behind "$pace")" 'BEGIN {
+      printf "           take %d: %.2f s written in %.2f s, pace %s%s; clicks a second of sound: microphone %.2f, speakers %.2f\n", r, w, t, p, mark, m / w, s / w }' >>"$work/paces"
+    grep -v -e unpaired -e '^clicks' "$work/$kind-take$r" >>"$work/all"
+    grep unpaired "$work/$kind-take$r" | awk '{ print $2 }' >>"$work/unpaired"
+    medians="$medians $(grep -v -e unpaired -e '^clicks' "$work/$kind-take$r" | sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }')"
   done
   kill $load 2>/dev/null || true; load=""
   kill "$player" 2>/dev/null || true
   sort -g "$work/all" | awk -v kind="$kind" -v takes="$rounds" -v unpaired="$(awk '{ n += $1 } END { print n + 0 }' "$work/unpaired")" \
     '{ v[NR] = $1 } END { printf "%-10s takes %d, clicks %d, unpaired %d, offset ms min %.1f median %.1f max %.1f\n", kind, takes, NR, unpaired, v[1], v[int((NR + 1) / 2)], v[NR] }'
   echo "           each take's median:$medians"
+  cat "$work/paces"
   rm -f "$work/unpaired"
   kill -- -"$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true

@@ -30,6 +30,7 @@ rss() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 # 1. The command-line recorder (no window): CPU and wake-ups over a take of the given length.
 tool_take() {
+  rm -f "$work/tool.mp3" # an existing file is refused
   "$build/skinrec-capture" -o "$work/tool.mp3" & app=$!
   sleep 1; local c0 s0; c0=$(cpu $app); s0=$(switches $app)
   sleep "$1"; local c1 s1; c1=$(cpu $app); s1=$(switches $app)
@@ -107,6 +108,7 @@ awk -v l="$lame" -v t="$tool" -v a="$app" -v w="$wake" -v r="$rounds" 'BEGIN {
 
 # 4. A long take: memory and exact length.
 if [ "$soak" -gt 0 ]; then
+  rm -f "$work/long.mp3"
   "$build/skinrec-capture" -o "$work/long.mp3" -t "$soak" & app=$!
   sleep 60; at1=$(rss $app)
   sleep $((soak - 70)); at2=$(rss $app)

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# What recording costs the sound server, beside our own CPU. On a private PulseAudio whose feeds
-# play tones with 1 s buffers (as music players do), per second of audio: our CPU (ms/s, all
-# threads), the server's CPU above a stretch with the feeds alone just before (ms/s), and our
-# wake-ups (voluntary context switches of all threads, per second). Rows: `skinrec-capture`
-# mixing and not; the window recording with its views shown, minimised, and shown with its take
-# paused (under Xvfb, its popup sent back first); the window shown under a headless weston
-# (Wayland, drawn in software), once its popup has slid back by itself; `parecord --latency-msec=250 | lame -b 128`; and `lame -b 128` encoding
-# the same audio from a file, the yardstick. With BEFORE=another build tree, its recorder and
-# window get rows too, interleaved. ROUNDS rounds (default 3) of SECONDS_PER_TAKE (default 10);
-# min / median / max of each.
-# Last, on a private PipeWire: the graph's quantum (pw-top) with the feeds alone and while
-# `skinrec-capture` records mixing.
+# What recording costs the sound server, beside our own CPU. On a private PulseAudio with a steady
+# microphone (a remapped null sink's monitor fed with 100 ms buffers) and speakers played with 1 s
+# buffers (as music players do), per second of sound written: our CPU (ms, all threads), the
+# server's CPU above a stretch with the feeds alone just before (ms); beside them our wake-ups
+# (voluntary context switches of all threads) per second of wall time, and whether the take kept
+# pace: its decoded length against the wall time from its file's making to its stop, a row
+# marked FELL BEHIND below 0.98. Rows: `skinrec-capture` mixing, mixing with a microphone that
+# comes in 1 s blocks (a null sink's monitor fed with 1 s buffers, remapped), and the input
+# alone; the window recording with its views shown, minimised, and shown with its take paused
+# (under Xvfb, its popup sent back first; paused writes nothing, so that row is per second of
+# wall time); the window shown under a headless weston (Wayland, drawn in software), once its
+# popup has slid back by itself; `parecord --latency-msec=250 | lame -b 128`; and
+# `lame -b 128` encoding the mixing take's audio from a file, the yardstick. With BEFORE=another
+# build tree, its recorder and window get rows too, interleaved. ROUNDS rounds (default 3) of
+# SECONDS_PER_TAKE (default 10); min / median / max of each.
+# Last, on a private PipeWire with both feeds at 1 s: the graph's quantum (pw-top) with the feeds
+# alone and while `skinrec-capture` records mixing.
 # usage: [BUILD=tree] [BEFORE=tree] [ROUNDS=n] [SECONDS_PER_TAKE=s] bench/quiet.sh
 #        (a built tree; the lame, xvfb, xdotool and pipewire packages)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/bench/take-pace.sh"
 build=${BUILD:-$root/build}
 before=${BEFORE:-}
 rounds=${ROUNDS:-3}
@@ -22,15 +28,16 @@ secs=${SECONDS_PER_TAKE:-10}
 work=$(mktemp -d)
 app=""
 server=""
-trap 'kill $app 2>/dev/null || true; [ -n "$server" ] && kill -- -$server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $app 2>/dev/null || true; stop_server; rm -rf "$work"' EXIT
 
 # Feeds long enough for the whole run: a feed that ends is played anew, and a new stream's
 # set-up, counted as the server's share of whatever row it fell in, made that share swing.
-rows=7 waylands=1; [ -n "$before" ] && rows=13 waylands=2
+rows=8 waylands=1; [ -n "$before" ] && rows=15 waylands=2
 feed=$((rounds * rows * (2 * secs + 15) + rounds * waylands * 45 + 120))
 ffmpeg -loglevel error -f lavfi -i "sine=f=440:d=$feed" -ac 2 -ar 44100 "$work/t440.wav"
 ffmpeg -loglevel error -f lavfi -i "sine=f=1000:d=$feed" -ac 2 -ar 44100 "$work/t1000.wav"
-# start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s.
+# start_server pulseaudio|pipewire: the test suite's private server, its feeds at 1 s; on
+# PulseAudio a steady microphone beside them, the default source ("mic" stays, in 1 s blocks).
 start_server() {
   mkdir -p -m 700 "$work/$1"
   if [ "$1" = pipewire ]; then
@@ -44,9 +51,24 @@ start_server() {
   for _ in $(seq 200); do [ -f "$work/$1/ready" ] && break; sleep 0.1; done
   export XDG_RUNTIME_DIR=$work/$1 XDG_STATE_HOME=$work/state
   if [ "$1" = pipewire ]; then export PULSE_SERVER=unix:$work/$1/pulse/native; else export PULSE_SERVER=unix:$work/$1/native; fi
+  if [ "$1" = pulseaudio ]; then
+    pactl load-module module-null-sink sink_name=steadyfeed sink_properties=device.description=SteadyFeed >/dev/null
+    pactl load-module module-remap-source master=steadyfeed.monitor source_name=steady \
+      source_properties=device.description=SteadyMicrophone >/dev/null
+    (while :; do paplay --latency-msec=100 -d steadyfeed "$work/t440.wav" || sleep 0.2; done) >/dev/null 2>&1 & steady=$!
+    pactl set-default-source steady
+    # A fresh null sink's first late burst, taken before anything is measured.
+    timeout 10 parec -d steady --latency-msec=20 --format=s16le --rate=44100 --channels=2 2>/dev/null | head -c 35280 >/dev/null
+  fi
   sleep 2
 }
-stop_server() { kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; server=""; }
+steady=""
+stop_server() {
+  if [ -n "$steady" ]; then
+    pkill -P "$steady" 2>/dev/null || true; kill "$steady" 2>/dev/null || true; wait "$steady" 2>/dev/null || true; steady=""
+  fi
+  kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; server=""
+}
 
 # CPU ms of a process, all its threads, from the scheduler's own count (nanoseconds).
 cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.3f", n / 1e6 }'; }
@@ -83,19 +105,24 @@ export PA_PID=$pa
 idle_rate() { looks "" | awk '{ print $2, $5 }'; }
 
 # measure NAME PIDS: our CPU and wake-ups over secs, the server's beside them; prints
-# "NAME ours server wakeups ours-mean server-mean" (server: ms/s above $idle's median or mean).
+# "NAME ours server wakeups ours-mean server-mean", all per second of wall time (server: above
+# $idle's median or mean); the row's take then adds "written wall" (take_pace).
 measure() {
   looks "$2" | awk -v n="$1" -v idle="$idle" '{ split(idle, i, " ")
-    printf "%s %.2f %.2f %.1f %.2f %.2f\n", n, $1, $2 - i[1], $3, $4, $5 - i[2] }'
+    printf "%s %.2f %.2f %.1f %.2f %.2f", n, $1, $2 - i[1], $3, $4, $5 - i[2] }'
 }
 
 # tool NAME TREE ARGS...: the command-line recorder.
 tool() {
   local name=$1 tree=$2; shift 2
+  rm -f "$work/$name.mp3" # an existing file is refused
   "$tree/skinrec-capture" "$@" -o "$work/$name.mp3" 2>/dev/null & app=$!
-  sleep 1
-  measure "$name" $app
+  sleep 2
+  local m stop
+  m=$(measure "$name" $app)
+  stop=$(date +%s.%N)
   kill -INT $app 2>/dev/null || true; wait $app 2>/dev/null || true
+  echo "$m $(take_pace "$work/$name.mp3" "$stop")"
 }
 
 # The window, recording through its own buttons, shown or minimised: its skin's minimise button,
@@ -113,15 +140,17 @@ sleep 1; xdotool key Escape; sleep 1.5
 [ "$MINIMISE" = 1 ] && { xdotool mousemove $((X + 513)) $((Y + 27)) click 1
   xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; sleep 1; }
 [ "$MINIMISE" = paused ] && { xdotool mousemove $((X + 142)) $((Y + 278)) click 1; sleep 1; }
-measure "$NAME" $app > "$WORK/$NAME.row"
+m=$(measure "$NAME" $app); stop=$(date +%s.%N)
 kill -TERM $app; wait $app
+echo "$m $(take_pace "$WORK/$NAME-$ROUND.mp3" "$stop")" > "$WORK/$NAME.row"
 SESSION
 window() {
   local name=$1 tree=$2 minimise=$3
   SUPPORT=$root/tests/support SKINS=$root/build/skins TREE=$tree WORK=$work NAME=$name ROUND=$r MINIMISE=$minimise \
     secs=$secs idle=$idle pa=$pa work=$work sort_awk=$sort_awk \
-    bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure looks look family cpu_ms wakeups); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
+    bash "$root/tests/support/with-xvfb.sh" 900x700x24 bash -c "$(declare -f measure looks look family cpu_ms wakeups take_pace); . '$work/window.sh'" >"$work/$name.log" 2>&1 || true
   cat "$work/$name.row" 2>/dev/null || echo "$name ? ? ?"
+  rm -f "$work/$name.row"
 }
 
 # The window under Wayland, its take started from the command line (on a session bus of its
@@ -136,8 +165,13 @@ wayland() {
     QT_QPA_PLATFORM=wayland QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking --disable-component-update --no-first-run" \
     exec dbus-run-session -- "$tree/skinrec" --record) >"$work/$name.log" 2>&1 & app=$!
   sleep 40
-  measure "$name" "$(pgrep -P $app -x skinrec)"
+  local m stop take
+  m=$(measure "$name" "$(pgrep -P $app -x skinrec)")
+  stop=$(date +%s.%N)
   pkill -TERM -P $app -x skinrec 2>/dev/null || true; wait $app 2>/dev/null || true
+  take=$(find "$work/home-$name" -name '*.mp3' | head -n 1)
+  echo "$m $(take_pace "$take" "$stop")"
+  [ -n "$take" ] && rm -f "$take"
   kill $weston 2>/dev/null || true; wait $weston 2>/dev/null || true
 }
 
@@ -145,14 +179,18 @@ wayland() {
 # row COMMAND...: the server's idle rate just before, then the row; both into the results.
 row() {
   idle=$(idle_rate)
-  echo "$idle" | awk '{ print "idle", $1, 0, 0, $2, 0 }' >> "$work/results"
+  echo "$idle" | awk '{ print "idle", $1, 0, 0, $2, 0, "-", "-" }' >> "$work/results"
   "$@" >> "$work/results"
 }
 parecord_lame() {
+  rm -f "$work/pa.mp3"
   bash -c "parecord --latency-msec=250 --raw --format=s16le --rate=44100 --channels=2 | lame -r -s 44.1 -b 128 - '$work/pa.mp3' 2>/dev/null" & app=$!
-  sleep 1
-  measure parecord "$(pgrep -P $app | tr '\n' ' ')"
+  sleep 2
+  local m stop
+  m=$(measure parecord "$(pgrep -P $app | tr '\n' ' ')")
+  stop=$(date +%s.%N)
   pkill -INT -P $app 2>/dev/null || true; wait $app 2>/dev/null || true
+  echo "$m $(take_pace "$work/pa.mp3" "$stop")"
 }
 # lame_ms COMMAND...: the CPU ms the command took. The shell's `times` counts in 10 ms ticks, a
 # tenth of what lame takes for a take here; the kernel's count for a child is exact.
@@ -167,6 +205,8 @@ PY
 for r in $(seq "$rounds"); do
   row tool mixing "$build"
   [ -n "$before" ] && row tool mixing-before "$before"
+  row tool mic-in-1s-blocks "$build" -d mic
+  [ -n "$before" ] && row tool mic-in-1s-blocks-before "$before" -d mic
   row tool input "$build" --no-mix
   [ -n "$before" ] && row tool input-before "$before" --no-mix
   row window window "$build" 0
@@ -184,25 +224,36 @@ for r in $(seq "$rounds"); do
   audio=$(stat -c %s "$work/audio.raw")
   ms=$(for _ in 1 2 3; do lame_ms lame --quiet -r -s 44.1 --bitwidth 16 -m j -b 128 "$work/audio.raw" "$work/lame.mp3"; done |
     sort -n | sed -n 2p)
-  awk -v ms="$ms" -v b="$audio" 'BEGIN { x = ms / (b / 176400); printf "lame %.2f 0 0 %.2f 0\n", x, x }' >> "$work/results"
+  awk -v ms="$ms" -v b="$audio" 'BEGIN { x = ms / (b / 176400); printf "lame %.2f 0 0 %.2f 0 - -\n", x, x }' >> "$work/results"
 done
 stop_server; [ -n "${KEEP_LOGS:-}" ] && cat "$work"/*.log
 
-names="idle mixing input window minimised paused wayland parecord lame"
-[ -n "$before" ] && names="idle mixing mixing-before input input-before window window-before minimised minimised-before paused paused-before wayland wayland-before parecord lame"
-# table OURS SERVER: each row's min / median / max over the rounds of the columns given, and of
-# ours plus the server's against that round's lame.
+names="idle mixing mic-in-1s-blocks input window minimised paused wayland parecord lame"
+[ -n "$before" ] && names="idle mixing mixing-before mic-in-1s-blocks mic-in-1s-blocks-before input input-before window window-before minimised minimised-before paused paused-before wayland wayland-before parecord lame"
+# table OURS SERVER: each row's min / median / max over the rounds of the columns given, per second
+# of sound its take wrote (per second of wall time for a paused take and the server alone), of
+# ours plus the server's against that round's lame, of wake-ups per second of wall time, and of
+# the take's pace (written / wall), with the rounds that fell behind.
 table() {
   for n in $names; do
-    awk -v n="$n" -v oc="$1" -v sc="$2" "$sort_awk"'$1 == n && $2 != "?" { k++; c[k] = $oc; s[k] = $sc; w[k] = $4; t[k] = $oc + $sc; round[k] = r + 0 }
+    awk -v n="$n" -v oc="$1" -v sc="$2" "$sort_awk"'$1 == n && $2 != "?" { k++
+        p[k] = ($7 != "-" && $7 != "?" && $8 > 0) ? $7 / $8 : 0
+        per = (p[k] > 0 && n !~ /^paused/) ? p[k] : 1
+        c[k] = $oc / per; s[k] = $sc / per; w[k] = $4; t[k] = c[k] + s[k]; round[k] = r + 0 }
       $1 == "lame" { lame[r++] = $2 }
       function med(a, k) { sorted(a, k); return sprintf("%.2f / %.2f / %.2f", a[1], a[int((k + 1) / 2)], a[k]) }
+      function med3(a, k) { sorted(a, k); return sprintf("%.3f / %.3f / %.3f", a[1], a[int((k + 1) / 2)], a[k]) }
       END { if (!k) exit
-        for (i = 1; i <= k; i++) x[i] = lame[round[i]] ? t[i] / lame[round[i]] : 0
-        printf "%-17s ours %s   server %s   ours+server %s   × lame %s   wake-ups %s\n", n, med(c, k), med(s, k), med(t, k), med(x, k), med(w, k) }' "$work/results"
+        if (n == "idle") { printf "%-23s the server with the feeds alone: its CPU %s\n", n, med(c, k); exit }
+        for (i = 1; i <= k; i++) { x[i] = lame[round[i]] ? t[i] / lame[round[i]] : 0; paced += p[i] > 0; behind += p[i] > 0 && p[i] < 0.98 }
+        pace = ""
+        if (paced && n ~ /^paused/) pace = "   paused: per wall second"
+        else if (paced) pace = sprintf("   pace %s%s", med3(p, k), behind ? sprintf("  FELL BEHIND in %d of %d", behind, k) : "")
+        printf "%-23s ours %s   server %s   ours+server %s   × lame %s   wake-ups %s%s\n", n, med(c, k), med(s, k), med(t, k), med(x, k), med(w, k), pace }' "$work/results"
   done
 }
-echo "per second of audio, on PulseAudio with feeds at 1 s: our CPU ms (children's included), server CPU ms above the feeds alone, our wake-ups; min / median / max of $rounds rounds"
+echo "per second of sound written, on PulseAudio with a steady microphone (100 ms feed) and speakers fed at 1 s: our CPU ms (children's included),"
+echo "server CPU ms above the feeds alone; our wake-ups per second of wall time; pace = written / wall; min / median / max of $rounds rounds"
 echo "the median of each row's seconds:"
 table 2 3
 echo "the mean over each row's seconds:"
@@ -217,6 +268,7 @@ quantum() {
 start_server pipewire
 echo "PipeWire graph quantum (frames at 48 kHz), feeds at 1 s: alone $(quantum)"
 for t in "$build" $before; do
+  rm -f "$work/pw.mp3"
   "$t/skinrec-capture" -o "$work/pw.mp3" 2>/dev/null & app=$!
   sleep 2
   echo "  while $t/skinrec-capture records mixing: $(quantum)"

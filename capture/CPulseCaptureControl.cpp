@@ -3,6 +3,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CRecordingSession.h"
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/views/CStatusView.h"
 #include "capture/views/CWaveformView.h"
 #include "platform/IPlatformUi.h"
@@ -49,23 +50,36 @@ template <class Item> QString NameAt(const std::vector<Item>& list, int index)
 CPulseCaptureControl::CPulseCaptureControl()
 {
     // Every few seconds is soon enough for a minute's warning.
-    m_spaceTimer.setInterval(3000);
+    m_spaceTimer.setInterval(kSpaceLookMs);
     connect(&m_spaceTimer, &QTimer::timeout, this, &CPulseCaptureControl::CheckSpace);
 }
 
 void CPulseCaptureControl::CheckSpace()
 {
+    m_spaceTimer.setInterval(kSpaceLookMs); // after the first look, which comes sooner
+    if (!m_session || m_strOutputFile.isEmpty() || !m_strSpace.isEmpty())
+        return;
+    const Written now{m_session->SecondsRecorded(), QFileInfo(m_strOutputFile).size()};
+    if (now.bytes <= 0)
+        return; // nothing yet, or into a pipe
+    if (!m_spaceFrom) {
+        m_spaceFrom = now;
+        return;
+    }
+    // At the rate the take has written since the first look, not a format's nominal one (FLAC
+    // keeps a fraction of music's rate of a quiet room or a tone; Vorbis and Opus vary with the
+    // sound too), and leaving out the headers and what the encoder still held back then.
+    const double seconds = now.seconds - m_spaceFrom->seconds;
+    const double bytes = double(now.bytes - m_spaceFrom->bytes);
     struct statvfs fs;
     const QByteArray folder = QFile::encodeName(QFileInfo(m_strOutputFile).absolutePath());
-    if (m_strOutputFile.isEmpty() || ::statvfs(folder.constData(), &fs) != 0)
+    if (seconds < kRateSeconds || bytes <= 0 || ::statvfs(folder.constData(), &fs) != 0)
         return;
-    const double bytesPerSecond =
-        TakeFormats::BytesPerSecond(TakeFormats::FromOutputFormatValue(m_nOutputFormat).value_or(TakeFormat::Mp3), m_nBitrate);
-    const int seconds = int(double(fs.f_bavail) * double(fs.f_frsize) / bytesPerSecond);
-    if (seconds >= 60 || !m_strSpace.isEmpty())
+    const int left = int(double(fs.f_bavail) * double(fs.f_frsize) / (bytes / seconds));
+    if (left >= 60)
         return;
     m_strSpace = tr("Space for about %1 of recording left on the disk of %2")
-                     .arg(TakeFiles::MinutesSeconds(seconds), QFileInfo(m_strOutputFile).fileName());
+                     .arg(TakeFiles::MinutesSeconds(left), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
 }
@@ -73,7 +87,10 @@ void CPulseCaptureControl::CheckSpace()
 void CPulseCaptureControl::ShowNotice()
 {
     if (m_status)
-        m_status->SetNotice(!m_strSilence.isEmpty() ? m_strSilence : !m_strSpace.isEmpty() ? m_strSpace : m_strInfo);
+        m_status->SetNotice(!m_strSilence.isEmpty()    ? m_strSilence
+                            : !m_strSpace.isEmpty()    ? m_strSpace
+                            : !m_strSpeakers.isEmpty() ? m_strSpeakers
+                                                       : m_strInfo);
 }
 
 void CPulseCaptureControl::SetStatusAccent(const QColor& accent)
@@ -243,6 +260,11 @@ std::vector<CPulseConnection::Player> CPulseCaptureControl::Applications()
     return out;
 }
 
+std::vector<CPulseConnection::Player> CPulseCaptureControl::ApplicationsNamed(const QString& name)
+{
+    return Connected() ? CApplicationMatch::Named(name, m_connection.Players()) : std::vector<CPulseConnection::Player>{};
+}
+
 std::vector<CPulseConnection::Device> CPulseCaptureControl::AudioDevices()
 {
     if (!Connected())
@@ -298,9 +320,10 @@ bool CPulseCaptureControl::Start()
             m_bFreshFile = false;
             if (m_status)
                 m_status->SetFile(m_strOutputFile);
-            // The new file may lie on another disk.
+            // The new file may lie on another disk, and has a rate of its own.
             m_strSpace.clear();
-            CheckSpace();
+            m_spaceFrom.reset();
+            m_spaceTimer.start(kFirstSpaceLookMs);
             SayUnprotected(unprotected);
         }
         if (m_bPaused) {
@@ -329,10 +352,22 @@ bool CPulseCaptureControl::Start()
         sources[m_nAudioDevice >= 0 && size_t(m_nAudioDevice) < sources.size() ? size_t(m_nAudioDevice) : 0];
 
     QString monitor;
+    std::optional<CSpeakerFollower::Sink> sink;
     if (m_bMixing && m_strSpeakerApp.isEmpty()) {
         const auto sinks = Speakers();
-        if (!sinks.empty())
-            monitor = sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0].monitorSource;
+        if (!sinks.empty()) {
+            const CPulseConnection::Device& chosen =
+                sinks[m_nSpeaker >= 0 && size_t(m_nSpeaker) < sinks.size() ? size_t(m_nSpeaker) : 0];
+            monitor = chosen.monitorSource;
+            sink = CSpeakerFollower::Sink{chosen.name, chosen.description, chosen.monitorSource};
+        }
+    }
+    // A name that fits several applications could record the wrong one: it is refused as an
+    // ambiguous device is.
+    if (m_bMixing && !m_strSpeakerApp.isEmpty()) {
+        const auto named = ApplicationsNamed(m_strSpeakerApp);
+        if (named.size() > 1)
+            throw CDispatchException(CApplicationMatch::Several(m_strSpeakerApp, named));
     }
 
     auto writer = OpenWriter();
@@ -361,7 +396,13 @@ bool CPulseCaptureControl::Start()
     m_session->SetSilenceHold(m_nSilenceHold);
     m_session->SetSplitChannels(m_bSplitChannels);
     m_session->SetSpeakerApp(m_bMixing ? m_strSpeakerApp : QString());
-    m_session->SetInputFedByMonitor(!monitor.isEmpty() && source.master == monitor);
+    if (sink)
+        m_session->SetSpeakerSink(*sink);
+    m_strSpeakers.clear();
+    m_session->OnSpeakers([this](QString notice) {
+        QMetaObject::invokeMethod(this, [this, notice] { OnSpeakers(notice); }, Qt::QueuedConnection);
+    });
+    m_session->SetInputMaster(source.master);
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });
@@ -377,8 +418,8 @@ bool CPulseCaptureControl::Start()
     m_strSpace.clear();
     m_strInfo.clear();
     SayUnprotected(unprotected);
-    CheckSpace();
-    m_spaceTimer.start();
+    m_spaceFrom.reset();
+    m_spaceTimer.start(kFirstSpaceLookMs);
     Wave().SetLive(true);
     if (m_status) {
         m_status->SetFile(m_strOutputFile);
@@ -428,6 +469,7 @@ bool CPulseCaptureControl::EndSession(QString* error)
     m_spaceTimer.stop();
     m_strSilence.clear();
     m_strSpace.clear();
+    m_strSpeakers.clear();
     ShowNotice();
     if (m_wave) {
         m_wave->SetLive(false);
@@ -459,6 +501,16 @@ void CPulseCaptureControl::OnSilence(bool silent)
     m_strSilence = silent ? tr("No sound from %1").arg(m_strInput) : QString();
     ShowNotice();
     emit silenceChanged(silent, m_strInput);
+}
+
+void CPulseCaptureControl::OnSpeakers(const QString& notice)
+{
+    if (!m_session)
+        return;
+    m_strSpeakers = notice;
+    ShowNotice();
+    if (!notice.isEmpty())
+        emit speakersChanged(notice);
 }
 
 void CPulseCaptureControl::OnWaiting(bool waiting)

@@ -10,7 +10,9 @@
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class CRecordingSession;
 class CStatusView;
@@ -51,10 +53,10 @@ public:
     void SetStatusAccent(const QColor& accent);
     const QString& LastError() const { return m_strLastError; }
     // Recordings started from now on take exactly this many seconds of audio, then nothing more.
-    void SetTimeLimit(double seconds) { m_nFrameLimit = int64_t(seconds * CMp3Writer::kSampleRate + 0.5); }
+    void SetTimeLimit(double seconds) { m_nFrameLimit = Frames(seconds); }
     // Takes started from now on keep at most this many seconds of a silence, then wait for
     // sound (0: they keep all of it).
-    void SetSkipSilence(double seconds) { m_nSilenceHold = int64_t(std::max(0.0, seconds) * CMp3Writer::kSampleRate + 0.5); }
+    void SetSkipSilence(double seconds) { m_nSilenceHold = Frames(seconds); }
     // Takes started from now on put the input on the left channel and the speakers on the
     // right, each in mono, rather than mixing them.
     void SetSplitChannels(bool split) { m_bSplitChannels = split; }
@@ -81,6 +83,9 @@ signals:
     void nothingRecorded(const QString& path);
     // The take being recorded has no note in the journal: a crash would leave it unmended.
     void unprotected(const QString& message);
+    // What the take records as the speakers changed, or waits to (the application named plays
+    // nothing yet, the speakers went away or came back): what the status says of it.
+    void speakersChanged(const QString& message);
 
 public:
     // The three lists in their order, with the server's names (the command line takes them).
@@ -88,10 +93,17 @@ public:
     std::vector<CPulseConnection::Device> AudioDevices();
     // The applications playing now, each once (by application name and binary).
     std::vector<CPulseConnection::Player> Applications();
+    // Those a name given for SetSpeakerApp means now (CApplicationMatch); a take refuses several.
+    std::vector<CPulseConnection::Player> ApplicationsNamed(const QString& name);
     // Ports of the audio device at index (−1: the default), in list order; a device without ports has one, "Default".
     std::vector<CPulseConnection::Port> InputPins(int deviceIndex);
 
 private:
+    // Whole frames for a length; any length above 0 is at least one, never "no limit".
+    static int64_t Frames(double seconds)
+    {
+        return seconds > 0 ? std::max<int64_t>(1, std::llround(seconds * CMp3Writer::kSampleRate)) : 0;
+    }
     bool Connected();
 
     bool Start();
@@ -106,7 +118,13 @@ private:
     void OnFault(const QString& reason);
     void OnSilence(bool silent);
     void OnWaiting(bool waiting);
+    void OnSpeakers(const QString& notice);
+    // Says once a file when its disk has room for less than a minute more of the take.
     void CheckSpace();
+    // The disk is looked at this long after a file starts, then every kSpaceLookMs; the take's
+    // rate is told from at least kRateSeconds of it after the first look.
+    static constexpr int kFirstSpaceLookMs = 1500, kSpaceLookMs = 3000;
+    static constexpr double kRateSeconds = 1;
     void ShowNotice();
     void ShowError(const QString& message);
     // Shows in the status, and signals, why the take is not protected against a crash (when it
@@ -147,8 +165,14 @@ private:
     int m_nLastState = -1;     // as last told by stateChanged
     QString m_strInput;        // the recording input's description
     QString m_strSilence, m_strSpace; // what the status says of the input and of the disk
+    QString m_strSpeakers;            // and of the speakers
     QString m_strInfo;
     QTimer m_spaceTimer;       // looks at the disk's free space while recording
+    struct Written {
+        double seconds;
+        qint64 bytes;
+    };
+    std::optional<Written> m_spaceFrom; // the file at the first look
     bool m_bPaused = false;
     bool m_bShowMessages = true;
     QString m_strLastError;

@@ -1,6 +1,9 @@
 #include "capture/CRecordingSession.h"
 
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/sound/CPulseConnection.h"
+#include "capture/takes/CTakeFile.h"
+#include "capture/sound/CServerEvents.h"
 #include "capture/views/CSampleHistory.h"
 
 #include <algorithm>
@@ -108,34 +111,73 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
         return false;
     }
     m_failedPlayers.clear();
+    m_events = std::make_unique<CServerEvents>(m_connection.Context());
     m_speakers = std::make_unique<CMonitorBus>(
         m_connection.Context(), m_connection.Loop(), [this](const int16_t* f, size_t n, int64_t i) { OnMonitor(f, n, i); },
-        [this](std::optional<uint32_t> player, bool) {
+        [this](std::optional<uint32_t> player, bool serverGone) {
             // Speakers that go away end the mixing, not the recording; an application's stream
-            // that fails is dropped (outside its own callback), and found again if it plays on.
+            // that fails is dropped (outside its own callback), and found again if it plays on;
+            // followed speakers give way to the sink that plays in their place.
             if (player) {
                 m_failedPlayers.push_back(*player);
+                return;
+            }
+            if (m_speakerFollower && !serverGone) {
+                m_speakerFollower->Lost();
                 return;
             }
             m_mixer.SetMixing(false);
             m_history.SetMixing(false);
         });
+    m_bSaidNoApp = false;
     if (!m_strApp.isEmpty()) {
         // One application's sound: silence while it plays nothing, its streams as they come.
         m_mixer.SetMixing(true);
         m_follower = std::make_unique<CPlayerFollower>(
-            m_connection.Context(), m_connection.Loop(), m_strApp,
+            m_connection.Context(), *m_events, m_connection.Loop(), m_strApp,
             [this](const QString& source, uint32_t player) {
                 if (!ConnectMonitor(source, player))
                     m_follower->Forget(player);
+                else if (std::exchange(m_bSaidNoApp, false))
+                    SaySpeakers(QString());
             },
             [this](uint32_t player) { DropMonitor(player); });
+        m_follower->OnNoneFound([this] {
+            m_bSaidNoApp = true;
+            SaySpeakers(CApplicationMatch::Waiting(m_strApp));
+        });
         m_follower->Look();
     } else if (!monitorSource.isEmpty()) {
         ConnectMonitor(monitorSource, std::nullopt); // the speakers are a bonus: else the input alone
+        if (m_speakerSink && m_speakerSink->monitor == monitorSource)
+            m_speakerFollower = std::make_unique<CSpeakerFollower>(
+                m_connection.Context(), *m_events, m_connection.Loop(), *m_speakerSink,
+                [this](const std::optional<CSpeakerFollower::Sink>& to, const QString& notice) {
+                    SwitchSpeakers(to);
+                    if (!notice.isEmpty())
+                        SaySpeakers(notice);
+                });
     }
     m_history.SetMixing(Monitoring() || m_follower);
     return true;
+}
+
+void CRecordingSession::SaySpeakers(const QString& notice)
+{
+    if (m_speakersNotice)
+        m_speakersNotice(notice);
+}
+
+// The stand-in goes on where the frames of the sink gone ended, on the same line: the bus keeps
+// the line's time, and places the new sink's frames by their own.
+void CRecordingSession::SwitchSpeakers(const std::optional<CSpeakerFollower::Sink>& to)
+{
+    if (!to) {
+        DropMonitor(std::nullopt);
+        return;
+    }
+    m_speakers->Remove(std::nullopt);
+    ConnectMonitor(to->monitor, std::nullopt);
 }
 
 bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
@@ -147,7 +189,7 @@ bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint
     return true;
 }
 
-void CRecordingSession::DropMonitor(uint32_t player)
+void CRecordingSession::DropMonitor(std::optional<uint32_t> player)
 {
     m_speakers->Remove(player);
     if (!m_speakers->Empty())
@@ -248,7 +290,8 @@ void CRecordingSession::TakeTimings()
         return;
     // A source made from the speakers' monitor took its frames when the sink did: they play
     // the sink's latency later, as the monitor's own frames do.
-    m_aligner.NoteStarts(input->start + (m_bInputFedByMonitor ? monitor->sinkLatency : 0.0), monitor->start,
+    const bool fed = !m_strInputMaster.isEmpty() && m_strInputMaster == m_speakers->Source();
+    m_aligner.NoteStarts(input->start + (fed ? monitor->sinkLatency : 0.0), monitor->start,
                          input->settled && monitor->settled);
 }
 
@@ -267,6 +310,9 @@ void CRecordingSession::ReleaseHeld(bool force)
 void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)
 {
     PaceBy(false, index + int64_t(count));
+    // A pipe's reader that goes while nothing is written (paused, skipping silence) ends the take too.
+    if (!m_bFaulted && m_writer && m_writer->OutputClosed())
+        Fault(CTakeFile::OutputClosedMessage());
     if (m_bPaused || m_bFaulted || !m_writer || m_bReachedLimit)
         return;
     if (m_inputEnd) {
@@ -487,6 +533,8 @@ bool CRecordingSession::Stop(QString* error)
         ReleaseHeld(true);
     }
     m_follower.reset();
+    m_speakerFollower.reset();
+    m_events.reset();
     m_placing.reset();
     m_input.reset();
     m_speakers.reset();

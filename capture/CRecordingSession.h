@@ -4,6 +4,7 @@
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPlayerFollower.h"
 #include "capture/sound/CSilenceSkipper.h"
+#include "capture/sound/CSpeakerFollower.h"
 #include "capture/sound/CStallWatch.h"
 #include "capture/sound/CStreamAligner.h"
 #include "capture/sound/CStreamMixer.h"
@@ -19,6 +20,7 @@
 
 class CPulseConnection;
 class CSampleHistory;
+class CServerEvents;
 
 // One recording: the input stream, the speakers' monitor stream when mixing, the mixer and the
 // MP3 writer. The streams deliver on the connection's thread; every call here comes from the
@@ -56,9 +58,15 @@ public:
     // Instead of a speaker, what one application plays (a case-insensitive part of its name or
     // binary); set before Start.
     void SetSpeakerApp(const QString& app) { m_strApp = app; }
-    // The input is made from the speakers' own monitor (a virtual source): its frames carry the
-    // time the sink took them, not the time it played them.
-    void SetInputFedByMonitor(bool fed) { m_bInputFedByMonitor = fed; }
+    // The sink whose monitor Start records: followed when it goes away and comes back.
+    void SetSpeakerSink(const CSpeakerFollower::Sink& sink) { m_speakerSink = sink; }
+    // Runs on the connection's thread with what to tell of the speakers (the application
+    // awaited, speakers gone or back); empty: nothing any more.
+    void OnSpeakers(std::function<void(QString)> notice) { m_speakersNotice = std::move(notice); }
+    // The source the input is made from (a virtual source's master; empty: none). When it is the
+    // monitor the speakers are recorded from, the input's frames carry the time the sink took
+    // them, not the time it played them.
+    void SetInputMaster(const QString& master) { m_strInputMaster = master; }
     void SetSilenceHold(int64_t frames);
     // Runs on the connection's thread when the take starts waiting for sound past a silence
     // (true), and when sound comes back (false).
@@ -149,9 +157,12 @@ private:
     // Records the speakers from source (player: only that stream of an application); false when
     // the server refuses.
     bool ConnectMonitor(const QString& source, std::optional<uint32_t> player);
-    // A stream of the application has gone; when it was the last, its sound so far goes into
-    // the take, then silence until the next.
-    void DropMonitor(uint32_t player);
+    // A stream of the application (none: the sink's monitor) has gone; when it was the last,
+    // its sound so far goes into the take, then silence until the next.
+    void DropMonitor(std::optional<uint32_t> player);
+    // Records the speakers from the sink to from now on (none: silence until one comes).
+    void SwitchSpeakers(const std::optional<CSpeakerFollower::Sink>& to);
+    void SaySpeakers(const QString& notice);
     bool Monitoring() const { return m_speakers && !m_speakers->Empty(); }
     // Follows how long the input has been silent, and says when that starts and ends.
     void WatchSilence(int peak, size_t count);
@@ -170,14 +181,19 @@ private:
     std::unique_ptr<CCaptureStream> m_input;
     std::unique_ptr<CMonitorBus> m_speakers;
     QString m_strApp;
+    std::unique_ptr<CServerEvents> m_events; // before the followers that listen to it
     std::unique_ptr<CPlayerFollower> m_follower;
+    bool m_bSaidNoApp = false; // that the application plays nothing yet
+    std::optional<CSpeakerFollower::Sink> m_speakerSink;
+    std::unique_ptr<CSpeakerFollower> m_speakerFollower;
+    std::function<void(QString)> m_speakersNotice;
     std::vector<uint32_t> m_failedPlayers; // the application's streams that failed: to be dropped
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;
     CStreamAligner m_aligner;
     CStallWatch m_stall{FramesIn(kFragmentMs), CMp3Writer::kSampleRate};
-    bool m_bInputFedByMonitor = false;
+    QString m_strInputMaster;
     // Timing rounds: asked, and the answer counts that complete the one asked last.
     std::chrono::steady_clock::time_point m_timingAsked;
     bool m_bTimingDue = false;

@@ -5,7 +5,8 @@
 
 // Puts the program's texts, and Qt's own (the standard dialogs' titles and buttons), into the
 // first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that skinrec speaks.
-// English is the texts' own language: a user who puts it before another gets it.
+// English is the texts' own language: a user who puts it before another gets it. A language
+// whose region has no catalogue gets another region's ("pt_PT" the Brazilian one).
 class CTranslations {
 public:
     CTranslations();

@@ -19,6 +19,26 @@ const QString kFormatKey = QStringLiteral("takes/format");
 
 QSettings Settings() { return RememberedChoices::Store(); }
 
+// A user folder as the user-dirs format writes one: "$HOME/…" or an absolute path. Anything
+// else names no folder of the user's (a relative one would land wherever the program runs).
+QString UserFolder(QString value)
+{
+    if (value == QLatin1String("$HOME") || value.startsWith(QLatin1String("$HOME/")))
+        value.replace(0, 5, QDir::homePath());
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+}
+
+// The environment's XDG_MUSIC_DIR, else user-dirs.dirs's (Qt reads that), else ~/Music.
+QString MusicFolder()
+{
+    if (const QString set = UserFolder(qEnvironmentVariable("XDG_MUSIC_DIR")); !set.isEmpty())
+        return set;
+    if (const QString listed = UserFolder(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+        !listed.isEmpty())
+        return listed;
+    return QDir::home().filePath(QStringLiteral("Music"));
+}
+
 } // namespace
 
 QString SuggestName(const QString& folder, const QString& extension, const QDateTime& when)
@@ -36,8 +56,8 @@ QString DefaultFolder()
     const QString last = Settings().value(kFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (!music.isEmpty() && QDir().mkpath(music))
+    const QString music = MusicFolder();
+    if (QDir().mkpath(music))
         return music;
     return QDir::homePath();
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where takes go and what they are called when nobody says: the folder last used (remembered in
-// the program's settings, under $XDG_CONFIG_HOME/skinrec), else the music folder, else home; and
+// the program's settings, under $XDG_CONFIG_HOME/skinrec), else the music folder (XDG_MUSIC_DIR
+// from the environment, else from user-dirs.dirs, else ~/Music), else home; and
 // "Recording YYYY-MM-DD HH-MM-SS.EXT" (no colons), never the name of a file already there.
 namespace TakeFiles {
 

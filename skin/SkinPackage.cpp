@@ -49,40 +49,60 @@ QString CreateWorkFolder()
     return QFile::decodeName(tmpl) + QLatin1Char('/');
 }
 
-bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
-             QString* detail, const QString& openHint)
+Unpacked Unpack(CZipArchive& zip, const QString& package, const QString& folder, QString* why)
 {
-    const auto fail = [&](const QString& message, const QString& why) {
-        if (detail)
-            *detail = why;
-        ui.MessageBox(owner, message, AppName(), MsgButtons::Ok, MsgIcon::Stop);
-        return false;
-    };
-
     zip.Close();
-    for (;;) {
-        const CZipArchive::OpenResult r = zip.Open(package);
-        if (r == CZipArchive::OpenResult::Ok)
-            break;
-        if (r == CZipArchive::OpenResult::NoCentralDirectory
-            && ui.MessageBox(owner, NoCentralDirectory(), AppName(), MsgButtons::YesNo, MsgIcon::Stop) == IDYES) {
-            zip.Close();
-            continue;
-        }
-        return fail(OpenFailed() + openHint, package + QStringLiteral(": ") + zip.LastError());
+    const CZipArchive::OpenResult opened = zip.Open(package);
+    if (opened != CZipArchive::OpenResult::Ok) {
+        if (why)
+            *why = zip.LastError();
+        return opened == CZipArchive::OpenResult::NoCentralDirectory ? Unpacked::NotZip : Unpacked::NotOpened;
     }
-
     const int64_t n = zip.EntryCount();
     for (int64_t i = 0; i < n; ++i) {
         try {
             zip.ExtractEntry(i, folder);
         } catch (const CZipException& e) {
             zip.Close();
-            return fail(ExtractFailed(), package + QStringLiteral(": ") + QString::fromStdString(e.what()));
+            if (why)
+                *why = QString::fromStdString(e.what());
+            return Unpacked::Partly;
         }
     }
     zip.Close();
-    return true;
+    return Unpacked::Whole;
+}
+
+QString Fault(Unpacked result, const QString& why)
+{
+    switch (result) {
+    case Unpacked::Whole: return QString();
+    case Unpacked::NotZip: return QCoreApplication::translate("SkinPackage", "it is not a valid ZIP archive (%1)").arg(why);
+    case Unpacked::NotOpened: return QCoreApplication::translate("SkinPackage", "it cannot be opened (%1)").arg(why);
+    case Unpacked::Partly: return QCoreApplication::translate("SkinPackage", "it cannot be unpacked (%1)").arg(why);
+    }
+    return QString();
+}
+
+bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
+             QString* detail, const QString& openHint, QString* fault)
+{
+    for (;;) {
+        QString why;
+        const Unpacked result = Unpack(zip, package, folder, &why);
+        if (result == Unpacked::NotZip
+            && ui.MessageBox(owner, NoCentralDirectory(), AppName(), MsgButtons::YesNo, MsgIcon::Stop) == IDYES)
+            continue;
+        if (detail)
+            *detail = result == Unpacked::Whole ? QString() : package + QStringLiteral(": ") + why;
+        if (fault)
+            *fault = Fault(result, why);
+        if (result == Unpacked::Whole)
+            return true;
+        ui.MessageBox(owner, result == Unpacked::Partly ? ExtractFailed() : OpenFailed() + openHint, AppName(),
+                      MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
 }
 
 namespace {

@@ -22,11 +22,23 @@ inline QString ExtractFailed() { return QCoreApplication::translate("SkinPackage
 // left there (killed mid-load) are removed first.
 QString CreateWorkFolder();
 
-// Unpacks every member of the package into folder, reporting failures through ui.
-// Returns true when every member was unpacked; detail, when given, says why not.
-// openHint, when given, follows "Open failed" in its message.
+// How far an unpack got: every member, none (the file is no ZIP archive, or it could not be
+// opened at all), or the members before one that could not be unpacked.
+enum class Unpacked { Whole, NotZip, NotOpened, Partly };
+
+// Unpacks every member of the package into folder, asking nothing; why, when given, gets the
+// unpacker's reason when not whole.
+Unpacked Unpack(CZipArchive& zip, const QString& package, const QString& folder, QString* why = nullptr);
+// What went wrong, said of the package as "it": "it is not a valid ZIP archive (why)"; empty
+// when it unpacked whole.
+QString Fault(Unpacked result, const QString& why);
+
+// Unpacks every member of the package into folder, reporting failures through ui with the
+// unpacker's own messages (the retry question for a file that is no ZIP archive).
+// Returns true when every member was unpacked; detail, when given, says why not, and fault
+// says it as Fault does. openHint, when given, follows "Open failed" in its message.
 bool Extract(CZipArchive& zip, const QString& package, const QString& folder, IPlatformUi& ui, QWidget* owner,
-             QString* detail = nullptr, const QString& openHint = QString());
+             QString* detail = nullptr, const QString& openHint = QString(), QString* fault = nullptr);
 
 // Removes a work folder with everything in it.
 void RemoveFolder(const QString& folder);

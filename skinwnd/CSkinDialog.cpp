@@ -97,14 +97,14 @@ void CSkinDialog::SetSkinFile(const QString& path)
     g_strSkinFolder = path.isEmpty() ? QString() : GetSkinFolder(path);
 }
 
-QString CSkinDialog::ExtractSkinPackage(const QString& packagePath, const QString& openHint)
+QString CSkinDialog::ExtractSkinPackage(const QString& packagePath, const QString& openHint, QString* fault)
 {
     const QString folder = SkinPackage::CreateWorkFolder();
     if (folder.isEmpty()) {
         m_ui.MessageBox(this, SkinPackage::OpenFailed(), AppName(), MsgButtons::Ok, MsgIcon::Stop);
         return folder;
     }
-    SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this, nullptr, openHint);
+    SkinPackage::Extract(m_zip, packagePath, folder, m_ui, this, nullptr, openHint, fault);
     return folder;
 }
 
@@ -112,7 +112,38 @@ void CSkinDialog::RemoveSkinFolder(const QString& folder) { SkinPackage::RemoveF
 
 void CSkinDialog::LoadSkinPackage(const QString& packageName, const QString& openHint)
 {
-    const QString folder = ExtractSkinPackage(m_strPackageFolder + QLatin1Char('/') + packageName, openHint);
+    QString fault;
+    const QString folder = ExtractSkinPackage(m_strPackageFolder + QLatin1Char('/') + packageName, openHint, &fault);
+    LoadUnpackedSkin(folder);
+    // What was unpacked may lack the description for that reason alone: the package's fault is
+    // the one to tell.
+    if (!fault.isEmpty())
+        m_strLoadProblems.prepend(fault);
+}
+
+bool CSkinDialog::TryLoadSkinPackage(const QString& packageName, QString* fault)
+{
+    const QString folder = SkinPackage::CreateWorkFolder();
+    if (folder.isEmpty()) {
+        if (fault)
+            *fault = SkinPackage::OpenFailed();
+        return false;
+    }
+    QString why;
+    const SkinPackage::Unpacked result =
+        SkinPackage::Unpack(m_zip, m_strPackageFolder + QLatin1Char('/') + packageName, folder, &why);
+    if (result != SkinPackage::Unpacked::Whole) {
+        RemoveSkinFolder(folder);
+        if (fault)
+            *fault = SkinPackage::Fault(result, why);
+        return false;
+    }
+    LoadUnpackedSkin(folder);
+    return true;
+}
+
+void CSkinDialog::LoadUnpackedSkin(const QString& folder)
+{
     SetSkinFile(folder.isEmpty() ? QString() : folder + QStringLiteral("Skin.ini"));
     LoadSkin();
     // A popup still to come reads its card and button from the folder first.

@@ -70,13 +70,18 @@ public:
 
     // Unpacks a skin package into a fresh private work folder and returns that folder's path,
     // ending in "/" (empty when no folder could be made). Failures are shown to the user; the
-    // folder is made all the same so the load that follows reads what did arrive.
-    QString ExtractSkinPackage(const QString& packagePath, const QString& openHint = QString());
+    // folder is made all the same so the load that follows reads what did arrive. fault, when
+    // given, says what went wrong of the package as "it" (SkinPackage::Fault).
+    QString ExtractSkinPackage(const QString& packagePath, const QString& openHint = QString(),
+                               QString* fault = nullptr);
     // Removes a work folder made by ExtractSkinPackage, with everything in it.
     void RemoveSkinFolder(const QString& folder);
     // Unpacks the named package of the working folder, loads the skin from it and removes the
-    // unpacked files again.
+    // unpacked files again. A package that did not unpack whole is the first of LoadProblems.
     void LoadSkinPackage(const QString& packageName, const QString& openHint = QString());
+    // The same for a package the user did not pick just now: nothing is asked or shown, and a
+    // package that does not unpack whole leaves the window as it was, with fault saying why.
+    bool TryLoadSkinPackage(const QString& packageName, QString* fault);
 
     CSkinButton* FindButton(const QString& name) const;
     CSkinSlider* FindSlider(const QString& name) const;
@@ -173,6 +178,8 @@ private:
     // The background and the shape it cuts; false, with the reason noted, when the skin has none usable.
     bool ReadBackground(const CIniFile& ini);
     void AddLoadProblem(const QString& text);
+    // Loads the skin unpacked into folder, then removes the folder.
+    void LoadUnpackedSkin(const QString& folder);
     // The element's rectangle clipped to the background and charged to the load, once for each
     // picture of its size the element keeps; none when it lies out of range or past what the
     // load may hold.

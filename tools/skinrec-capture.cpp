@@ -2,7 +2,9 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CPulseCaptureControl.h"
+#include "capture/sound/CApplicationMatch.h"
 #include "capture/sound/CStopSignals.h"
+#include "capture/takes/CTakeFile.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeDuration.h"
 #include "capture/takes/TakeFormat.h"
@@ -11,16 +13,18 @@
 #include "platform/About.h"
 #include "platform/CTranslations.h"
 #include "platform/TakeFiles.h"
-#include "tools/HelpText.h"
+#include "platform/HelpText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
@@ -94,9 +98,7 @@ void PrintList(CVelorin& capture, CPulseCaptureControl* pulse)
         return;
     std::printf("Applications playing:\n");
     for (const CPulseConnection::Player& p : pulse->Applications())
-        std::printf("  %s\n", qPrintable(p.binary.isEmpty() || p.binary == p.application
-                                              ? p.application
-                                              : QStringLiteral("%1 (%2)").arg(p.application.isEmpty() ? p.binary : p.application, p.binary)));
+        std::printf("  %s\n", qPrintable(CApplicationMatch::Describe(p)));
 }
 
 // Which entry a word of the command line means: an index that --list prints (−1: what the
@@ -133,6 +135,30 @@ std::optional<int> Pick(const QString& word, const QString& what, const std::vec
     return std::nullopt;
 }
 
+// Whether the path names a descriptor that the caller opened (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N), through any links: its file, if it is one, the shell made or emptied.
+bool IsDescriptor(QString path)
+{
+    const QRegularExpression descriptor(QStringLiteral("^/(dev/(stdin|stdout|stderr|fd/\\d+)|proc/(self|\\d+)/fd/\\d+)$"));
+    for (int hops = 0; hops < 16 && !path.isEmpty(); ++hops) {
+        if (descriptor.match(QDir::cleanPath(path)).hasMatch())
+            return true;
+        path = QFileInfo(path).symLinkTarget();
+    }
+    return false;
+}
+
+// Whether a take into the path would replace a file: one that is there, and not being recorded
+// (that is refused anyway, and said so). A pipe, a FIFO, a terminal or another device is no file
+// to keep, nor an empty file that the shell made for a descriptor (> FILE).
+bool WouldReplace(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_size > 0 || !IsDescriptor(path)) && !CTakeFile::IsBeingRecorded(path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -157,48 +183,57 @@ int main(int argc, char* argv[])
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CaptureTool::tr("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   CaptureTool::tr("Print the speakers, audio devices and input ports, with their indices and names."));
+    // The values' names (FILE, DEVICE…) are the user's language's, as are the texts that use them.
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     CaptureTool::tr("The file to write (default: \"Recording DATE TIME.EXT\" here)."),
-                                    QStringLiteral("FILE"));
+                                    CaptureTool::tr("FILE"));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        CaptureTool::tr("Replace the output file if it exists (never one that another take is recording)."));
     const QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                                     CaptureTool::tr("The audio device: its index, its name or a part of its description, as --list prints them."),
-                                    QStringLiteral("DEVICE"), QStringLiteral("-1"));
+                                    CaptureTool::tr("DEVICE"), QStringLiteral("-1"));
     const QCommandLineOption pin({QStringLiteral("p"), QStringLiteral("pin")},
-                                 CaptureTool::tr("The audio device's input port, the same way."), QStringLiteral("PORT"),
+                                 CaptureTool::tr("The audio device's input port, the same way."), CaptureTool::tr("PORT"),
                                  QStringLiteral("-1"));
     const QCommandLineOption speaker({QStringLiteral("s"), QStringLiteral("speaker")},
-                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way."),
-                                     QStringLiteral("SPEAKER"), QStringLiteral("-1"));
+                                     CaptureTool::tr("The speaker whose sound is mixed in, the same way. When it goes away during a "
+                                                     "take, the desktop's default speaker stands in until it is back."),
+                                     CaptureTool::tr("SPEAKER"), QStringLiteral("-1"));
     const QCommandLineOption noMix(QStringLiteral("no-mix"), CaptureTool::tr("Record the input alone, without the speaker."));
     const QCommandLineOption application(
         {QStringLiteral("a"), QStringLiteral("app")},
         CaptureTool::tr("Instead of everything the speaker plays, mix in only what one application plays: a part of "
-                        "its name or program, as --list prints them, in any case. Its streams are followed as they "
-                        "come and go; while it plays nothing, its part is silent."),
-        QStringLiteral("NAME"));
+                        "its name or program, as --list prints them, in any case; a name that fits several "
+                        "applications is refused, unless it is one's whole name. Its streams are followed as they "
+                        "come and go; while it plays nothing (or has not started yet), its part is silent."),
+        CaptureTool::tr("NAME"));
     const QCommandLineOption splitChannels(
         QStringLiteral("split-channels"),
         CaptureTool::tr("Put the input on the left channel and the speaker on the right, each mixed down to mono, "
                         "instead of mixing them (for transcription and editing)."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
                                     CaptureTool::tr("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
-                                    QStringLiteral("FORMAT"));
+                                    CaptureTool::tr("FORMAT"));
     const QCommandLineOption bitrate({QStringLiteral("b"), QStringLiteral("bitrate")},
                                      CaptureTool::tr("Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it."),
-                                     QStringLiteral("KBPS"), QStringLiteral("128"));
+                                     CaptureTool::tr("KBPS"), QStringLiteral("128"));
     const QCommandLineOption time({QStringLiteral("t"), QStringLiteral("time")},
-                                  CaptureTool::tr("How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped)."),
-                                  QStringLiteral("DURATION"));
+                                  CaptureTool::tr("How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every "
+                                                  "part after the first is below 60, so 1m90s and 1:90 are refused "
+                                                  "(default: until stopped)."),
+                                  CaptureTool::tr("DURATION"));
     const QCommandLineOption skipSilence(
         QStringLiteral("skip-silence"),
-        CaptureTool::tr("Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then "
-                       "write nothing until sound comes back, and begin again with the half second before it. "
-                       "--time counts what is written."),
-        QStringLiteral("[=SECONDS]"));
+        CaptureTool::tr("Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence "
+                       "(input and speaker below -50 dBFS), then write nothing until sound comes back, and begin "
+                       "again with the half second before it. --time counts what is written.")
+            .arg(CaptureTool::tr("DURATION")),
+        QStringLiteral("[=%1]").arg(CaptureTool::tr("DURATION")));
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
-    const QList<QCommandLineOption> options{help,   list,    output,      device,        pin,
+    const QList<QCommandLineOption> options{help,   list,    output,      overwrite,     device,        pin,
                                             speaker, application, noMix,  splitChannels, format,     bitrate,
                                             time,   skipSilence, version,     recover};
     parser.addOptions(options);
@@ -206,7 +241,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
         return 2;
     };
-    // --skip-silence's SECONDS is optional, and then only given as --skip-silence=SECONDS.
+    // --skip-silence's DURATION is optional, and then only given as --skip-silence=DURATION.
     QStringList arguments = app.arguments();
     for (QString& a : arguments)
         if (a == QLatin1String("--skip-silence"))
@@ -241,6 +276,9 @@ int main(int argc, char* argv[])
         }
         return code;
     }
+    // A take never replaces a file unless the user says so.
+    if (parser.isSet(output) && !parser.isSet(overwrite) && WouldReplace(QFileInfo(parser.value(output)).absoluteFilePath()))
+        return wrong(CaptureTool::tr("%1 exists; use --overwrite to replace it").arg(parser.value(output)));
     // The format: as asked, else the output's extension, else MP3.
     std::optional<TakeFormat> takeFormat = TakeFormat::Mp3;
     if (parser.isSet(format)) {
@@ -262,14 +300,12 @@ int main(int argc, char* argv[])
                                     "1:30:00), not '%1'")
                          .arg(parser.value(time)));
     const double seconds = *duration;
-    double silenceHold = 0;
-    if (parser.isSet(skipSilence)) {
-        bool ok = false;
-        silenceHold = parser.value(skipSilence).toDouble(&ok);
-        if (!ok || !(silenceHold > 0) || silenceHold > 3600)
-            return wrong(CaptureTool::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
-                             .arg(parser.value(skipSilence)));
-    }
+    const std::optional<double> hold =
+        parser.isSet(skipSilence) ? TakeDuration::Parse(parser.value(skipSilence), TakeDuration::kMaxSilenceSeconds) : 0.0;
+    if (!hold)
+        return wrong(CaptureTool::tr("--skip-silence takes seconds above 0 and up to an hour, not '%1'")
+                         .arg(parser.value(skipSilence)));
+    const double silenceHold = *hold;
 
     // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) all end the take with its file finished; a
     // signal that comes while the take starts is acted on once the event loop runs.
@@ -285,6 +321,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
         });
         QObject::connect(pulse, &CPulseCaptureControl::unprotected, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
+        QObject::connect(pulse, &CPulseCaptureControl::speakersChanged, &app, [](const QString& message) {
             std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
         });
         // Nobody may find out from the file's size that the input was silent.
@@ -327,6 +366,15 @@ int main(int argc, char* argv[])
             || !pick(device, CaptureTool::tr("audio device"), Devices(capture, pulse), &nDevice)
             || !pick(pin, CaptureTool::tr("input port"), Ports(capture, pulse, nDevice), &nPin))
             return 2;
+        // An application is named as a device is: a name that fits several is refused.
+        if (pulse && parser.isSet(application)) {
+            const auto named = pulse->ApplicationsNamed(parser.value(application));
+            if (named.size() > 1) {
+                std::fprintf(stderr, "skinrec-capture: %s\n",
+                             qPrintable(CApplicationMatch::Several(parser.value(application), named)));
+                return 2;
+            }
+        }
         if (pulse) {
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);

@@ -160,7 +160,7 @@ void CCaptureStream::OnTiming(pa_stream* s, int success, void* userdata)
     if (self->m_behind && held >= int64_t(self->FragmentFrames()) && held > 0)
         self->m_behind();
     self->m_last = Timing{stamp - ourIndex / kSpec.rate - double(info->source_usec) / 1e6 + sink, sink,
-                          steady_clock::now() >= self->m_settledAt};
+                          steady_clock::now() >= self->m_settledAt, info->write_index / int64_t(kFrameBytes)};
 }
 
 void CCaptureStream::OnState(pa_stream* s, void* userdata)

@@ -52,6 +52,7 @@ public:
         double start;       // when frame 0 was captured (a monitor's: played), steady-clock seconds
         double sinkLatency; // a monitor's: how long the sink holds a frame before it plays it
         bool settled;       // taken when the stream had run 2 s since connecting or stalling
+        int64_t writeIndex; // the server's write index, in frames
     };
     // Asks the server for its timing; false while an answer is still due.
     bool AskTiming();

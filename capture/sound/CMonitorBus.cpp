@@ -2,6 +2,7 @@
 
 #include "capture/sound/CPulseLoop.h"
 
+#include <pulse/pulseaudio.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,12 +15,71 @@ constexpr auto kQuietMember = std::chrono::milliseconds(500);
 // A member not placed yet is waited for this long from its start.
 constexpr auto kNewMember = std::chrono::seconds(1);
 constexpr double kRate = CStreamAligner::kRate;
+// PipeWire's default clock.quantum-limit, in the graph's frames.
+constexpr double kQuantumLimit = 8192;
+
+// An operation on its way, cancelled when the last holder lets it go.
+std::shared_ptr<pa_operation> Owned(pa_operation* op)
+{
+    return std::shared_ptr<pa_operation>(op, [](pa_operation* o) {
+        if (!o)
+            return;
+        if (pa_operation_get_state(o) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(o);
+        pa_operation_unref(o);
+    });
+}
+
+// A latency as PipeWire's properties write it, "frames/rate", in seconds; 0 when there is none.
+double Fraction(const char* text)
+{
+    const QString s = QString::fromUtf8(text ? text : "");
+    const qsizetype slash = s.indexOf(u'/');
+    bool okFrames = false, okRate = false;
+    const double frames = s.left(slash).toDouble(&okFrames), rate = s.mid(slash + 1).toDouble(&okRate);
+    return slash > 0 && okFrames && okRate && rate > 0 ? frames / rate : 0;
+}
 } // namespace
 
 CMonitorBus::CMonitorBus(pa_context* context, CPulseLoop* loop, Deliver deliver, Failure failure)
     : m_context(context), m_loop(loop), m_deliver(std::move(deliver)), m_failure(std::move(failure))
 {
+    m_serverAsk = Owned(pa_context_get_server_info(
+        m_context,
+        [](pa_context*, const pa_server_info* info, void* userdata) {
+            auto* self = static_cast<CMonitorBus*>(userdata);
+            if (!info)
+                return;
+            self->m_bPipeWire = QString::fromUtf8(info->server_name ? info->server_name : "").contains(QLatin1String("PipeWire"));
+            self->m_nGraphRate = info->sample_spec.rate;
+            for (const auto& m : self->m_members)
+                self->FollowCycle(*m);
+        },
+        this));
 }
+
+void CMonitorBus::FollowCycle(Member& member)
+{
+    if (!m_bPipeWire || !member.player || member.cycle)
+        return;
+    member.cycle = std::make_unique<CGraphCycle>();
+    member.graphRate = m_nGraphRate;
+    member.latencyAsk = Owned(pa_context_get_sink_input_info(
+        m_context, *member.player,
+        [](pa_context*, const pa_sink_input_info* info, int eol, void* userdata) {
+            auto* self = static_cast<Member*>(userdata);
+            if (eol || !info)
+                return;
+            const uint32_t rate = self->graphRate;
+            const char* limit = pa_proplist_gets(info->proplist, "clock.quantum-limit");
+            const double quantumLimit = limit ? QString::fromUtf8(limit).toDouble() : 0;
+            self->cycle->SetGuess(CGraphCycle::Guess(Fraction(pa_proplist_gets(info->proplist, "node.latency")), rate),
+                                  (quantumLimit > 0 ? quantumLimit : kQuantumLimit) * kRate / rate);
+        },
+        &member));
+}
+
+double CMonitorBus::Lead(const Member& member) { return member.cycle ? member.cycle->Frames() / kRate : 0; }
 
 CMonitorBus::~CMonitorBus() = default;
 
@@ -28,6 +88,7 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
     auto member = std::make_unique<Member>();
     Member* m = member.get();
     m->player = player;
+    m->source = source;
     m->stream = std::make_unique<CCaptureStream>(
         m_context, player ? "skinrec application monitor" : "skinrec speaker monitor",
         [this, m](const int16_t* frames, size_t count, int64_t index) { OnFrames(*m, frames, count, index); },
@@ -41,9 +102,14 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
     if (m_loop)
         m->hurry = m_loop->Hurry();
     // The first member numbers the line; a later one waits for its timing.
-    if (!Reference() && !m_lineStart)
-        m->place = 0;
+    if (!Reference()) {
+        m->numbersLine = !m_lineStart;
+        m->standIn = m_lineStart.has_value();
+        if (m->numbersLine)
+            m->place = 0;
+    }
     m_members.push_back(std::move(member));
+    FollowCycle(*m);
     return true;
 }
 
@@ -58,7 +124,13 @@ void CMonitorBus::Clear()
     m_lineStart.reset();
 }
 
-CMonitorBus::Member* CMonitorBus::Reference()
+QString CMonitorBus::Source() const
+{
+    const Member* reference = Reference();
+    return reference ? reference->source : QString();
+}
+
+CMonitorBus::Member* CMonitorBus::Reference() const
 {
     for (const auto& m : m_members)
         if (m->place)
@@ -111,6 +183,17 @@ bool CMonitorBus::Answered() const
                        [](const std::unique_ptr<Member>& m) { return m->stream->TimingAnswers() >= m->asked; });
 }
 
+// The rounds right after a stream connects can be late by more than the server's cycle: a
+// stand-in, whose place is the line's time from then on, goes by its settled ones once enough
+// came.
+double CMonitorBus::Start(const Member& member)
+{
+    const double earliest = member.standIn && member.settledStarts.rounds.size() >= CStreamAligner::kSettledRounds
+                                ? member.settledStarts.Earliest()
+                                : member.starts.Earliest();
+    return earliest + Lead(member);
+}
+
 std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
 {
     const auto now = Clock::now();
@@ -121,17 +204,27 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
         if (m->stream->TimingAnswers() <= std::exchange(m->noted, m->stream->TimingAnswers()))
             continue;
         m->timing = m->stream->LastTiming();
-        if (m->timing && std::isfinite(m->timing->start))
+        if (m->timing && m->cycle)
+            m->cycle->Note(m->timing->writeIndex);
+        if (m->timing && std::isfinite(m->timing->start)) {
             m->starts.Note(m->timing->start);
+            if (m->timing->settled)
+                m->settledStarts.Note(m->timing->start);
+        }
     }
     Member* reference = Reference();
-    if (reference && !reference->starts.rounds.empty())
-        m_lineStart = reference->starts.Earliest() - double(*reference->place) / kRate;
+    // A member that came onto a line already there (the speakers' stand-in) takes its time
+    // over only once its own timing has settled; until then it moves with each round, as a
+    // later member does.
+    if (reference && !reference->numbersLine && reference->settledStarts.rounds.size() >= CStreamAligner::kSettledRounds)
+        reference->numbersLine = true;
+    if (reference && reference->numbersLine && !reference->starts.rounds.empty())
+        m_lineStart = Start(*reference) - double(*reference->place) / kRate;
     if (m_lineStart) {
         for (const auto& m : m_members) {
-            if (m.get() == reference || m->starts.rounds.size() < 2)
+            if ((m.get() == reference && m->numbersLine) || m->starts.rounds.size() < 2)
                 continue; // one round alone may be a late answer
-            const int64_t place = std::llround((m->starts.Earliest() - *m_lineStart) * kRate);
+            const int64_t place = std::llround((Start(*m) - *m_lineStart) * kRate);
             if (!m->place)
                 Place(*m, place);
             else if (std::abs(place - *m->place) > kReplaceFrames)
@@ -141,7 +234,7 @@ std::optional<CCaptureStream::Timing> CMonitorBus::NoteRound()
     if (!reference || !reference->timing)
         return std::nullopt;
     CCaptureStream::Timing line = *reference->timing;
-    line.start -= double(*reference->place) / kRate;
+    line.start += Lead(*reference) - double(*reference->place) / kRate;
     return line;
 }
 
@@ -156,7 +249,8 @@ bool CMonitorBus::DeliveredBy(Clock::time_point at) const
     // A member gone quiet (an application's paused stream) is not waited for, as in End.
     const auto now = Clock::now();
     return std::all_of(m_members.begin(), m_members.end(), [at, now](const std::unique_ptr<Member>& m) {
-        const std::optional<int64_t> due = m->stream->FramesBy(at);
+        const auto lead = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Lead(*m)));
+        const std::optional<int64_t> due = m->stream->FramesBy(at - lead);
         return !due || m->stream->Delivered() >= *due || now - m->delivered > kQuietMember;
     });
 }

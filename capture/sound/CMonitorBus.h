@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/sound/CCaptureStream.h"
+#include "capture/sound/CGraphCycle.h"
 #include "capture/sound/CStreamAligner.h"
 
 #include <QString>
@@ -11,13 +12,16 @@
 #include <vector>
 
 struct pa_context;
+struct pa_operation;
 class CPulseLoop;
 
 // The speakers as one line of frames: a sink's monitor, or each stream one application plays,
 // recorded apart and summed. Each member's frames are placed on the line by the server's timing:
 // the first member numbers it, a later one waits for two timing rounds of its own. Streams of a
-// sink run on the sink's clock, so a place once found holds. Runs on the connection's thread:
-// call it with the connection locked.
+// sink run on the sink's clock, so a place once found holds. A sink's stream that replaces the
+// one before on the line goes on on its time. An application's stream is placed by when its
+// sink plays it: on PipeWire a graph cycle after the stream has it (CGraphCycle). Runs on the
+// connection's thread: call it with the connection locked.
 class CMonitorBus {
 public:
     // Frames of a member, numbered on the line (several members' frames of one time are summed).
@@ -57,6 +61,8 @@ public:
     bool DeliveredBy(std::chrono::steady_clock::time_point at) const;
     // Every member is placed and had settled timing last (until then rounds come more often).
     bool Settled() const;
+    // The source whose frames number the line now (empty: none).
+    QString Source() const;
 
     // The number after the newest frame on the line that every member delivering now has
     // reached: a member silent for half a second is not waited for, one not placed yet is, for
@@ -66,9 +72,17 @@ public:
 private:
     struct Member {
         std::unique_ptr<CCaptureStream> stream;
+        QString source;
         std::optional<uint32_t> player;
+        // PipeWire: the cycle by which an application's stream comes ahead of its sink, and the
+        // question for the latency its player asked for.
+        std::unique_ptr<CGraphCycle> cycle;
+        uint32_t graphRate = 0;
+        std::shared_ptr<pa_operation> latencyAsk;
         std::optional<int64_t> place; // the line's number of the stream's frame 0
-        CStreamAligner::Starts starts;
+        bool numbersLine = false;     // the line's time is this stream's
+        bool standIn = false;         // it came onto a line that had no member left
+        CStreamAligner::Starts starts, settledStarts;
         uint64_t asked = 0;            // answers there will be once the last ask is answered
         uint64_t noted = 0;            // answers taken
         std::optional<CCaptureStream::Timing> timing; // this round's
@@ -80,7 +94,13 @@ private:
     };
     void OnFrames(Member& member, const int16_t* frames, size_t count, int64_t index);
     void Place(Member& member, int64_t place);
-    Member* Reference();
+    // On PipeWire, an application's member learns its graph cycle.
+    void FollowCycle(Member& member);
+    // How long after its frames were taken the member's sound plays, beyond what its timing tells.
+    static double Lead(const Member& member);
+    // When the member's frame 0 was played, by its rounds so far.
+    static double Start(const Member& member);
+    Member* Reference() const;
 
     pa_context* m_context;
     CPulseLoop* m_loop;
@@ -88,4 +108,7 @@ private:
     Failure m_failure;
     std::vector<std::unique_ptr<Member>> m_members; // oldest first
     std::optional<double> m_lineStart; // earliest of the line's frame 0, while members come and go
+    bool m_bPipeWire = false;
+    uint32_t m_nGraphRate = 0;
+    std::shared_ptr<pa_operation> m_serverAsk;
 };

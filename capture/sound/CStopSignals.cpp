@@ -7,11 +7,13 @@
 
 namespace {
 
-// A signal handler's only safe way to reach the event loop.
+// A signal handler's only safe way to reach the event loop, and its only safe mark.
 int g_stopPipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_stopRequested = 0;
 
 void OnStopSignal(int)
 {
+    g_stopRequested = 1;
     const char c = 1;
     (void)!::write(g_stopPipe[1], &c, 1);
 }
@@ -24,6 +26,7 @@ CStopSignals::CStopSignals(QObject* parent) : QObject(parent)
 {
     if (g_stopPipe[0] >= 0 || ::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    g_stopRequested = 0;
     m_notifier = std::make_unique<QSocketNotifier>(g_stopPipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
         char buffer[16];
@@ -38,6 +41,8 @@ CStopSignals::CStopSignals(QObject* parent) : QObject(parent)
     for (const int s : kSignals)
         ::sigaction(s, &sa, nullptr);
 }
+
+bool CStopSignals::Requested() { return g_stopRequested != 0; }
 
 CStopSignals::~CStopSignals()
 {

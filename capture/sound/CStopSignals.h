@@ -13,6 +13,9 @@ public:
     ~CStopSignals() override;
     // False when the signals could not be taken over (then they end the program as before).
     bool IsActive() const { return m_notifier != nullptr; }
+    // One of the signals has come, though stopRequested may not have reached the event loop yet:
+    // whatever is about to start need not wait for it to know.
+    static bool Requested();
 
 signals:
     void stopRequested();

@@ -132,21 +132,32 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
         *seconds = double(stated) / byteRate;
         return true;
     }
-    // Every whole sample frame stays, however long: past 4 GiB the file becomes RF64, its sizes
-    // in the room kept for them (without it, "to the end of the file", as players read it).
+    // Every whole sample frame stays, however long.
     const uint64_t sound = (f.size() - dataStart) / blockAlign * blockAlign;
-    const uint64_t riff = dataStart + sound - 8;
     if (!CutAt(fd, size_t(dataStart + sound), f.size(), error))
         return false;
+    const WavLayout layout{at, blockAlign, fact, room ? LE32(f.data() + 16) : 0, wasRf64};
+    if (!StateWavSizes(fd, layout, sound, error) || !Sync(fd, error))
+        return false;
+    *seconds = double(sound) / byteRate;
+    return true;
+}
+
+bool CContainerMender::StateWavSizes(int fd, const WavLayout& layout, uint64_t sound, QString* error)
+{
+    // Past 4 GiB the file becomes RF64, its sizes in the room kept for them (without it, "to the
+    // end of the file", as players read it).
+    const uint64_t riff = layout.dataChunk + 8 + sound - 8;
+    const bool room = layout.roomBytes >= 24;
     uint8_t header[44];
-    if ((riff > 0xFFFFFFFFu || wasRf64) && room) {
+    if ((riff > 0xFFFFFFFFu || layout.rf64) && room) {
         std::memcpy(header, "RF64", 4);
         PutLE32(header + 4, 0xFFFFFFFFu);
         std::memcpy(header + 8, "WAVEds64", 8);
-        PutLE32(header + 16, LE32(f.data() + 16));
+        PutLE32(header + 16, layout.roomBytes);
         PutLE64(header + 20, riff);
         PutLE64(header + 28, sound);
-        PutLE64(header + 36, sound / blockAlign);
+        PutLE64(header + 36, sound / layout.blockAlign);
         if (!Put(fd, header, 44, 0, error))
             return false;
         PutLE32(header, 0xFFFFFFFFu);
@@ -157,16 +168,13 @@ bool CContainerMender::MendWav(int fd, double* seconds, QString* error)
             return false;
         PutLE32(header, uint32_t(std::min<uint64_t>(sound, 0xFFFFFFFFu)));
     }
-    if (!Put(fd, header, 4, off_t(at + 4), error))
+    if (!Put(fd, header, 4, off_t(layout.dataChunk + 4), error))
         return false;
-    if (fact) {
-        PutLE32(header, uint32_t(std::min<uint64_t>(sound / blockAlign, 0xFFFFFFFFu)));
-        if (!Put(fd, header, 4, off_t(fact), error))
+    if (layout.factAt) {
+        PutLE32(header, uint32_t(std::min<uint64_t>(sound / layout.blockAlign, 0xFFFFFFFFu)));
+        if (!Put(fd, header, 4, off_t(layout.factAt), error))
             return false;
     }
-    if (!Sync(fd, error))
-        return false;
-    *seconds = double(sound) / byteRate;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QCoreApplication>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 // Mends the takes that libsndfile and libopusenc write, after a kill: what each format keeps in
@@ -22,4 +23,17 @@ public:
     static bool Mend(const QString& format, int fd, double* seconds, QString* error);
     // Whether the file starts as a take of that format does.
     static bool StartsAs(const QString& format, int fd);
+
+    // Where a WAV file keeps its sizes: the "data" chunk's offset, a "fact" chunk's count (0: none),
+    // and the room a JUNK or ds64 chunk at offset 12 keeps for RF64 (its size; 0: none).
+    struct WavLayout {
+        size_t dataChunk = 0;
+        uint32_t blockAlign = 4;
+        size_t factAt = 0;
+        uint32_t roomBytes = 0;
+        bool rf64 = false; // it is RF64 already, and stays so
+    };
+    // Writes the sizes of a file that holds that many bytes of sound after its data chunk, as
+    // RIFF or, past 4 GiB and where there is room, as RF64. Needs no reading of the file.
+    static bool StateWavSizes(int fd, const WavLayout& layout, uint64_t sound, QString* error);
 };

@@ -38,6 +38,7 @@ public:
     bool IsOpen() const override { return m_file.IsOpen(); }
     // The last write failed because the file system is full.
     bool DiskFull() const override { return m_file.DiskFull(); }
+    bool OutputClosed() const override { return m_file.OutputClosed(); }
 
     int OutSampleRate() const;
     int Channels() const;

@@ -8,6 +8,9 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <chrono>
 #include <optional>
 #include <poll.h>
@@ -33,17 +36,31 @@ bool CTakeFile::Open(const QString& path, QString* error)
     m_strNoteError.clear();
     m_bCancelled = false;
     m_bStalled = false;
-    // Read as well, to mend the header from what is in the file after a full disk; a file that
-    // may only be written is still recorded into.
+    m_bClosed = false;
     const QByteArray name = QFile::encodeName(path);
-    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0 && errno == EACCES)
-        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A pipe, a FIFO or a device is opened to write only: were this process a reader of its
+        // own pipe, it would never see the real reader go.
+        m_fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0 && errno == ENXIO && S_ISFIFO(st.st_mode)) {
+            m_bAwaitingReader = true;
+            m_nDevice = uint64_t(st.st_dev);
+            m_nInode = uint64_t(st.st_ino);
+            m_bSeekable = false;
+            return true;
+        }
+    } else {
+        // Read as well, to mend the header from what is in the file after a full disk; a file
+        // that may only be written is still recorded into.
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd < 0 && errno == EACCES)
+            m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    }
     if (m_fd < 0) {
         *error = WriteError(errno);
         return false;
     }
-    struct stat st;
     m_bSeekable = ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
     // A pipe whose reader stalls must not hold the take's end up: its writes wait in poll().
     if (!m_bSeekable)
@@ -87,26 +104,117 @@ QString CTakeFile::NothingRecordedMessage(const QString& path)
     return tr("Nothing was recorded into %1").arg(path);
 }
 
+QString CTakeFile::OutputClosedMessage() { return tr("The output closed: nothing reads it any more"); }
+
+bool CTakeFile::OutputClosed() const
+{
+    if (m_bClosed)
+        return true;
+    if (m_bSeekable || m_fd < 0)
+        return false;
+    pollfd out{m_fd, POLLOUT, 0};
+    return ::poll(&out, 1, 0) > 0 && (out.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+bool CTakeFile::ConnectReader()
+{
+    const int fd = ::open(QFile::encodeName(m_strPath).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Still the FIFO that was there at the start, and nothing put in its place.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode) || uint64_t(st.st_dev) != m_nDevice
+        || uint64_t(st.st_ino) != m_nInode) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_bAwaitingReader = false;
+    return true;
+}
+
 bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
 {
-    const auto stalled = [&] {
-        *error = tr("Cannot write '%1': nothing reads it any more.").arg(m_strPath);
+    if (m_bClosed) {
+        *error = OutputClosedMessage();
         return false;
-    };
+    }
     // A reader given up on once is not waited for again.
-    if (m_bStalled)
-        return stalled();
+    if (m_bStalled) {
+        *error = StalledMessage();
+        return false;
+    }
     const auto* bytes = static_cast<const unsigned char*>(data);
-    const size_t whole = size;
+    if (m_bAwaitingReader) {
+        if (!ConnectReader() && m_waiting.size() + size <= kPipeRoom) {
+            m_waiting.insert(m_waiting.end(), bytes, bytes + size);
+            m_nWritten += off_t(size);
+            return true;
+        }
+        if (!AwaitReader(error))
+            return false;
+    }
+    if (!Put(bytes, size, error))
+        return false;
+    m_nWritten += off_t(size);
+    return true;
+}
+
+bool CTakeFile::AwaitReader(QString* error)
+{
+    std::optional<std::chrono::steady_clock::time_point> giveUp;
+    while (m_bAwaitingReader && !ConnectReader()) {
+        if (m_bCancelled && !giveUp)
+            giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCancelledWaitMs);
+        if (giveUp && std::chrono::steady_clock::now() >= *giveUp) {
+            m_bStalled = true;
+            *error = StalledMessage();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::vector<unsigned char> waiting = std::exchange(m_waiting, {});
+    return Put(waiting.data(), waiting.size(), error);
+}
+
+QString CTakeFile::StalledMessage() const { return tr("Cannot write '%1': nothing reads it any more.").arg(m_strPath); }
+
+namespace {
+
+// A write into a pipe whose reader has gone raises SIGPIPE, which would end the program before
+// the take is finished: the signal is held back on this thread while it writes, and the one the
+// write raised taken off again.
+ssize_t WriteHoldingSigpipe(int fd, const void* data, size_t size)
+{
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    const ssize_t n = ::write(fd, data, size);
+    const int why = errno;
+    if (n < 0 && why == EPIPE) {
+        const timespec now{};
+        ::sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = why;
+    return n;
+}
+
+} // namespace
+
+bool CTakeFile::Put(const unsigned char* bytes, size_t size, QString* error)
+{
     std::optional<std::chrono::steady_clock::time_point> giveUp;
     while (size > 0) {
-        const ssize_t n = ::write(m_fd, bytes, size);
+        const ssize_t n = m_bSeekable ? ::write(m_fd, bytes, size) : WriteHoldingSigpipe(m_fd, bytes, size);
         if (n < 0 && errno == EAGAIN) {
             if (m_bCancelled && !giveUp)
                 giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCancelledWaitMs);
             if (giveUp && std::chrono::steady_clock::now() >= *giveUp) {
                 m_bStalled = true;
-                return stalled();
+                *error = StalledMessage();
+                return false;
             }
             pollfd out{m_fd, POLLOUT, 0};
             ::poll(&out, 1, 50);
@@ -117,6 +225,11 @@ bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EPIPE) {
+                m_bClosed = true;
+                *error = OutputClosedMessage();
+                return false;
+            }
             const int why = errno;
             m_bDiskFull = why == ENOSPC || why == EDQUOT;
             // What part of this write got in is taken back: the file ends where a whole write did.
@@ -128,7 +241,6 @@ bool CTakeFile::WriteAll(const void* data, size_t size, QString* error)
         bytes += n;
         size -= size_t(n);
     }
-    m_nWritten += off_t(whole);
     return true;
 }
 
@@ -162,6 +274,17 @@ void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QStri
 
 bool CTakeFile::End(bool whole, const std::function<bool(int fd)>& mend, QString* error)
 {
+    // What waits for a FIFO's reader goes to it if it comes now.
+    if (m_bAwaitingReader && !m_waiting.empty()) {
+        m_bCancelled = true;
+        QString why;
+        if (!AwaitReader(&why)) {
+            Close(nullptr);
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
     if (whole) {
         // On the disk before its note goes: a power cut just after a stop must not leave a take
         // that never reached the disk whole and has no note to mend it by.
@@ -181,7 +304,7 @@ bool CTakeFile::End(bool whole, const std::function<bool(int fd)>& mend, QString
 
 void CTakeFile::Discard()
 {
-    if (m_fd < 0)
+    if (!IsOpen())
         return;
     const QByteArray name = QFile::encodeName(m_strPath);
     struct stat st;
@@ -210,6 +333,8 @@ bool CTakeFile::EndOgg(bool whole, QString* error)
 
 bool CTakeFile::Close(QString* error)
 {
+    m_bAwaitingReader = false;
+    m_waiting.clear();
     if (m_fd < 0)
         return true;
     const bool ok = ::close(m_fd) == 0;

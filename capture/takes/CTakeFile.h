@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstdint>
 #include <sys/types.h>
+#include <vector>
 
 // A take's file while a writer writes it: emptied only once it is locked (flock: no second
 // writer, in this process or another, can open it), its writes whole or taken back, and noted in
@@ -30,8 +31,12 @@ public:
     static QString NothingRecordedMessage(const QString& path);
 
     // All of it or, after a failed write, the file cut back to what it held before. A pipe is
-    // waited for while its reader is slow; after Cancel() for kCancelledWaitMs at the most.
+    // waited for while its reader is slow, or not there yet; after Cancel() for kCancelledWaitMs
+    // at the most. A pipe whose reader has gone fails at once, and for good (OutputClosed()).
     bool WriteAll(const void* data, size_t size, QString* error);
+    // The reader of a pipe has gone, seen by a write or by the pipe itself.
+    bool OutputClosed() const;
+    static QString OutputClosedMessage();
     // From any thread: the take is ending, and a reader that does not read is not waited for.
     void Cancel() { m_bCancelled = true; }
     static constexpr int kCancelledWaitMs = 300;
@@ -56,7 +61,7 @@ public:
     bool EndOgg(bool whole, QString* error);
 
     int Fd() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_fd >= 0 || m_bAwaitingReader; }
     // A regular file, which can be locked, sought and mended; a pipe or a terminal cannot.
     bool Seekable() const { return m_bSeekable; }
     bool DiskFull() const { return m_bDiskFull; }
@@ -67,6 +72,13 @@ public:
     const QString& NoteError() const { return m_strNoteError; }
 
 private:
+    bool Put(const unsigned char* bytes, size_t size, QString* error);
+    bool ConnectReader();
+    bool AwaitReader(QString* error);
+    QString StalledMessage() const;
+    // What a pipe holds before its reader reads (Linux's default).
+    static constexpr size_t kPipeRoom = 65536;
+
     int m_fd = -1;
     QString m_strPath;
     bool m_bSeekable = false;
@@ -77,4 +89,9 @@ private:
     QString m_strNoteError;
     std::atomic<bool> m_bCancelled{false};
     bool m_bStalled = false;
+    bool m_bClosed = false;
+    // A FIFO that nobody has opened to read yet: what is written meanwhile waits here, as it
+    // would in the pipe, until a reader comes.
+    bool m_bAwaitingReader = false;
+    std::vector<unsigned char> m_waiting;
 };

@@ -26,6 +26,7 @@ public:
     const QString& NoteError() const override { return m_file.NoteError(); }
     void Cancel() override { m_file.Cancel(); }
     bool DiskFull() const override { return m_file.DiskFull(); }
+    bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
 
     // The encoder's quality, 0 … 1, for a target of kbps.

@@ -31,6 +31,8 @@ public:
     virtual bool IsOpen() const = 0;
     // The last write failed because the file system is full.
     virtual bool DiskFull() const = 0;
+    // A pipe's reader has gone: told by the pipe itself, also while nothing is written.
+    virtual bool OutputClosed() const = 0;
     virtual const QString& Path() const = 0;
 };
 

@@ -1,36 +1,47 @@
 #include "capture/takes/TakeDuration.h"
 
+#include "capture/takes/CMp3Writer.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
 namespace TakeDuration {
 
-std::optional<double> Parse(const QString& text)
+bool IsLength(double seconds, double most)
+{
+    // Less than a frame would be a limit of no frames: no limit at all.
+    return std::isfinite(seconds) && seconds * CMp3Writer::kSampleRate >= 1 && seconds <= most;
+}
+
+std::optional<double> Parse(const QString& text, double most)
 {
     const QString t = text.trimmed();
-    double seconds = -1;
-    // h:mm:ss or m:ss; the seconds may have a fraction, the fields after the first are below 60.
+    // h:mm:ss or m:ss, the seconds with a fraction if need be; or units in their order, each
+    // once, a fraction only in the last.
     static const QRegularExpression clock(QStringLiteral("^(?:(\\d+):)?(\\d+):(\\d{1,2}(?:\\.\\d+)?)$"));
-    // Units in their order, each once; a fraction only in the last.
     static const QRegularExpression units(
         QStringLiteral("^(?:(\\d+(?:\\.\\d+)?)h)?(?:(\\d+(?:\\.\\d+)?)m)?(?:(\\d+(?:\\.\\d+)?)s?)?$"));
-    if (const auto m = clock.match(t); m.hasMatch()) {
-        const bool hours = !m.captured(1).isEmpty();
-        const double h = hours ? m.captured(1).toDouble() : 0, min = m.captured(2).toDouble(), s = m.captured(3).toDouble();
-        if ((hours && min >= 60) || s >= 60)
+    QRegularExpressionMatch m = clock.match(t);
+    if (!m.hasMatch())
+        m = units.match(t);
+    if (!m.hasMatch() || t.isEmpty())
+        return std::nullopt;
+    // Hours, minutes and seconds; each part after the first given is below 60.
+    double seconds = 0;
+    bool first = true;
+    const double scale[3] = {3600, 60, 1};
+    for (int i = 1; i <= 3; ++i) {
+        if (m.captured(i).isEmpty())
+            continue;
+        const double part = m.captured(i).toDouble();
+        if (!first && part >= 60)
             return std::nullopt;
-        seconds = h * 3600 + min * 60 + s;
-    } else if (const auto u = units.match(t); u.hasMatch() && !t.isEmpty()) {
-        int last = 0;
-        for (int i = 1; i <= 3; ++i)
-            if (!u.captured(i).isEmpty())
-                last = i;
-        for (int i = 1; i < last; ++i)
-            if (u.captured(i).contains(u'.'))
-                return std::nullopt;
-        seconds = u.captured(1).toDouble() * 3600 + u.captured(2).toDouble() * 60 + u.captured(3).toDouble();
+        if (m.captured(i).contains(u'.') && i < m.lastCapturedIndex())
+            return std::nullopt;
+        first = false;
+        seconds += part * scale[i - 1];
     }
-    if (!std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
+    if (!IsLength(seconds, most))
         return std::nullopt;
     return seconds;
 }

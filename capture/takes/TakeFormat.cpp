@@ -74,15 +74,6 @@ int EncodedBitrate(TakeFormat format, int kbps)
     return r.maxKbps > 0 ? std::clamp(kbps, r.minKbps, r.maxKbps) : 0;
 }
 
-double BytesPerSecond(TakeFormat format, int kbps)
-{
-    switch (format) {
-    case TakeFormat::Wav: return 44100.0 * 4;
-    case TakeFormat::Flac: return 44100.0 * 4 * 0.7; // what FLAC typically keeps of music
-    default: return EncodedBitrate(format, kbps) * 1000.0 / 8;
-    }
-}
-
 int32_t OutputFormatValue(TakeFormat format)
 {
     return format == TakeFormat::Mp3 ? 2 : kOwnOutputFormats + int32_t(format);

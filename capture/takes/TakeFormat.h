@@ -28,9 +28,6 @@ bool UsesBitrate(TakeFormat format);
 // The bitrate the codec is given for a wish of kbps: the nearest it can make.
 int EncodedBitrate(TakeFormat format, int kbps);
 
-// About how many bytes a second of the take fills, for the disk-space warning.
-double BytesPerSecond(TakeFormat format, int kbps);
-
 // The capture control's OutputFormat value: MP3 keeps the control's own 2; the others are ours.
 int32_t OutputFormatValue(TakeFormat format);
 std::optional<TakeFormat> FromOutputFormatValue(int32_t value);

@@ -8,12 +8,18 @@
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_clock.start();
     connect(&m_pacer, &CFramePacer::frame, this, &CStatusView::Tick);
+    m_pageTimer.setInterval(kPageMs);
+    connect(&m_pageTimer, &QTimer::timeout, this, [this] {
+        m_nPage = (m_nPage + 1) % int(std::max<qsizetype>(1, m_pages.size()));
+        update();
+    });
 }
 
 void CStatusView::SetState(State state)
@@ -32,6 +38,75 @@ void CStatusView::SaidChanged()
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void CStatusView::TextChanged()
+{
+    LayOutPages();
+    SaidChanged();
+}
+
+void CStatusView::LayOutPages()
+{
+    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
+    QFont f = Font();
+    f.setBold(false);
+    const int width = rect().adjusted(6, 4, -6, -4).width();
+    // The same text told again goes on from the page it is at.
+    const PagesKey key{said, width, f};
+    if (key == m_paged)
+        return;
+    m_paged = key;
+    m_pages.clear();
+    m_nPage = 0;
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long path breaks anywhere
+    for (const QString& notice : said.split(u'\n', Qt::SkipEmptyParts)) {
+        if (width <= 0)
+            break; // laid out once the view has its size
+        QTextLayout layout(notice, f, this);
+        layout.setTextOption(wrap);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << notice.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        for (qsizetype i = 0; i < lines.size(); i += 2)
+            m_pages << lines.mid(i, 2).join(u'\n');
+    }
+    if (m_pages.size() > 1 && isVisible())
+        m_pageTimer.start();
+    else
+        m_pageTimer.stop();
+}
+
+void CStatusView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutPages();
+}
+
+void CStatusView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        LayOutPages();
+}
+
+void CStatusView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pages.size() > 1)
+        m_pageTimer.start();
+}
+
+// Out of sight, no page is turned.
+void CStatusView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_pageTimer.stop();
 }
 
 QString CStatusView::StateText() const
@@ -53,7 +128,7 @@ QString CStatusView::ElapsedText() const
 
 QString CStatusView::SpokenText() const
 {
-    const QString said = !m_strError.isEmpty() ? m_strError : m_strNotice;
+    const QString said = QString(!m_strError.isEmpty() ? m_strError : m_strNotice).replace(u'\n', u' ');
     return said.isEmpty() ? StateText() : StateText() + QStringLiteral(". ") + said;
 }
 
@@ -259,21 +334,17 @@ void CStatusView::paintEvent(QPaintEvent* event)
     p.setFont(f);
     const int textTop = meterTop + 22;
     const QFontMetrics fm(f);
-    const QString& said = m_strError.isEmpty() ? m_strNotice : m_strError;
-    // A warning or an error that needs both lines takes the file name's place: the list of
-    // takes names the file as well.
-    const bool wide = !said.isEmpty() && (m_strFile.isEmpty() || fm.horizontalAdvance(said) > area.width());
+    const QStringList said = m_pages.isEmpty() ? QStringList() : m_pages[m_nPage % m_pages.size()].split(u'\n');
+    // A warning or an error that needs both lines, or pages of them, takes the file name's
+    // place: the list of takes names the file as well.
+    const bool wide = !said.isEmpty() && (m_strFile.isEmpty() || said.size() > 1 || m_pages.size() > 1);
     if (!m_strFile.isEmpty() && !wide) {
         p.setPen(QColor(0xD0, 0xD8, 0xE0));
         p.drawText(QRect(area.left(), textTop, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(QFileInfo(m_strFile).fileName(), Qt::ElideMiddle, area.width()));
     }
-    if (!said.isEmpty()) {
-        p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
-        if (wide)
-            p.drawText(QRect(area.left(), textTop, area.width(), 2 * line), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                       said);
-        else
-            p.drawText(QRect(area.left(), textTop + line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, said);
-    }
+    p.setPen(m_strError.isEmpty() ? QColor(0xFF, 0xD0, 0x60) : QColor(0xFF, 0x80, 0x70));
+    for (qsizetype i = 0; i < said.size(); ++i)
+        p.drawText(QRect(area.left(), textTop + int(wide ? i : i + 1) * line, area.width(), line),
+                   Qt::AlignLeft | Qt::AlignVCenter, said[i]);
 }

@@ -32,13 +32,14 @@ public:
     void SetError(const QString& error)
     {
         m_strError = error;
-        SaidChanged();
+        TextChanged();
     }
-    // A passing word, shown while there is no error ("No sound from …").
+    // A passing word, shown while there is no error ("No sound from …"); each line of it is a
+    // notice of its own.
     void SetNotice(const QString& notice)
     {
         m_strNotice = notice;
-        SaidChanged();
+        TextChanged();
     }
 
     // The skin's accent: the meters' low end and their labels.
@@ -60,9 +61,19 @@ public:
     QString ElapsedText() const;
     // What a screen reader says of it: the state, then the error, else the notice.
     QString SpokenText() const;
+    // The error, else the notice, as the view shows it: pages of at most two lines that fit its
+    // width, each notice from the start of a page. With more than one, the view turns them
+    // every kPageMs, so a text longer than the view is read in full.
+    const QStringList& Pages() const { return m_pages; }
+    int Page() const { return m_nPage; }
+    static constexpr int kPageMs = 4000;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QRect MeterArea() const;
@@ -84,6 +95,9 @@ private:
     void Tick();
     // Redraws, and tells a screen reader that what the view says has changed.
     void SaidChanged();
+    // The error or the notice has changed: laid out again from its first page.
+    void TextChanged();
+    void LayOutPages();
 
     CSampleHistory& m_history;
     CFramePacer m_pacer{this};
@@ -94,6 +108,16 @@ private:
     QString m_strFile;
     QString m_strError;
     QString m_strNotice;
+    QStringList m_pages; // of the error, else the notice
+    struct PagesKey {
+        QString text;
+        int width = 0;
+        QFont font;
+        bool operator==(const PagesKey&) const = default;
+    };
+    PagesKey m_paged; // what the pages were laid out for
+    int m_nPage = 0;
+    QTimer m_pageTimer;
     QColor m_accent{0x40, 0xE0, 0x70};
     QElapsedTimer m_clock;
     float m_level[2] = {0, 0};

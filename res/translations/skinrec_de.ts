@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>Anwendung „%1“ passt auf mehrere: Geben Sie mehr vom Namen an:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Keine Anwendung namens „%1“ spielt gerade; es wird auf sie gewartet</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -16,11 +27,11 @@
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>Der Kopf kann nicht geschrieben werden</translation>
+        <translation>Der Dateikopf kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Das zerrissene Ende kann nicht abgeschnitten werden</translation>
+        <translation>Das unvollständige Ende kann nicht abgeschnitten werden</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
@@ -28,23 +39,23 @@
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>Sie ist keine WAV-Datei.</translation>
+        <translation>Das ist keine WAV-Datei.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>Sie enthält keine WAV-Tondaten.</translation>
+        <translation>Die Datei enthält keine WAV-Audiodaten.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>Sie ist keine FLAC-Datei.</translation>
+        <translation>Das ist keine FLAC-Datei.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Ihr FLAC-Kopf ist abgeschnitten.</translation>
+        <translation>Der FLAC-Dateikopf ist unvollständig.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>Sie ist keine Ogg-Datei.</translation>
+        <translation>Das ist keine Ogg-Datei.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
@@ -70,7 +81,7 @@
     <name>CDeviceSettingsDlg</name>
     <message>
         <source>Sound devices</source>
-        <translation>Tongeräte</translation>
+        <translation>Audiogeräte</translation>
     </message>
     <message>
         <source>Audio Device</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Eingang</translation>
+        <translation>Anschluss</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -86,7 +97,7 @@
     </message>
     <message>
         <source>Show WAVE FORM</source>
-        <translation>Wellenform zeigen</translation>
+        <translation>Wellenform anzeigen</translation>
     </message>
     <message>
         <source>Speaker</source>
@@ -98,7 +109,7 @@
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
-        <translation>Höchstens 2 Sekunden einer Stille behalten, dann auf Ton warten</translation>
+        <translation>Von einer Stille höchstens 2 Sekunden behalten, dann auf Ton warten</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -162,11 +173,18 @@
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
-        <translation>Jede Quelle auf einem eigenen Kanal, in Mono, statt gemischt: zum Abschreiben und Schneiden</translation>
+        <translation>Jede Quelle auf einem eigenen Kanal, in Mono, statt gemischt: zum Transkribieren und Schneiden</translation>
     </message>
     <message>
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
-        <translation>Die Lautsprecher, deren Ton eingemischt wird, im Gleichlauf mit dem Eingang; oder „Nur“ eine Anwendung, die jetzt wiedergibt, verfolgt, wie sie startet und stoppt</translation>
+        <translation>Die Lautsprecher, deren Ton dazugemischt wird, zeitgleich mit dem Eingang; oder „Nur“ eine Anwendung, die gerade wiedergibt, verfolgt, während sie startet und stoppt</translation>
+    </message>
+</context>
+<context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -177,7 +195,7 @@
     </message>
     <message>
         <source>Right-click the window for other colours.</source>
-        <translation>Rechtsklick auf das Fenster für andere Farben.</translation>
+        <translation>Ein Rechtsklick auf das Fenster bietet andere Farben.</translation>
     </message>
     <message>
         <source>The gear picks devices and the waveform.</source>
@@ -200,7 +218,7 @@
     </message>
     <message>
         <source>Audio Bitrate</source>
-        <translation>Audio-Bitrate</translation>
+        <translation>Audiobitrate</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -212,11 +230,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 kennt keine Bitrate: Es ist verlustfrei.</translation>
+        <translation>%1 hat keine Bitrate: Das Format ist verlustfrei.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 kennt keine Bitrate: Es ist unkomprimiert.</translation>
+        <translation>%1 hat keine Bitrate: Das Format ist unkomprimiert.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -224,7 +242,7 @@
     </message>
     <message>
         <source>%1 records at %2 kbit/s, the nearest it makes.</source>
-        <translation>%1 nimmt mit %2 kbit/s auf, der nächsten, die es kann.</translation>
+        <translation>%1 nimmt mit %2 kbit/s auf, der nächstmöglichen Bitrate.</translation>
     </message>
 </context>
 <context>
@@ -235,23 +253,23 @@
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>Sie ist keine MP3-Aufnahme.</translation>
+        <translation>Das ist keine MP3-Aufnahme.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>Sie beginnt nicht mit dem Längenkopf einer MP3-Aufnahme.</translation>
+        <translation>Die Datei beginnt nicht mit der Längenangabe einer MP3-Aufnahme.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>Sie enthält keine MP3-Frames.</translation>
+        <translation>Die Datei enthält keine MP3-Frames.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Das zerrissene Ende kann nicht abgeschnitten werden</translation>
+        <translation>Das unvollständige Ende kann nicht abgeschnitten werden</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>Der Längenkopf kann nicht geschrieben werden</translation>
+        <translation>Die Längenangabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
@@ -266,14 +284,14 @@
     </message>
     <message>
         <source>The MP3 encoder failed (%1).</source>
-        <translation>Der MP3-Kodierer ist gescheitert (%1).</translation>
+        <translation>Fehler im MP3-Kodierer (%1).</translation>
     </message>
 </context>
 <context>
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>Der Opus-Kodierer kann nicht starten: kein Speicher.</translation>
+        <translation>Der Opus-Kodierer kann nicht starten: nicht genügend Speicher.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
@@ -281,14 +299,14 @@
     </message>
     <message>
         <source>The Opus encoder failed: %1</source>
-        <translation>Der Opus-Kodierer ist gescheitert: %1</translation>
+        <translation>Fehler im Opus-Kodierer: %1</translation>
     </message>
 </context>
 <context>
     <name>CPulseCaptureControl</name>
     <message>
         <source>Space for about %1 of recording left on the disk of %2</source>
-        <translation>Platz für etwa %1 Aufnahme auf dem Datenträger von %2</translation>
+        <translation>Noch Platz für etwa %1 Aufnahme auf dem Datenträger von %2</translation>
     </message>
     <message>
         <source>The capture control has no operation %1.</source>
@@ -312,7 +330,7 @@
     </message>
     <message>
         <source>No sound input is available. Connect a microphone or line input and try again.</source>
-        <translation>Kein Toneingang ist verfügbar. Schließen Sie ein Mikrofon oder einen Line-Eingang an und versuchen Sie es erneut.</translation>
+        <translation>Kein Audioeingang ist verfügbar. Schließen Sie ein Mikrofon oder einen Line-Eingang an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No sound from %1</source>
@@ -320,11 +338,11 @@
     </message>
     <message>
         <source>Disk full: recording stopped; %1 saved in %2</source>
-        <translation>Datenträger voll: Aufnahme beendet; %1 gespeichert in %2</translation>
+        <translation>Datenträger voll: Aufnahme gestoppt; %1 gespeichert in %2</translation>
     </message>
     <message>
         <source> The recording was stopped; what was recorded is saved.</source>
-        <translation> Die Aufnahme wurde beendet; was aufgenommen wurde, ist gespeichert.</translation>
+        <translation> Die Aufnahme wurde gestoppt; das bisher Aufgenommene ist gespeichert.</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -335,18 +353,18 @@
     <name>CPulseConnection</name>
     <message>
         <source>The sound server is not running. Start PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
-        <translation>Der Tonserver läuft nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) und versuchen Sie es erneut.</translation>
+        <translation>Der Audioserver läuft nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The sound server does not answer. Restart PulseAudio or PipeWire (pipewire-pulse) and try again.</source>
-        <translation>Der Tonserver antwortet nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) neu und versuchen Sie es erneut.</translation>
+        <translation>Der Audioserver antwortet nicht. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) neu und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
-        <translation>Stand der Aufnahme</translation>
+        <translation>Aufnahmestatus</translation>
     </message>
     <message>
         <source>Scroll %1</source>
@@ -354,19 +372,19 @@
     </message>
     <message>
         <source>Mending unfinished takes…</source>
-        <translation>Unfertige Aufnahmen werden repariert…</translation>
+        <translation>Nicht abgeschlossene Aufnahmen werden repariert…</translation>
     </message>
     <message>
         <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 unfertige Aufnahmen können nicht gerettet werden. %2</translation>
+        <translation>%1 nicht abgeschlossene Aufnahmen können nicht wiederhergestellt werden. %2</translation>
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Eine Aufnahme läuft. Beenden oder im Benachrichtigungsfeld weiter aufnehmen?</translation>
+        <translation>Eine Aufnahme läuft. Stoppen oder im Benachrichtigungsfeld weiter aufnehmen?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Aufnahme beenden</translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Keep recording</source>
@@ -382,23 +400,23 @@
     </message>
     <message>
         <source>Recovered %1, left unfinished</source>
-        <translation>%1 wurde gerettet, es war unfertig geblieben</translation>
+        <translation>Nicht abgeschlossene Aufnahme %1 wiederhergestellt</translation>
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 unfertig gebliebene Aufnahmen wurden gerettet: %2</translation>
+        <translation>%1 nicht abgeschlossene Aufnahmen wiederhergestellt: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Taste „Hoch“ gedrückt</translation>
+        <translation>Knopf „Hoch“ gedrückt</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Taste „Runter“ gedrückt</translation>
+        <translation>Knopf „Runter“ gedrückt</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Taste „Bearbeiten“ gedrückt</translation>
+        <translation>Knopf „Bearbeiten“ gedrückt</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -410,6 +428,14 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>Der Rekorder wird beendet.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -419,30 +445,30 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>Die Länge einer Aufnahme liegt über 0 und höchstens bei einer Woche.</translation>
+        <translation>Eine Aufnahme ist länger als 0 und höchstens eine Woche lang.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith nimmt &quot;for&quot; (Sekunden, bis zu einer Woche) und &quot;skip-silence&quot; (Sekunden, bis zu einer Stunde), nicht &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith erwartet „for“ (Sekunden, bis zu einer Woche) und „skip-silence“ (Sekunden, bis zu einer Stunde), nicht „%1“ = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>der laufende Rekorder hat %1 nicht angenommen: %2</translation>
+        <translation>der laufende Rekorder hat „--%1“ nicht angenommen: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>Von „%1“ kann nicht aufgenommen werden. Prüfen Sie den Toneingang und versuchen Sie es erneut.</translation>
+        <translation>Von „%1“ kann nicht aufgenommen werden. Prüfen Sie den Audioeingang und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
-        <translation>Das Tongerät liefert keinen Ton mehr.</translation>
+        <translation>Das Audiogerät liefert keine Audiodaten mehr.</translation>
     </message>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
-        <translation>Der Tonserver ist weg. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) erneut, um aufzunehmen.</translation>
+        <translation>Die Verbindung zum Audioserver ist abgebrochen. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) erneut, um aufzunehmen.</translation>
     </message>
 </context>
 <context>
@@ -472,19 +498,19 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>das Hintergrundbild &quot;%1&quot; %2</translation>
+        <translation>das Hintergrundbild „%1“ %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>die Durchsichtfarbe zerteilt den Hintergrund &quot;%1&quot; in mehr als %2 Rechtecke</translation>
+        <translation>die Transparenzfarbe zerteilt den Hintergrund „%1“ in mehr als %2 Rechtecke</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>das Hintergrundbild &quot;%1&quot; ist zu groß für den Speicher</translation>
+        <translation>das Hintergrundbild „%1“ ist zu groß für den Speicher</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
-        <translation>die Bilder und Elemente des Skins haben zusammen mehr als %1 Pixel; %2 und was folgt, werden ausgelassen</translation>
+        <translation>die Bilder und Elemente des Skins haben zusammen mehr als %1 Pixel; %2 und alles Folgende werden ausgelassen</translation>
     </message>
     <message>
         <source>[%1] record %2</source>
@@ -498,7 +524,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>This skin cannot be shown: %1.
 Right-click to choose another skin.</source>
         <translation>Dieser Skin kann nicht angezeigt werden: %1.
-Rechtsklick wählt einen anderen Skin.</translation>
+Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
     <message>
         <source>&amp;Change Skin</source>
@@ -521,17 +547,25 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
+    <name>CSpeakerFollower</name>
     <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Lautsprecher „%1“ sind weg; „%2“ wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Lautsprecher „%1“ sind weg; es wird auf sie gewartet</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Lautsprecher „%1“ sind wieder da; sie werden wieder aufgenommen</translation>
     </message>
 </context>
 <context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Vergangen %1</translation>
+        <translation>Verstrichen: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -574,11 +608,15 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
-        <translation>„%1“ kann nicht geschrieben werden: Niemand liest mehr davon.</translation>
+        <translation>„%1“ kann nicht geschrieben werden: Niemand liest mehr daraus.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Diese Aufnahme ist nicht gegen einen Absturz geschützt: Ihre Notiz kann nicht in %1 geschrieben werden (%2)</translation>
+        <translation>Diese Aufnahme ist nicht gegen einen Absturz geschützt: Die Notiz dazu kann nicht in %1 geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>Die Ausgabe wurde geschlossen: Niemand liest sie mehr</translation>
     </message>
 </context>
 <context>
@@ -608,7 +646,7 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
-        <translation>„%1“ bleibt für später: Sie ist gerade nicht erreichbar (%2).</translation>
+        <translation>„%1“ bleibt für später: Die Datei ist gerade nicht erreichbar (%2).</translation>
     </message>
     <message>
         <source>it is another file now.</source>
@@ -620,7 +658,7 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>Cannot recover &apos;%1&apos;: %2</source>
-        <translation>„%1“ kann nicht gerettet werden: %2</translation>
+        <translation>„%1“ kann nicht wiederhergestellt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -642,11 +680,11 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Show</source>
@@ -672,7 +710,7 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>Der Vorbis-Kodierer kann nicht starten: kein Speicher.</translation>
+        <translation>Der Vorbis-Kodierer kann nicht starten: nicht genügend Speicher.</translation>
     </message>
 </context>
 <context>
@@ -686,7 +724,7 @@ Rechtsklick wählt einen anderen Skin.</translation>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
-        <translation>kann nicht schreiben: %1</translation>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>cannot open the work folder: %1</source>
@@ -694,7 +732,7 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>mehr als 1000 Einträge und Ordner</translation>
+        <translation>mehr als 1000 Dateien und Ordner</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
@@ -714,27 +752,27 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>mehr als 1000 Einträge</translation>
+        <translation>mehr als 1000 Dateien</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>unlesbarer Eintragsname</translation>
+        <translation>unlesbarer Dateiname im Archiv</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>Eintragsname verlässt den Ordner: %1</translation>
+        <translation>Dateiname im Archiv verlässt den Ordner: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>Eintrag liegt mehr als 16 Ordner tief: %1</translation>
+        <translation>Datei im Archiv liegt mehr als 16 Ordner tief: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>Eintrag ist eine Verknüpfung oder ein Gerät: %1</translation>
+        <translation>Datei im Archiv ist eine Verknüpfung oder ein Gerät: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
+        <translation>Datei %1 im Archiv kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
@@ -742,11 +780,11 @@ Rechtsklick wählt einen anderen Skin.</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>beschädigter Eintrag %1: %2</translation>
+        <translation>beschädigte Datei %1 im Archiv: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
-        <translation>das Paket entpackt sich auf mehr als 64 MiB</translation>
+        <translation>das Paket ist entpackt größer als 64 MiB</translation>
     </message>
 </context>
 <context>
@@ -768,10 +806,10 @@ Rechtsklick wählt einen anderen Skin.</translation>
 Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
-        <translation>Nimmt einen Toneingang, gemischt mit dem, was ein Lautsprecher spielt, in eine MP3-, Opus-, FLAC-, Ogg-Vorbis- oder WAV-Datei auf.
-Geräte und Eingänge werden mit dem Index, dem Namen oder einem Teil der Beschreibung angegeben, die --list ausgibt; -1 (die Vorgabe) heißt: was der Desktop gerade verwendet.
-Die Aufnahme endet nach --time Ton oder bei Strg+C (SIGINT), SIGTERM oder SIGHUP; die Datei wird dann abgeschlossen. Die Ausgabe darf eine Pipe sein (-o /dev/stdout): Sie bekommt dann keinen Längenkopf.
-Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät oder die Datei ist gescheitert (die Datei behält, was aufgenommen wurde); 2 die Befehlszeile ist falsch (eine unbekannte Option, ein Index außerhalb des Bereichs).</translation>
+        <translation>Nimmt einen Audioeingang, gemischt mit dem, was ein Lautsprecher wiedergibt, in eine MP3-, Opus-, FLAC-, Ogg-Vorbis- oder WAV-Datei auf.
+Geräte und Anschlüsse werden mit dem Index, dem Namen oder einem Teil der Beschreibung angegeben, die --list ausgibt; -1 (der Standard) heißt: was der Desktop gerade verwendet.
+Die Aufnahme endet nach der mit --time angegebenen Dauer oder bei Strg+C (SIGINT), SIGTERM oder SIGHUP; die Datei wird dann abgeschlossen. Die Ausgabe darf eine Pipe sein (-o /dev/stdout): Dann erhält sie keine Längenangabe.
+Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei einem Gerät oder bei der Datei (die Datei behält, was aufgenommen wurde); 2 die Befehlszeile ist falsch (eine unbekannte Option, ein Index außerhalb des Bereichs).</translation>
     </message>
     <message>
         <source>Print this help.</source>
@@ -779,11 +817,11 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Die Lautsprecher, Audiogeräte und Eingänge mit ihren Indizes und Namen ausgeben.</translation>
+        <translation>Die Lautsprecher, Audiogeräte und Anschlüsse mit ihren Indizes und Namen ausgeben.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Die zu schreibende Datei (Vorgabe: &quot;Recording DATUM ZEIT.EXT&quot; hier).</translation>
+        <translation>Die zu schreibende Datei (Standard: „Recording DATUM ZEIT.EXT“ im aktuellen Ordner).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -791,11 +829,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>Der Eingang des Audiogeräts, ebenso.</translation>
-    </message>
-    <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso.</translation>
+        <translation>Der Anschluss des Audiogeräts, ebenso angegeben.</translation>
     </message>
     <message>
         <source>Record the input alone, without the speaker.</source>
@@ -803,19 +837,11 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
-        <translation>mp3, opus, flac, ogg (Vorbis) oder wav (Vorgabe: die Endung der Ausgabedatei, sonst mp3).</translation>
+        <translation>mp3, opus, flac, ogg (Vorbis) oder wav (Standard: die Endung der Ausgabedatei, sonst mp3).</translation>
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Bitrate in kbit/s (Vorgabe 128): für MP3 eine von 8 bis 320; Opus kann 12 bis 512, Vorbis 64 bis 500 (nähere werden angepasst); FLAC und WAV ignorieren sie.</translation>
-    </message>
-    <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Wie lange aufgenommen wird: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00 (Vorgabe: bis zum Stopp).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Höchstens SECONDS (Vorgabe 2) einer Stille behalten (Eingang und Lautsprecher unter -50 dBFS), dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
+        <translation>Bitrate in kbit/s (Standard: 128): für MP3 eine von 8 bis 320; Opus kann 12 bis 512, Vorbis 64 bis 500 (Werte außerhalb werden auf die Grenze gesetzt); FLAC und WAV ignorieren sie.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +849,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Jede Aufnahme dieses Benutzers abschließen, die ein Absturz oder ein Abbruch unfertig ließ, für jede &quot;Recovered FILE (m:ss)&quot; ausgeben und beenden.</translation>
+        <translation>Jede Aufnahme dieses Benutzers abschließen, die nach einem Absturz oder erzwungenen Beenden nicht abgeschlossen ist, für jede „Recovered DATEI (m:ss)“ ausgeben und dann beenden.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -839,23 +865,23 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
-        <translation>--format nimmt mp3, opus, flac, ogg oder wav, nicht „%1“</translation>
+        <translation>--format erwartet mp3, opus, flac, ogg oder wav, nicht „%1“</translation>
     </message>
     <message>
         <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
-        <translation>--bitrate nimmt eine MP3-Bitrate von 8 bis 320 kbit/s, nicht „%1“</translation>
+        <translation>--bitrate erwartet eine MP3-Bitrate von 8 bis 320 kbit/s, nicht „%1“</translation>
     </message>
     <message>
         <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
-        <translation>--bitrate nimmt kbit/s über 0, nicht „%1“</translation>
+        <translation>--bitrate erwartet einen Wert in kbit/s über 0, nicht „%1“</translation>
     </message>
     <message>
         <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
-        <translation>--time nimmt eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
+        <translation>--time erwartet eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
     </message>
     <message>
         <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
-        <translation>--skip-silence nimmt Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
+        <translation>--skip-silence erwartet Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
     </message>
     <message>
         <source>no sound from %1 for 5 s</source>
@@ -863,7 +889,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>recording to %1</source>
-        <translation>Aufnahme nach %1</translation>
+        <translation>Aufnahme in %1</translation>
     </message>
     <message>
         <source>speaker</source>
@@ -875,23 +901,19 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>input port</source>
-        <translation>Eingang</translation>
+        <translation>Anschluss</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 nimmt mit %2 kbit/s auf (verlangt: %3)</translation>
+        <translation>%1 nimmt mit %2 kbit/s auf (angefordert: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
-        <translation>der Toneingang liefert keinen Ton mehr</translation>
+        <translation>der Audioeingang liefert keine Audiodaten mehr</translation>
     </message>
     <message>
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
-        <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Abschreiben und Schneiden).</translation>
-    </message>
-    <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt, ist ihr Teil still.</translation>
+        <translation>Den Eingang auf den linken Kanal und den Lautsprecher auf den rechten legen, jeweils zu Mono gemischt, statt sie zu mischen (zum Transkribieren und Schneiden).</translation>
     </message>
     <message>
         <source>--app and --no-mix exclude each other</source>
@@ -901,50 +923,72 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app erwartet einen Teil des Namens einer Anwendung</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>GERÄT</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>ANSCHLUSS</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>LAUTSPRECHER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Die Ausgabedatei ersetzen, wenn es sie schon gibt (nie eine, in die gerade eine andere Aufnahme schreibt).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 existiert bereits; --overwrite ersetzt die Datei</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Wie lange aufgenommen wird, bis zu einer Woche: 90, 90s, 1m30s, 1h, 1:30 oder 1:30:00; jeder Teil nach dem ersten liegt unter 60, daher werden 1m90s und 1:90 abgelehnt (Standard: bis zum Stoppen).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Von einer Stille (Eingang und Lautsprecher unter -50 dBFS) höchstens %1 (Standard: 2 s; die Formen von --time, bis zu einer Stunde) behalten, dann nichts schreiben, bis wieder Ton kommt, und mit der halben Sekunde davor wieder beginnen. --time zählt, was geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Der Lautsprecher, dessen Ton dazugemischt wird, ebenso. Verschwindet er während einer Aufnahme, springt der Standardlautsprecher des Desktops ein, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung; ein Name, der auf mehrere Anwendungen passt, wird abgelehnt, außer er ist der ganze Name einer davon. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt (oder noch nicht begonnen hat), ist ihr Teil still.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Aufruf: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).
-  --record  nimmt eine neue Aufnahme im Standardordner auf, ohne Dialog (oder setzt eine pausierte fort)
-  --for DURATION  mit --record: eine Aufnahme dieser Länge, die von selbst endet
-            (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00); mit --skip-silence zählt, was geschrieben wird
-  --skip-silence[=SECONDS]  mit --record: eine Stille behält höchstens SECONDS (Vorgabe 2) von
-            sich, dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor
-  --pause   pausiert die laufende Aufnahme
-  --stop    beendet sie und schließt ihre Datei ab
-  --toggle  nimmt auf, wenn gestoppt, und stoppt sonst
-  Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet)
-  und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird
-  ausgegeben; etwa ist ein Dialog seines Fensters offen), wenn kein Rekorder läuft (--pause, --stop)
-  oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.
-  --version  gibt die Version und die Lizenz aus
-</translation>
-    </message>
-    <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
-        <translation>--for nimmt eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
+        <translation>--for erwartet eine Länge über 0 und bis zu einer Woche (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00), nicht „%1“</translation>
     </message>
     <message>
         <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
-        <translation>--skip-silence nimmt Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
+        <translation>--skip-silence erwartet Sekunden über 0 und bis zu einer Stunde, nicht „%1“</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -956,11 +1000,60 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>kein Sitzungsbus ist erreichbar, also kann keinem Rekorder %1 gesagt werden</translation>
+        <translation>kein Sitzungsbus ist erreichbar, daher kann kein Rekorder den Befehl „--%1“ erhalten</translation>
     </message>
     <message>
         <source>no recorder is running</source>
         <translation>kein Rekorder läuft</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>nimmt ohne Dialog eine neue Aufnahme im Standardordner auf (oder setzt eine pausierte fort)</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausiert die laufende Aufnahme</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>stoppt sie und schließt ihre Datei ab</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>nimmt auf, wenn gestoppt, und stoppt sonst</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>gibt diese Hilfe aus</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>gibt die Version und die Lizenz aus</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Ohne Option startet der Rekorder (oder der laufende kommt nach vorn).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Die Befehle wirken auf den Rekorder dieser Sitzung (für --record und --toggle wird er gestartet) und enden, sobald er geantwortet hat: 0 erledigt; 1 wenn er es nicht konnte (der Grund wird ausgegeben; etwa wenn ein Dialog seines Fensters offen ist), wenn kein Rekorder läuft (--pause, --stop) oder kein Sitzungsbus erreichbar ist; 2 wenn die Befehlszeile falsch ist.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>mit --record: eine Aufnahme dieser Länge, bis zu einer Woche, die von selbst stoppt (90, 90s, 1m30s, 1h, 1:30 oder 1:30:00: jeder Teil nach dem ersten liegt unter 60, daher werden 1m90s und 1:90 abgelehnt); mit --skip-silence zählt nur, was geschrieben wird</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>mit --record: Von einer Stille bleiben höchstens %1 (Standard: 2 s, die Formen von --for, bis zu einer Stunde), dann wartet die Aufnahme auf Ton und beginnt wieder mit der halben Sekunde davor</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Aufruf: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>
@@ -978,11 +1071,11 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -1048,7 +1141,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>ist abgeschnitten: Ihre Pixel reichen über das Dateiende hinaus</translation>
+        <translation>ist unvollständig: Seine Pixel reichen über das Dateiende hinaus</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
@@ -1082,6 +1175,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
         <source>Extract failed</source>
         <translation>Entpacken fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>das Paket ist kein gültiges ZIP-Archiv (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>das Paket kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>das Paket kann nicht entpackt werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SkinTool</name>
@@ -1108,22 +1213,22 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
   skinrec-skin --help
 </source>
         <translation>Aufruf:
-  skinrec-skin check PACKAGE
+  skinrec-skin check PAKET
       Entpackt das Skin-Paket und lädt es, wie das Fenster von skinrec es tut, und gibt dann jeden
       gelesenen Eintrag aus, ein JSON-Objekt je Zeile: section, index (Stelle in der Liste seiner
       Art, oder null), name, rect [links, oben, rechts, unten] und die übrigen Felder des Eintrags;
-      Dateien als {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: das Bild lädt, wie das Fenster es
-      lädt), Farben als &quot;#RRGGBB&quot; oder null.
+      Dateien als {&quot;file&quot;: NAME, &quot;found&quot;: true|false} (found: das Bild lädt so, wie das Fenster
+      es lädt), Farben als &quot;#RRGGBB&quot; oder null.
       Warnungen und Fehler gehen auf die Standardfehlerausgabe. Rückgabewert: 0 sauber, 1 mit
       Warnungen, 2 wenn das Paket nicht geöffnet oder entpackt werden konnte oder dem Fenster
       keinen brauchbaren Hintergrund gibt.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini DATEI ABSCHNITT SCHLÜSSEL
       Gibt den Wert aus, den skinrec für diesen Schlüssel liest (leer, wenn er fehlt).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini DATEI ABSCHNITT
       Gibt die Schlüsselnamen des Abschnitts in Dateireihenfolge aus, einen je Zeile.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Zeichnet das Skin-Fenster in ein PNG, wie skinrec es zeichnet, die Durchsichtfarbe
-      transparent, mit dem ganzzahligen Faktor N (Vorgabe 1); --hover hebt den genannten Knopf
+  skinrec-skin preview PAKET AUSGABE.png [--scale N] [--hover NAME] [--down NAME]
+      Zeichnet das Skin-Fenster in ein PNG, wie skinrec es zeichnet, die Pixel der Transparenzfarbe
+      durchsichtig, mit dem ganzzahligen Faktor N (Standard: 1); --hover hebt den genannten Knopf
       hervor, --down zeigt ihn gedrückt. Rückgabewert: 0 geschrieben, 1 wenn das Paket kein
       Fenster ergibt oder das Bild nicht geschrieben werden kann, 2 wenn die Befehlszeile falsch ist.
   skinrec-skin --help
@@ -1135,11 +1240,11 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] Schlüssel &quot;%2&quot; wird nie gelesen: Einträge werden aus den Schlüsseln 1 bis %3 gelesen</translation>
+        <translation>[%1] Schlüssel „%2“ wird nie gelesen: Einträge werden aus den Schlüsseln 1 bis %3 gelesen</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2: Bild &quot;%3&quot; %4</translation>
+        <translation>[%1] %2: Bild „%3“ %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1155,15 +1260,15 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 der Tonserver, ein Gerät od
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2: Name &quot;%3&quot; hat Leerzeichen am Anfang oder Ende und wird nicht passen</translation>
+        <translation>[%1] %2: Name „%3“ hat Leerzeichen am Anfang oder Ende und passt deshalb nie</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
-        <translation>[%1] %2: Eintrag ist %3 Zeichen lang; halten Sie Einträge bei höchstens %4</translation>
+        <translation>[%1] %2: Eintrag ist %3 Zeichen lang; Einträge sollten höchstens %4 Zeichen lang sein</translation>
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2: Streifen &quot;%3&quot; ist %4 Pixel breit, kein Vielfaches von 4</translation>
+        <translation>[%1] %2: Streifen „%3“ ist %4 Pixel breit, kein Vielfaches von 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>

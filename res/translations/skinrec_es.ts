@@ -9,46 +9,57 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>La aplicación «%1» coincide con varias: indique más del nombre:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Ninguna aplicación llamada «%1» está sonando; esperándola</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>No se puede leer el archivo</translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>No se puede escribir la cabecera</translation>
+        <translation>no se puede escribir la cabecera</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>No se puede cortar el final roto</translation>
+        <translation>no se puede cortar el final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>No se puede escribir el archivo</translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>No es un archivo WAV.</translation>
+        <translation>no es un archivo WAV.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>No contiene datos de sonido WAV.</translation>
+        <translation>no contiene datos de audio WAV.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>No es un archivo FLAC.</translation>
+        <translation>no es un archivo FLAC.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Su cabecera FLAC está cortada.</translation>
+        <translation>su cabecera FLAC está incompleta.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>No es un archivo Ogg.</translation>
+        <translation>no es un archivo Ogg.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
-        <translation>Esta versión no puede reparar una toma «%1».</translation>
+        <translation>esta versión no puede reparar una grabación «%1».</translation>
     </message>
 </context>
 <context>
@@ -70,7 +81,7 @@
     <name>CDeviceSettingsDlg</name>
     <message>
         <source>Sound devices</source>
-        <translation>Dispositivos de sonido</translation>
+        <translation>Dispositivos de audio</translation>
     </message>
     <message>
         <source>Audio Device</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Entrada</translation>
+        <translation>Puerto de entrada</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -166,7 +177,14 @@
     </message>
     <message>
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
-        <translation>Los altavoces cuyo sonido se mezcla, alineado con la entrada; o «Solo» una aplicación que reproduce ahora, seguida según empieza y se detiene</translation>
+        <translation>Los altavoces cuyo sonido se mezcla, sincronizado con la entrada; o «Solo» una aplicación que reproduce ahora, a la que se sigue cuando empieza y se detiene</translation>
+    </message>
+</context>
+<context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -212,11 +230,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 no usa tasa de bits: es sin pérdida.</translation>
+        <translation>%1 no usa tasa de bits: es un formato sin pérdida.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 no usa tasa de bits: es sin comprimir.</translation>
+        <translation>%1 no usa tasa de bits: es un formato sin comprimir.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -231,31 +249,31 @@
     <name>CMp3Mender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>No se puede leer el archivo</translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>No es una toma MP3.</translation>
+        <translation>no es una grabación MP3.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>No empieza con la cabecera de duración de una toma MP3.</translation>
+        <translation>no empieza con la cabecera de duración de una grabación MP3.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>No contiene tramas MP3.</translation>
+        <translation>no contiene tramas MP3.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>No se puede cortar el final roto</translation>
+        <translation>no se puede cortar el final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>No se puede escribir la cabecera de duración</translation>
+        <translation>no se puede escribir la cabecera de duración</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>No se puede escribir el archivo</translation>
+        <translation>no se puede escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -273,7 +291,7 @@
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>El codificador Opus no puede iniciarse: sin memoria.</translation>
+        <translation>El codificador Opus no puede iniciarse: memoria insuficiente.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
@@ -312,7 +330,7 @@
     </message>
     <message>
         <source>No sound input is available. Connect a microphone or line input and try again.</source>
-        <translation>No hay ninguna entrada de sonido disponible. Conecte un micrófono o una entrada de línea e inténtelo de nuevo.</translation>
+        <translation>No hay ninguna entrada de audio disponible. Conecte un micrófono o una entrada de línea e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>No sound from %1</source>
@@ -346,7 +364,7 @@
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
-        <translation>Estado de la toma</translation>
+        <translation>Estado de la grabación</translation>
     </message>
     <message>
         <source>Scroll %1</source>
@@ -354,19 +372,19 @@
     </message>
     <message>
         <source>Mending unfinished takes…</source>
-        <translation>Reparando tomas sin terminar…</translation>
+        <translation>Reparando grabaciones sin terminar…</translation>
     </message>
     <message>
         <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 tomas sin terminar no se pueden recuperar. %2</translation>
+        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Se está grabando una toma. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
+        <translation>Hay una grabación en curso. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Detener la toma</translation>
+        <translation>Detener la grabación</translation>
     </message>
     <message>
         <source>Keep recording</source>
@@ -386,19 +404,19 @@
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>Se recuperaron %1 tomas que habían quedado sin terminar: %2</translation>
+        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Botón Arriba pulsado</translation>
+        <translation>Botón «Arriba» pulsado</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Botón Abajo pulsado</translation>
+        <translation>Botón «Abajo» pulsado</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Botón Editar pulsado</translation>
+        <translation>Botón «Editar» pulsado</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -410,6 +428,14 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>La grabadora se está cerrando.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>No se puede abrir el tema «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -419,26 +445,26 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>La duración de una toma es mayor que 0 y de una semana como máximo.</translation>
+        <translation>La duración de una grabación debe ser mayor que 0 y de una semana como máximo.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith acepta &quot;for&quot; (segundos, hasta una semana) y &quot;skip-silence&quot; (segundos, hasta una hora), no &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith acepta «for» (segundos, hasta una semana) y «skip-silence» (segundos, hasta una hora), no «%1» = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>la grabadora en marcha no aceptó %1: %2</translation>
+        <translation>la grabadora en marcha no aceptó «--%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>No se puede grabar desde «%1». Compruebe la entrada de sonido e inténtelo de nuevo.</translation>
+        <translation>No se puede grabar desde «%1». Compruebe la entrada de audio e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
-        <translation>El dispositivo de sonido dejó de entregar audio.</translation>
+        <translation>El dispositivo de audio ha dejado de enviar sonido.</translation>
     </message>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
@@ -472,15 +498,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>la imagen de fondo &quot;%1&quot; %2</translation>
+        <translation>la imagen de fondo «%1» %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>el color transparente divide el fondo &quot;%1&quot; en más de %2 rectángulos</translation>
+        <translation>el color de transparencia divide el fondo «%1» en más de %2 rectángulos</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>la imagen de fondo &quot;%1&quot; es demasiado grande para la memoria</translation>
+        <translation>la imagen de fondo «%1» es demasiado grande para la memoria</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
@@ -521,17 +547,25 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
+    <name>CSpeakerFollower</name>
     <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>No se puede escribir «%1»: %2</translation>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Los altavoces «%1» han desaparecido; se graba «%2»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Los altavoces «%1» han desaparecido; esperando a que vuelvan</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Los altavoces «%1» han vuelto; se vuelven a grabar</translation>
     </message>
 </context>
 <context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Transcurrido %1</translation>
+        <translation>Transcurrido: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -578,7 +612,11 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Esta toma no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
+        <translation>Esta grabación no está protegida contra un fallo: no se puede escribir su nota en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>La salida se cerró: ya nada la lee</translation>
     </message>
 </context>
 <context>
@@ -600,7 +638,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>this version cannot mend a &apos;%1&apos; take.</source>
-        <translation>esta versión no puede reparar una toma «%1».</translation>
+        <translation>esta versión no puede reparar una grabación «%1».</translation>
     </message>
     <message>
         <source>it is gone.</source>
@@ -642,7 +680,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -672,7 +710,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>El codificador Vorbis no puede iniciarse: sin memoria.</translation>
+        <translation>El codificador Vorbis no puede iniciarse: memoria insuficiente.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +732,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>más de 1000 miembros y carpetas</translation>
+        <translation>más de 1000 archivos y carpetas</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
@@ -714,27 +752,27 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>más de 1000 miembros</translation>
+        <translation>más de 1000 archivos</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>nombre de miembro ilegible</translation>
+        <translation>nombre de archivo ilegible en el paquete</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>el nombre del miembro sale de la carpeta: %1</translation>
+        <translation>un nombre de archivo del paquete sale de la carpeta: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>el miembro está a más de 16 carpetas de profundidad: %1</translation>
+        <translation>un archivo del paquete está a más de 16 carpetas de profundidad: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>el miembro es un enlace o un dispositivo: %1</translation>
+        <translation>un archivo del paquete es un enlace o un dispositivo: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>no se puede leer el miembro %1: %2</translation>
+        <translation>no se puede leer el archivo %1 del paquete: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
@@ -742,7 +780,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>miembro dañado %1: %2</translation>
+        <translation>el archivo %1 del paquete está dañado: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
@@ -768,9 +806,9 @@ Haga clic derecho para elegir otro tema.</translation>
 Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
-        <translation>Graba una entrada de sonido, mezclada con lo que reproduce un altavoz, en un archivo MP3, Opus, FLAC, Ogg Vorbis o WAV.
-Los dispositivos y entradas se indican con el índice, el nombre o una parte de la descripción que muestra --list; -1 (el valor predeterminado) significa lo que usa el escritorio ahora.
-La grabación termina tras --time de audio, o con Ctrl+C (SIGINT), SIGTERM o SIGHUP; entonces el archivo se finaliza. La salida puede ser una tubería (-o /dev/stdout): entonces no lleva cabecera de duración.
+        <translation>Graba una entrada de audio, mezclada con lo que reproduce un altavoz, en un archivo MP3, Opus, FLAC, Ogg Vorbis o WAV.
+Los dispositivos y puertos se indican con el índice, el nombre o una parte de la descripción que muestra --list; -1 (el valor predeterminado) significa lo que usa el escritorio ahora.
+La grabación termina tras la duración indicada con --time, o con Ctrl+C (SIGINT), SIGTERM o SIGHUP; entonces el archivo se finaliza. La salida puede ser una tubería (-o /dev/stdout): entonces no lleva cabecera de duración.
 Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un dispositivo o el archivo (el archivo conserva lo grabado); 2 la línea de órdenes es incorrecta (una opción desconocida, un índice fuera de rango).</translation>
     </message>
     <message>
@@ -779,11 +817,11 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Mostrar los altavoces, dispositivos de audio y entradas, con sus índices y nombres.</translation>
+        <translation>Mostrar los altavoces, dispositivos de audio y puertos de entrada, con sus índices y nombres.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>El archivo que se escribe (predeterminado: &quot;Recording FECHA HORA.EXT&quot; aquí).</translation>
+        <translation>El archivo que se escribe (predeterminado: «Recording FECHA HORA.EXT» en la carpeta actual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -791,11 +829,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>La entrada del dispositivo de audio, del mismo modo.</translation>
-    </message>
-    <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>El altavoz cuyo sonido se mezcla, del mismo modo.</translation>
+        <translation>El puerto de entrada del dispositivo de audio, del mismo modo.</translation>
     </message>
     <message>
         <source>Record the input alone, without the speaker.</source>
@@ -807,15 +841,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Tasa de bits en kbit/s (128 por omisión): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan); FLAC y WAV la ignoran.</translation>
-    </message>
-    <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Cuánto grabar: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00 (predeterminado: hasta que se detenga).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Conservar como máximo SECONDS (2 por omisión) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+        <translation>Tasa de bits en kbit/s (predeterminada: 128): para MP3 una de 8 a 320; Opus admite de 12 a 512 y Vorbis de 64 a 500 (las demás se ajustan a esos límites); FLAC y WAV la ignoran.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +849,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Finalizar cada toma de este usuario que un fallo o una interrupción dejó sin terminar, mostrar &quot;Recovered FILE (m:ss)&quot; para cada una y salir.</translation>
+        <translation>Finalizar cada grabación de este usuario que un fallo o una interrupción forzada dejó sin terminar, mostrar «Recovered ARCHIVO (m:ss)» para cada una y salir.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -875,23 +901,19 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>input port</source>
-        <translation>entrada</translation>
+        <translation>puerto de entrada</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 graba a %2 kbit/s (pedido: %3)</translation>
+        <translation>%1 graba a %2 kbit/s (solicitado: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
-        <translation>la entrada de sonido dejó de entregar audio</translation>
+        <translation>la entrada de audio ha dejado de enviar sonido</translation>
     </message>
     <message>
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Poner la entrada en el canal izquierdo y el altavoz en el derecho, cada uno reducido a mono, en lugar de mezclarlos (para transcribir y editar).</translation>
-    </message>
-    <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas. Sus flujos se siguen según van y vienen; mientras no reproduce nada, su parte queda en silencio.</translation>
     </message>
     <message>
         <source>--app and --no-mix exclude each other</source>
@@ -901,43 +923,65 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera una parte del nombre de una aplicación</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PUERTO</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>ALTAVOZ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURACIÓN</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Reemplazar el archivo de salida si ya existe (nunca uno en el que otra grabación esté escribiendo).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 ya existe; use --overwrite para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Cuánto grabar, hasta una semana: 90, 90s, 1m30s, 1h, 1:30 o 1:30:00; cada parte después de la primera es menor que 60, así que 1m90s y 1:90 se rechazan (predeterminado: hasta que se detenga).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Conservar como máximo %1 (predeterminado: 2 s; las formas de --time, hasta una hora) de un silencio (entrada y altavoz por debajo de -50 dBFS), luego no escribir nada hasta que vuelva el sonido y reanudar con el medio segundo anterior. --time cuenta lo escrito.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>El altavoz cuyo sonido se mezcla, del mismo modo. Si desaparece durante una grabación, el altavoz predeterminado del escritorio lo sustituye hasta que vuelva.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas; un nombre que coincide con varias aplicaciones se rechaza, salvo que sea el nombre completo de una. Sus flujos se siguen según van y vienen; mientras no reproduce nada (o aún no ha empezado), su parte queda en silencio.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).
-  --record  graba una toma nueva en la carpeta predeterminada, sin diálogo (o reanuda una en pausa)
-  --for DURATION  con --record: una toma de esa duración, que se detiene sola
-            (90, 90s, 1m30s, 1h, 1:30 o 1:30:00); con --skip-silence cuenta lo escrito
-  --skip-silence[=SECONDS]  con --record: un silencio conserva como máximo SECONDS (2 por omisión)
-            de sí mismo; luego la toma espera al sonido y reanuda con el medio segundo anterior
-  --pause   pone en pausa la toma en curso
-  --stop    la detiene y finaliza su archivo
-  --toggle  graba si está detenida; si no, detiene
-  Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y
-  terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un
-  diálogo de su ventana abierto), si no hay grabadora en marcha (--pause, --stop) o no se alcanza
-  ningún bus de sesión; 2 si la línea de órdenes es incorrecta.
-  --version  muestra la versión y la licencia
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for acepta una duración mayor que 0 y de hasta una semana (90, 90s, 1m30s, 1h, 1:30 o 1:30:00), no «%1»</translation>
@@ -952,15 +996,64 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>%1 goes with --record</source>
-        <translation>%1 va con --record</translation>
+        <translation>%1 solo se usa con --record</translation>
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>no se alcanza ningún bus de sesión, así que no se puede ordenar %1 a ninguna grabadora</translation>
+        <translation>no se alcanza ningún bus de sesión, así que no se puede enviar «--%1» a ninguna grabadora</translation>
     </message>
     <message>
         <source>no recorder is running</source>
         <translation>no hay ninguna grabadora en marcha</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
+        <translation>DURACIÓN</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>inicia una grabación nueva en la carpeta predeterminada, sin cuadro de diálogo (o reanuda una en pausa)</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausa la grabación en curso</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>la detiene y finaliza su archivo</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>graba si la grabación está detenida; si no, la detiene</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>muestra la versión y la licencia</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sin opciones, inicia la grabadora (o trae al frente la que ya está en marcha).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Las órdenes actúan sobre la grabadora de esta sesión (iniciándola para --record y --toggle) y terminan cuando ha respondido: 0 hecho; 1 si no pudo (se muestra el motivo; por ejemplo, hay un cuadro de diálogo de su ventana abierto), si no hay ninguna grabadora en marcha (--pause, --stop) o no se alcanza ningún bus de sesión; 2 si la línea de órdenes es incorrecta.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>con --record: una grabación de esa duración, hasta una semana, que se detiene sola (90, 90s, 1m30s, 1h, 1:30 o 1:30:00: cada parte después de la primera es menor que 60, así que 1m90s y 1:90 se rechazan); con --skip-silence cuenta lo escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>con --record: de un silencio se conservan como máximo %1 (predeterminado: 2 s, las formas de --for, hasta una hora); luego la grabación espera al sonido y reanuda con el medio segundo anterior</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>
@@ -978,7 +1071,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1010,7 +1103,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Takes</source>
-        <translation>Tomas</translation>
+        <translation>Grabaciones</translation>
     </message>
     <message>
         <source>Floating waveform, left edge</source>
@@ -1048,7 +1141,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>está cortada: sus píxeles pasan del final del archivo</translation>
+        <translation>está incompleta: sus píxeles sobrepasan el final del archivo</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
@@ -1082,6 +1175,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>Extract failed</source>
         <translation>Error al extraer</translation>
     </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>el paquete no es un archivo ZIP válido (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>el paquete no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>el paquete no se puede descomprimir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SkinTool</name>
@@ -1108,7 +1213,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
   skinrec-skin --help
 </source>
         <translation>Uso:
-  skinrec-skin check PACKAGE
+  skinrec-skin check PAQUETE
       Descomprime el paquete de tema y lo carga como lo hace la ventana de skinrec; luego muestra
       cada registro leído, un objeto JSON por línea: section, index (posición en la lista de su
       tipo, o null), name, rect [izquierda, arriba, derecha, abajo] y los demás campos del registro;
@@ -1116,15 +1221,15 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
       carga la ventana), los colores como &quot;#RRGGBB&quot; o null.
       Los avisos y errores van a la salida de error. Código de salida: 0 limpio, 1 con avisos,
       2 si el paquete no se pudo abrir ni descomprimir, o no da a la ventana un fondo utilizable.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini ARCHIVO SECCIÓN CLAVE
       Muestra el valor que skinrec lee para esa clave (vacío si falta).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini ARCHIVO SECCIÓN
       Muestra los nombres de clave de la sección en el orden del archivo, uno por línea.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Dibuja la ventana con tema en un PNG como la dibuja skinrec, con el color transparente
-      transparente, a un factor entero N (1 por omisión); --hover ilumina el botón nombrado,
-      --down lo muestra pulsado. Código de salida: 0 escrito, 1 si el paquete no da ninguna
-      ventana o la imagen no se puede escribir, 2 si la línea de órdenes es incorrecta.
+  skinrec-skin preview PAQUETE SALIDA.png [--scale N] [--hover NOMBRE] [--down NOMBRE]
+      Dibuja la ventana con tema en un PNG como la dibuja skinrec, con los píxeles del color de
+      transparencia transparentes, a un factor entero N (predeterminado: 1); --hover ilumina el
+      botón nombrado, --down lo muestra pulsado. Código de salida: 0 escrito, 1 si el paquete no
+      da ninguna ventana o la imagen no se puede escribir, 2 si la línea de órdenes es incorrecta.
   skinrec-skin --help
 </translation>
     </message>
@@ -1134,11 +1239,11 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] la clave &quot;%2&quot; nunca se lee: los registros se leen de las claves 1 a %3</translation>
+        <translation>[%1] la clave «%2» nunca se lee: los registros se leen de las claves 1 a %3</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2: la imagen &quot;%3&quot; %4</translation>
+        <translation>[%1] %2: la imagen «%3» %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1154,7 +1259,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2: el nombre &quot;%3&quot; tiene espacios al principio o al final y no coincidirá</translation>
+        <translation>[%1] %2: el nombre «%3» tiene espacios al principio o al final y no coincidirá</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
@@ -1162,7 +1267,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2: la tira &quot;%3&quot; mide %4 píxeles de ancho, no un múltiplo de 4</translation>
+        <translation>[%1] %2: la tira «%3» mide %4 píxeles de ancho, no un múltiplo de 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>

@@ -9,57 +9,68 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>L&apos;application «&#xa0;%1&#xa0;» correspond à plusieurs&#xa0;: donnez davantage du nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Aucune application nommée «&#xa0;%1&#xa0;» ne joue&#x202f;; en attente de celle-ci</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Impossible de lire le fichier</translation>
+        <translation>impossible de lire le fichier</translation>
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>Impossible d&apos;écrire l&apos;en-tête</translation>
+        <translation>impossible d&apos;écrire l&apos;en-tête</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Impossible de couper la fin déchirée</translation>
+        <translation>impossible de couper la fin incomplète</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Impossible d&apos;écrire le fichier</translation>
+        <translation>impossible d&apos;écrire le fichier</translation>
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>Ce n&apos;est pas un fichier WAV.</translation>
+        <translation>ce n&apos;est pas un fichier WAV.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>Il ne contient aucune donnée sonore WAV.</translation>
+        <translation>le fichier ne contient aucune donnée audio WAV.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>Ce n&apos;est pas un fichier FLAC.</translation>
+        <translation>ce n&apos;est pas un fichier FLAC.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Son en-tête FLAC est tronqué.</translation>
+        <translation>son en-tête FLAC est incomplet.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>Ce n&apos;est pas un fichier Ogg.</translation>
+        <translation>ce n&apos;est pas un fichier Ogg.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
-        <translation>Cette version ne sait pas réparer une prise « %1 ».</translation>
+        <translation>cette version ne sait pas réparer un enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>CDeviceChoices</name>
     <message>
         <source>Microphone &apos;%1&apos; is not connected; using &apos;%2&apos;</source>
-        <translation>Le microphone « %1 » n&apos;est pas branché ; « %2 » est utilisé</translation>
+        <translation>Le microphone «&#xa0;%1&#xa0;» n&apos;est pas branché&#x202f;; «&#xa0;%2&#xa0;» est utilisé</translation>
     </message>
     <message>
         <source>Speakers &apos;%1&apos; are not connected; using &apos;%2&apos;</source>
-        <translation>Les haut-parleurs « %1 » ne sont pas branchés ; « %2 » sont utilisés</translation>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ne sont pas branchés&#x202f;; «&#xa0;%2&#xa0;» sont utilisés</translation>
     </message>
     <message>
         <source>Only %1</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Entrée</translation>
+        <translation>Port d&apos;entrée</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -98,7 +109,7 @@
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
-        <translation>Garder au plus 2 secondes d&apos;un silence, puis attendre le son</translation>
+        <translation>Ne garder d&apos;un silence que 2 secondes au plus, puis attendre le retour du son</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -162,22 +173,29 @@
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
-        <translation>Chaque source sur son propre canal, en mono, au lieu d&apos;être mixée : pour la transcription et le montage</translation>
+        <translation>Chaque source sur son propre canal, en mono, au lieu d&apos;un mixage&#xa0;: pour la transcription et le montage</translation>
     </message>
     <message>
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
-        <translation>Les haut-parleurs dont le son est mélangé, aligné sur l’entrée ; ou « Seulement » une application qui joue maintenant, suivie à mesure qu’elle démarre et s’arrête</translation>
+        <translation>Les haut-parleurs dont le son est mixé, synchronisé avec l&apos;entrée&#x202f;; ou «&#xa0;Seulement&#xa0;» une application en cours de lecture, suivie quand elle démarre et s&apos;arrête</translation>
+    </message>
+</context>
+<context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
-        <translation>Habillage :</translation>
+        <translation>Habillage&#xa0;:</translation>
     </message>
     <message>
         <source>Right-click the window for other colours.</source>
-        <translation>Clic droit sur la fenêtre pour d&apos;autres couleurs.</translation>
+        <translation>Faites un clic droit sur la fenêtre pour d&apos;autres couleurs.</translation>
     </message>
     <message>
         <source>The gear picks devices and the waveform.</source>
@@ -212,11 +230,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 n&apos;a pas de débit : il est sans perte.</translation>
+        <translation>%1 n&apos;a pas de débit&#xa0;: c&apos;est un format sans perte.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 n&apos;a pas de débit : il est non compressé.</translation>
+        <translation>%1 n&apos;a pas de débit&#xa0;: c&apos;est un format non compressé.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -231,31 +249,31 @@
     <name>CMp3Mender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Impossible de lire le fichier</translation>
+        <translation>impossible de lire le fichier</translation>
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>Ce n&apos;est pas une prise MP3.</translation>
+        <translation>ce n&apos;est pas un enregistrement MP3.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>Elle ne commence pas par l&apos;en-tête de durée d&apos;une prise MP3.</translation>
+        <translation>le fichier ne commence pas par l&apos;en-tête de durée d&apos;un enregistrement MP3.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>Elle ne contient aucune trame MP3.</translation>
+        <translation>le fichier ne contient aucune trame MP3.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Impossible de couper la fin déchirée</translation>
+        <translation>impossible de couper la fin incomplète</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>Impossible d&apos;écrire l&apos;en-tête de durée</translation>
+        <translation>impossible d&apos;écrire l&apos;en-tête de durée</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Impossible d&apos;écrire le fichier</translation>
+        <translation>impossible d&apos;écrire le fichier</translation>
     </message>
 </context>
 <context>
@@ -273,22 +291,22 @@
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>L&apos;encodeur Opus ne peut pas démarrer : mémoire insuffisante.</translation>
+        <translation>L&apos;encodeur Opus ne peut pas démarrer&#xa0;: mémoire insuffisante.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
-        <translation>L&apos;encodeur Opus ne peut pas démarrer : %1</translation>
+        <translation>L&apos;encodeur Opus ne peut pas démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Opus encoder failed: %1</source>
-        <translation>L&apos;encodeur Opus a échoué : %1</translation>
+        <translation>L&apos;encodeur Opus a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CPulseCaptureControl</name>
     <message>
         <source>Space for about %1 of recording left on the disk of %2</source>
-        <translation>Place pour environ %1 d&apos;enregistrement sur le disque de %2</translation>
+        <translation>Il reste de la place pour environ %1 d&apos;enregistrement sur le disque de %2</translation>
     </message>
     <message>
         <source>The capture control has no operation %1.</source>
@@ -300,7 +318,7 @@
     </message>
     <message>
         <source>Output format %1 cannot be recorded: MP3 is format 2.</source>
-        <translation>Le format de sortie %1 ne peut pas être enregistré : MP3 est le format 2.</translation>
+        <translation>Le format de sortie %1 ne peut pas être enregistré&#xa0;: MP3 est le format 2.</translation>
     </message>
     <message>
         <source>%1 kbit/s is not an MP3 bitrate. Choose one from 8 to 320 kbit/s.</source>
@@ -316,15 +334,15 @@
     </message>
     <message>
         <source>No sound from %1</source>
-        <translation>Aucun son de %1</translation>
+        <translation>Aucun son provenant de %1</translation>
     </message>
     <message>
         <source>Disk full: recording stopped; %1 saved in %2</source>
-        <translation>Disque plein : enregistrement arrêté ; %1 enregistré dans %2</translation>
+        <translation>Disque plein&#xa0;: enregistrement arrêté&#x202f;; %1 sauvegardé dans %2</translation>
     </message>
     <message>
         <source> The recording was stopped; what was recorded is saved.</source>
-        <translation> L&apos;enregistrement a été arrêté ; ce qui a été enregistré est sauvegardé.</translation>
+        <translation> L&apos;enregistrement a été arrêté&#x202f;; ce qui a été enregistré est sauvegardé.</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -346,7 +364,7 @@
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
-        <translation>État de la prise</translation>
+        <translation>État de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Scroll %1</source>
@@ -354,23 +372,23 @@
     </message>
     <message>
         <source>Mending unfinished takes…</source>
-        <translation>Réparation des prises inachevées…</translation>
+        <translation>Réparation des enregistrements inachevés…</translation>
     </message>
     <message>
         <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 prises inachevées ne peuvent pas être récupérées. %2</translation>
+        <translation>%1 enregistrements inachevés ne peuvent pas être récupérés. %2</translation>
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Une prise est en cours. L&apos;arrêter, ou continuer l&apos;enregistrement dans la zone de notification ?</translation>
+        <translation>Un enregistrement est en cours. L&apos;arrêter ou continuer à enregistrer dans la zone de notification&#x202f;?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Arrêter la prise</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation>Continuer l&apos;enregistrement</translation>
+        <translation>Continuer à enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -382,23 +400,23 @@
     </message>
     <message>
         <source>Recovered %1, left unfinished</source>
-        <translation>%1 récupéré, il était resté inachevé</translation>
+        <translation>Enregistrement inachevé récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 prises restées inachevées ont été récupérées : %2</translation>
+        <translation>%1 enregistrements inachevés récupérés&#xa0;: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Bouton Haut appuyé</translation>
+        <translation>Bouton «&#xa0;Haut&#xa0;» pressé</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Bouton Bas appuyé</translation>
+        <translation>Bouton «&#xa0;Bas&#xa0;» pressé</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Bouton Modifier appuyé</translation>
+        <translation>Bouton «&#xa0;Modifier&#xa0;» pressé</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -408,33 +426,41 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>L&apos;enregistreur se ferme.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;habillage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecorderService</name>
     <message>
         <source>The recorder has a dialog open: close it, then try again.</source>
-        <translation>L&apos;enregistreur a une boîte de dialogue ouverte : fermez-la, puis réessayez.</translation>
+        <translation>L&apos;enregistreur a une boîte de dialogue ouverte&#xa0;: fermez-la, puis réessayez.</translation>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>La durée d&apos;une prise est supérieure à 0 et d&apos;une semaine au plus.</translation>
+        <translation>La durée d&apos;un enregistrement doit être supérieure à 0 et d&apos;une semaine au plus.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith accepte &quot;for&quot; (secondes, jusqu&apos;à une semaine) et &quot;skip-silence&quot; (secondes, jusqu&apos;à une heure), pas &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith accepte «&#xa0;for&#xa0;» (secondes, jusqu&apos;à une semaine) et «&#xa0;skip-silence&#xa0;» (secondes, jusqu&apos;à une heure), pas «&#xa0;%1&#xa0;» = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>l&apos;enregistreur en cours n&apos;a pas accepté %1 : %2</translation>
+        <translation>l&apos;enregistreur en cours n&apos;a pas accepté «&#xa0;--%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>Impossible d&apos;enregistrer depuis « %1 ». Vérifiez l&apos;entrée audio et réessayez.</translation>
+        <translation>Impossible d&apos;enregistrer depuis «&#xa0;%1&#xa0;». Vérifiez l&apos;entrée audio et réessayez.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
@@ -464,7 +490,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Skin.ini is UTF-16 text; save it as UTF-8 or Latin-1</source>
-        <translation>Skin.ini est un texte UTF-16 ; enregistrez-le en UTF-8 ou Latin-1</translation>
+        <translation>Skin.ini est un texte UTF-16&#x202f;; sauvegardez-le en UTF-8 ou Latin-1</translation>
     </message>
     <message>
         <source>Skin.ini names no background bitmap ([Screen] Main=FILE)</source>
@@ -472,19 +498,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>l&apos;image de fond &quot;%1&quot; %2</translation>
+        <translation>l&apos;image de fond «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>la couleur transparente découpe le fond &quot;%1&quot; en plus de %2 rectangles</translation>
+        <translation>la couleur de transparence découpe le fond «&#xa0;%1&#xa0;» en plus de %2 rectangles</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>l&apos;image de fond &quot;%1&quot; est trop grande pour la mémoire</translation>
+        <translation>l&apos;image de fond «&#xa0;%1&#xa0;» est trop grande pour la mémoire</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
-        <translation>les images et éléments de l&apos;habillage dépassent %1 pixels au total ; %2 et ce qui suit sont ignorés</translation>
+        <translation>les images et éléments de l&apos;habillage dépassent %1 pixels au total&#x202f;; %2 et ce qui suit sont ignorés</translation>
     </message>
     <message>
         <source>[%1] record %2</source>
@@ -492,12 +518,12 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1: rectangle %2,%3,%4,%5 is out of range (%6 to %7); the element is left out</source>
-        <translation>%1 : le rectangle %2,%3,%4,%5 est hors limites (%6 à %7) ; l&apos;élément est ignoré</translation>
+        <translation>%1&#xa0;: le rectangle %2,%3,%4,%5 est hors limites (%6 à %7)&#x202f;; l&apos;élément est ignoré</translation>
     </message>
     <message>
         <source>This skin cannot be shown: %1.
 Right-click to choose another skin.</source>
-        <translation>Cet habillage ne peut pas être affiché : %1.
+        <translation>Cet habillage ne peut pas être affiché&#xa0;: %1.
 Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
@@ -506,7 +532,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>[%1]: font size %2 is larger than %3 points; the default size is used</source>
-        <translation>[%1] : la taille de police %2 dépasse %3 points ; la taille par défaut est utilisée</translation>
+        <translation>[%1]&#xa0;: la taille de police %2 dépasse %3 points&#x202f;; la taille par défaut est utilisée</translation>
     </message>
 </context>
 <context>
@@ -521,17 +547,25 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
+    <name>CSpeakerFollower</name>
     <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; enregistrement de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» ont disparu&#x202f;; en attente de leur retour</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Les haut-parleurs «&#xa0;%1&#xa0;» sont de retour&#x202f;; ils sont de nouveau enregistrés</translation>
     </message>
 </context>
 <context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Écoulé %1</translation>
+        <translation>Écoulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -558,15 +592,15 @@ Faites un clic droit pour en choisir un autre.</translation>
     <name>CTakeFile</name>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot lock &apos;%1&apos;: %2</source>
-        <translation>Impossible de verrouiller « %1 » : %2</translation>
+        <translation>Impossible de verrouiller «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is being recorded now. Choose another file.</source>
-        <translation>« %1 » est en cours d&apos;enregistrement. Choisissez un autre fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est en cours d&apos;enregistrement. Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Nothing was recorded into %1</source>
@@ -574,11 +608,15 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
-        <translation>Impossible d&apos;écrire « %1 » : plus personne ne le lit.</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: plus personne ne le lit.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Cette prise n&apos;est pas protégée contre un plantage : impossible d&apos;écrire sa note dans %1 (%2)</translation>
+        <translation>Cet enregistrement n&apos;est pas protégé contre un plantage&#xa0;: impossible d&apos;écrire sa note dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>La sortie est fermée&#xa0;: plus rien ne la lit</translation>
     </message>
 </context>
 <context>
@@ -596,19 +634,19 @@ Faites un clic droit pour en choisir un autre.</translation>
     <name>CTakeRecovery</name>
     <message>
         <source>Removed an unreadable note: %1</source>
-        <translation>Une note illisible a été supprimée : %1</translation>
+        <translation>Une note illisible a été supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>this version cannot mend a &apos;%1&apos; take.</source>
-        <translation>cette version ne sait pas réparer une prise « %1 ».</translation>
+        <translation>cette version ne sait pas réparer un enregistrement «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>it is gone.</source>
-        <translation>elle n&apos;existe plus.</translation>
+        <translation>le fichier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
-        <translation>« %1 » est laissé pour plus tard : il est inaccessible pour l&apos;instant (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» est laissé pour plus tard&#xa0;: il est inaccessible pour l&apos;instant (%2).</translation>
     </message>
     <message>
         <source>it is another file now.</source>
@@ -620,7 +658,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>Cannot recover &apos;%1&apos;: %2</source>
-        <translation>Impossible de récupérer « %1 » : %2</translation>
+        <translation>Impossible de récupérer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -642,7 +680,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -672,7 +710,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>L&apos;encodeur Vorbis ne peut pas démarrer : mémoire insuffisante.</translation>
+        <translation>L&apos;encodeur Vorbis ne peut pas démarrer&#xa0;: mémoire insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -686,23 +724,23 @@ Faites un clic droit pour en choisir un autre.</translation>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
-        <translation>écriture impossible : %1</translation>
+        <translation>écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot open the work folder: %1</source>
-        <translation>impossible d&apos;ouvrir le dossier de travail : %1</translation>
+        <translation>impossible d&apos;ouvrir le dossier de travail&#xa0;: %1</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>plus de 1000 membres et dossiers</translation>
+        <translation>plus de 1&#x202f;000 fichiers et dossiers</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
-        <translation>impossible de créer le dossier de %1 : %2</translation>
+        <translation>impossible de créer le dossier de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot enter folder for %1: %2</source>
-        <translation>impossible d&apos;entrer dans le dossier de %1 : %2</translation>
+        <translation>impossible d&apos;entrer dans le dossier de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -714,39 +752,39 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>plus de 1000 membres</translation>
+        <translation>plus de 1&#x202f;000 fichiers</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>nom de membre illisible</translation>
+        <translation>nom de fichier illisible dans l&apos;archive</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>le nom du membre sort du dossier : %1</translation>
+        <translation>un nom de fichier de l&apos;archive sort du dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>le membre est à plus de 16 dossiers de profondeur : %1</translation>
+        <translation>un fichier de l&apos;archive est à plus de 16 niveaux de dossiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>le membre est un lien ou un périphérique : %1</translation>
+        <translation>un fichier de l&apos;archive est un lien ou un périphérique&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>impossible de lire le membre %1 : %2</translation>
+        <translation>impossible de lire le fichier %1 de l&apos;archive&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>membre endommagé %1 : %2</translation>
+        <translation>fichier %1 de l&apos;archive endommagé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
-        <translation>le paquet se décompresse en plus de 64 Mio</translation>
+        <translation>le paquet décompressé dépasse 64 Mio</translation>
     </message>
 </context>
 <context>
@@ -754,13 +792,13 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>%1 &apos;%2&apos; matches more than one: give more of the name:
 </source>
-        <translation>%1 « %2 » correspond à plusieurs : donnez davantage du nom :
+        <translation>%1 «&#xa0;%2&#xa0;» correspond à plusieurs éléments&#xa0;: précisez le nom&#xa0;:
 </translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not in the list: give -1 to %3, a name or a part of one:
 </source>
-        <translation>%1 « %2 » n&apos;est pas dans la liste : donnez de -1 à %3, un nom ou une partie d&apos;un nom :
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas dans la liste&#xa0;: donnez de -1 à %3, un nom ou une partie d&apos;un nom&#xa0;:
 </translation>
     </message>
     <message>
@@ -769,9 +807,9 @@ Devices and ports are named by the index, the name or a part of the description 
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
         <translation>Enregistre une entrée audio, mixée avec ce que joue un haut-parleur, dans un fichier MP3, Opus, FLAC, Ogg Vorbis ou WAV.
-Les périphériques et les entrées se désignent par l&apos;indice, le nom ou une partie de la description qu&apos;affiche --list ; -1 (la valeur par défaut) désigne ce qu&apos;utilise le bureau en ce moment.
-L&apos;enregistrement se termine après --time de son, ou sur Ctrl+C (SIGINT), SIGTERM ou SIGHUP ; le fichier est alors finalisé. La sortie peut être un tube (-o /dev/stdout) : elle n&apos;a alors pas d&apos;en-tête de durée.
-Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphérique ou le fichier a échoué (le fichier garde ce qui a été enregistré) ; 2 la ligne de commande est erronée (une option inconnue, un indice hors limites).</translation>
+Les périphériques et les ports se désignent par l&apos;indice, le nom ou une partie de la description qu&apos;affiche --list&#x202f;; -1 (la valeur par défaut) désigne ce qu&apos;utilise le bureau en ce moment.
+L&apos;enregistrement se termine après la durée donnée par --time, ou sur Ctrl+C (SIGINT), SIGTERM ou SIGHUP&#x202f;; le fichier est alors finalisé. La sortie peut être un tube (-o /dev/stdout)&#xa0;: elle n&apos;a alors pas d&apos;en-tête de durée.
+Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, un périphérique ou le fichier a échoué (le fichier garde ce qui a été enregistré)&#x202f;; 2 la ligne de commande est erronée (une option inconnue, un indice hors limites).</translation>
     </message>
     <message>
         <source>Print this help.</source>
@@ -779,23 +817,19 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Afficher les haut-parleurs, les périphériques audio et les entrées, avec leurs indices et leurs noms.</translation>
+        <translation>Afficher les haut-parleurs, les périphériques audio et les ports d&apos;entrée, avec leurs indices et leurs noms.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Le fichier à écrire (par défaut : &quot;Recording DATE HEURE.EXT&quot; ici).</translation>
+        <translation>Le fichier à écrire (par défaut&#xa0;: «&#xa0;Recording DATE HEURE.EXT&#xa0;» dans le dossier courant).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
-        <translation>Le périphérique audio : son indice, son nom ou une partie de sa description, comme les affiche --list.</translation>
+        <translation>Le périphérique audio&#xa0;: son indice, son nom ou une partie de sa description, comme les affiche --list.</translation>
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>L&apos;entrée du périphérique audio, de la même façon.</translation>
-    </message>
-    <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>Le haut-parleur dont le son est mixé, de la même façon.</translation>
+        <translation>Le port d&apos;entrée du périphérique audio, de la même façon.</translation>
     </message>
     <message>
         <source>Record the input alone, without the speaker.</source>
@@ -803,19 +837,11 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>mp3, opus, flac, ogg (Vorbis) or wav (default: the output file&apos;s extension, else mp3).</source>
-        <translation>mp3, opus, flac, ogg (Vorbis) ou wav (par défaut : l&apos;extension du fichier de sortie, sinon mp3).</translation>
+        <translation>mp3, opus, flac, ogg (Vorbis) ou wav (par défaut&#xa0;: l&apos;extension du fichier de sortie, sinon mp3).</translation>
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Débit en kbit/s (128 par défaut) : pour le MP3, l&apos;un de 8 à 320 ; Opus fait de 12 à 512, Vorbis de 64 à 500 (les autres sont ramenés dans ces limites) ; FLAC et WAV l&apos;ignorent.</translation>
-    </message>
-    <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Durée d&apos;enregistrement : 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (par défaut : jusqu&apos;à l&apos;arrêt).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Garder au plus SECONDS (2 par défaut) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
+        <translation>Débit en kbit/s (128 par défaut)&#xa0;: pour le MP3, une valeur de 8 à 320&#x202f;; Opus accepte de 12 à 512, Vorbis de 64 à 500 (les autres valeurs sont ramenées dans ces limites)&#x202f;; FLAC et WAV l&apos;ignorent.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +849,7 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Finaliser chaque prise de cet utilisateur qu&apos;un plantage ou un arrêt forcé a laissée inachevée, afficher &quot;Recovered FILE (m:ss)&quot; pour chacune, et quitter.</translation>
+        <translation>Finaliser chaque enregistrement de cet utilisateur qu&apos;un plantage ou un arrêt forcé a laissé inachevé, afficher «&#xa0;Recovered FICHIER (m:ss)&#xa0;» pour chacun, puis quitter.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -831,35 +857,35 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>Usage: skinrec-capture [options]</source>
-        <translation>Utilisation : skinrec-capture [options]</translation>
+        <translation>Utilisation&#xa0;: skinrec-capture [options]</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argument inattendu « %1 » (voir --help)</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>--format takes mp3, opus, flac, ogg or wav, not &apos;%1&apos;</source>
-        <translation>--format accepte mp3, opus, flac, ogg ou wav, pas « %1 »</translation>
+        <translation>--format accepte mp3, opus, flac, ogg ou wav, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--bitrate takes an MP3 bitrate from 8 to 320 kbit/s, not &apos;%1&apos;</source>
-        <translation>--bitrate accepte un débit MP3 de 8 à 320 kbit/s, pas « %1 »</translation>
+        <translation>--bitrate accepte un débit MP3 de 8 à 320 kbit/s, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--bitrate takes kbit/s above 0, not &apos;%1&apos;</source>
-        <translation>--bitrate accepte des kbit/s supérieurs à 0, pas « %1 »</translation>
+        <translation>--bitrate accepte des kbit/s supérieurs à 0, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--time takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
-        <translation>--time accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas « %1 »</translation>
+        <translation>--time accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
-        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas « %1 »</translation>
+        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no sound from %1 for 5 s</source>
-        <translation>aucun son de %1 depuis 5 s</translation>
+        <translation>aucun son provenant de %1 depuis 5 s</translation>
     </message>
     <message>
         <source>recording to %1</source>
@@ -875,11 +901,11 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>input port</source>
-        <translation>entrée</translation>
+        <translation>port d&apos;entrée</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 enregistre à %2 kbit/s (demandé : %3)</translation>
+        <translation>%1 enregistre à %2 kbit/s (demandé&#xa0;: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
@@ -890,84 +916,151 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
         <translation>Mettre l&apos;entrée sur le canal gauche et le haut-parleur sur le droit, chacun réduit en mono, au lieu de les mixer (pour la transcription et le montage).</translation>
     </message>
     <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Au lieu de tout ce que joue le haut-parleur, mélanger seulement ce que joue une application : une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules. Ses flux sont suivis à mesure qu’ils vont et viennent ; tant qu’elle ne joue rien, sa part est silencieuse.</translation>
-    </message>
-    <message>
         <source>--app and --no-mix exclude each other</source>
-        <translation>--app et --no-mix s’excluent mutuellement</translation>
+        <translation>--app et --no-mix s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--app takes a part of an application&apos;s name</source>
-        <translation>--app attend une partie du nom d’une application</translation>
+        <translation>--app attend une partie du nom d&apos;une application</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>PÉRIPHÉRIQUE</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>HAUT-PARLEUR</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Remplacer le fichier de sortie s&apos;il existe (jamais un fichier dans lequel un autre enregistrement est en cours).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 existe déjà&#x202f;; utilisez --overwrite pour le remplacer</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Durée d&apos;enregistrement, jusqu&apos;à une semaine&#xa0;: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00&#x202f;; chaque partie après la première est inférieure à 60, donc 1m90s et 1:90 sont refusés (par défaut&#xa0;: jusqu&apos;à l&apos;arrêt).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Garder au plus %1 (2&#xa0;s par défaut&#x202f;; les formes de --time, jusqu&apos;à une heure) d&apos;un silence (entrée et haut-parleur sous -50 dBFS), puis ne rien écrire jusqu&apos;au retour du son, et reprendre avec la demi-seconde qui le précède. --time compte ce qui est écrit.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>Le haut-parleur dont le son est mixé, de la même façon. S&apos;il disparaît pendant un enregistrement, le haut-parleur par défaut du bureau le remplace jusqu&apos;à son retour.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Au lieu de tout ce que joue le haut-parleur, mixer seulement ce que joue une application&#xa0;: une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules&#x202f;; un nom qui convient à plusieurs applications est refusé, sauf s&apos;il est le nom entier de l&apos;une d&apos;elles. Ses flux sont suivis à mesure qu&apos;ils vont et viennent&#x202f;; tant qu&apos;elle ne joue rien (ou n&apos;a pas encore commencé), sa part est silencieuse.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Utilisation : skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui tourne).
-  --record  enregistre une nouvelle prise dans le dossier par défaut, sans dialogue (ou reprend une prise en pause)
-  --for DURATION  avec --record : une prise de cette durée, qui s&apos;arrête d&apos;elle-même
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00) ; avec --skip-silence, elle compte ce qui est écrit
-  --skip-silence[=SECONDS]  avec --record : un silence garde au plus SECONDS (2 par défaut)
-            de lui-même, puis la prise attend le son et reprend avec la demi-seconde qui le précède
-  --pause   met en pause la prise en cours
-  --stop    l&apos;arrête, en finalisant son fichier
-  --toggle  enregistre s&apos;il est arrêté, arrête sinon
-  Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle)
-  et se terminent dès qu&apos;il a répondu : 0 fait ; 1 s&apos;il n&apos;a pas pu (la raison est affichée ; une
-  boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur ne tourne
-  (--pause, --stop) ou si aucun bus de session n&apos;est joignable ; 2 si la ligne de commande est erronée.
-  --version  affiche la version et la licence
-</translation>
-    </message>
-    <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
-        <translation>--for accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas « %1 »</translation>
+        <translation>--for accepte une durée supérieure à 0 et d&apos;une semaine au plus (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--skip-silence takes seconds above 0 and up to an hour, not &apos;%1&apos;</source>
-        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas « %1 »</translation>
+        <translation>--skip-silence accepte des secondes supérieures à 0 et jusqu&apos;à une heure, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 goes with --record</source>
-        <translation>%1 va avec --record</translation>
+        <translation>%1 s&apos;utilise avec --record</translation>
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>aucun bus de session n&apos;est joignable, donc aucun enregistreur ne peut recevoir %1</translation>
+        <translation>aucun bus de session n&apos;est joignable&#xa0;: aucun enregistreur ne peut recevoir «&#xa0;--%1&#xa0;»</translation>
     </message>
     <message>
         <source>no recorder is running</source>
-        <translation>aucun enregistreur ne tourne</translation>
+        <translation>aucun enregistreur n&apos;est lancé</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>lance un nouvel enregistrement dans le dossier par défaut, sans boîte de dialogue (ou reprend celui en pause)</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>met en pause l&apos;enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>l&apos;arrête et finalise son fichier</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>enregistre si l&apos;enregistreur est arrêté, l&apos;arrête sinon</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>affiche la version et la licence</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sans option, démarre l&apos;enregistreur (ou met au premier plan celui qui est déjà lancé).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Les commandes agissent sur l&apos;enregistreur de cette session (le démarrant pour --record et --toggle) et se terminent dès qu&apos;il a répondu&#xa0;: 0 fait&#x202f;; 1 s&apos;il n&apos;a pas pu (la raison est affichée&#x202f;; une boîte de dialogue de sa fenêtre est ouverte, par exemple), si aucun enregistreur n&apos;est lancé (--pause, --stop) ou si aucun bus de session n&apos;est joignable&#x202f;; 2 si la ligne de commande est erronée.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>avec --record&#xa0;: un enregistrement de cette durée, jusqu&apos;à une semaine, qui s&apos;arrête de lui-même (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00&#xa0;: chaque partie après la première est inférieure à 60, donc 1m90s et 1:90 sont refusés)&#x202f;; avec --skip-silence, la durée compte ce qui est écrit</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>avec --record&#xa0;: un silence n&apos;est gardé que sur %1 au plus (2&#xa0;s par défaut, les formes de --for, jusqu&apos;à une heure), puis l&apos;enregistrement attend le retour du son et reprend avec la demi-seconde qui le précède</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Utilisation&#xa0;: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -978,7 +1071,7 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1010,7 +1103,7 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>Takes</source>
-        <translation>Prises</translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Floating waveform, left edge</source>
@@ -1044,15 +1137,15 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>is %1x%2 pixels; at most %3 per side</source>
-        <translation>mesure %1x%2 pixels ; au plus %3 par côté</translation>
+        <translation>mesure %1x%2 pixels&#x202f;; au plus %3 par côté</translation>
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>est tronquée : ses pixels dépassent la fin du fichier</translation>
+        <translation>est tronquée&#xa0;: ses pixels dépassent la fin du fichier</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
-        <translation>ne peut pas être décodée : %1</translation>
+        <translation>ne peut pas être décodée&#xa0;: %1</translation>
     </message>
     <message>
         <source>is too large to hold in memory</source>
@@ -1064,7 +1157,7 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>%1 is in none of these folders:
 %2</source>
-        <translation>%1 n&apos;est dans aucun de ces dossiers :
+        <translation>%1 n&apos;est dans aucun de ces dossiers&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -1072,7 +1165,7 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <name>SkinPackage</name>
     <message>
         <source>The central directory was not found. If you&apos;re opening a multi-disk archive, make sure you have inserted the last disk. Retry?</source>
-        <translation>Le répertoire central est introuvable. Si vous ouvrez une archive sur plusieurs disques, insérez le dernier disque. Réessayer ?</translation>
+        <translation>Le répertoire central est introuvable. Si vous ouvrez une archive sur plusieurs disques, insérez le dernier disque. Réessayer&#x202f;?</translation>
     </message>
     <message>
         <source>Open failed</source>
@@ -1081,6 +1174,18 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     <message>
         <source>Extract failed</source>
         <translation>Échec de l&apos;extraction</translation>
+    </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>le paquet n&apos;est pas une archive ZIP valide (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>le paquet ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>le paquet ne peut pas être décompressé (%1)</translation>
     </message>
 </context>
 <context>
@@ -1107,39 +1212,39 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
       or the picture cannot be written, 2 when the command line is wrong.
   skinrec-skin --help
 </source>
-        <translation>Utilisation :
-  skinrec-skin check PACKAGE
+        <translation>Utilisation&#xa0;:
+  skinrec-skin check PAQUET
       Décompresse le paquet d&apos;habillage et le charge comme la fenêtre de skinrec, puis affiche
-      chaque entrée lue, un objet JSON par ligne : section, index (position dans la liste de son
-      genre, ou null), name, rect [gauche, haut, droite, bas] et les autres champs de l&apos;entrée ;
-      les fichiers comme {&quot;file&quot;: NOM, &quot;found&quot;: true|false} (found : l&apos;image se charge comme la
+      chaque entrée lue, un objet JSON par ligne&#xa0;: section, index (position dans la liste de son
+      genre, ou null), name, rect [gauche, haut, droite, bas] et les autres champs de l&apos;entrée&#x202f;;
+      les fichiers comme {&quot;file&quot;: NOM, &quot;found&quot;: true|false} (found&#xa0;: l&apos;image se charge comme la
       fenêtre la charge), les couleurs comme &quot;#RRGGBB&quot; ou null.
-      Avertissements et erreurs vont sur la sortie d&apos;erreur. Code de sortie : 0 propre, 1 avec
+      Avertissements et erreurs vont sur la sortie d&apos;erreur. Code de sortie&#xa0;: 0 propre, 1 avec
       avertissements, 2 si le paquet n&apos;a pas pu être ouvert ou décompressé, ou ne donne à la
       fenêtre aucun fond utilisable.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini FICHIER SECTION CLÉ
       Affiche la valeur que skinrec lit pour cette clé (vide si elle manque).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini FICHIER SECTION
       Affiche les noms de clés de la section dans l&apos;ordre du fichier, un par ligne.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Dessine la fenêtre habillée dans un PNG comme skinrec la dessine, la couleur transparente
-      transparente, à un facteur entier N (1 par défaut) ; --hover éclaire le bouton nommé,
-      --down le montre enfoncé. Code de sortie : 0 écrit, 1 si le paquet ne donne aucune fenêtre
-      ou si l&apos;image ne peut pas être écrite, 2 si la ligne de commande est erronée.
+  skinrec-skin preview PAQUET SORTIE.png [--scale N] [--hover NOM] [--down NOM]
+      Dessine la fenêtre habillée dans un PNG comme skinrec la dessine, les pixels de la couleur
+      de transparence rendus transparents, à un facteur entier N (1 par défaut)&#x202f;; --hover éclaire
+      le bouton nommé, --down le montre enfoncé. Code de sortie&#xa0;: 0 écrit, 1 si le paquet ne donne
+      aucune fenêtre ou si l&apos;image ne peut pas être écrite, 2 si la ligne de commande est erronée.
   skinrec-skin --help
 </translation>
     </message>
     <message>
         <source>[%1] has %2 keys; only records 1 to %3 are read</source>
-        <translation>[%1] a %2 clés ; seules les entrées 1 à %3 sont lues</translation>
+        <translation>[%1] a %2 clés&#x202f;; seules les entrées 1 à %3 sont lues</translation>
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] la clé &quot;%2&quot; n&apos;est jamais lue : les entrées sont lues des clés 1 à %3</translation>
+        <translation>[%1] la clé «&#xa0;%2&#xa0;» n&apos;est jamais lue&#xa0;: les entrées sont lues des clés 1 à %3</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2 : l&apos;image &quot;%3&quot; %4</translation>
+        <translation>[%1] %2&#xa0;: l&apos;image «&#xa0;%3&#xa0;» %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1151,19 +1256,19 @@ Codes de sortie : 0 enregistré (ou listé) ; 1 le serveur de son, un périphér
     </message>
     <message>
         <source>[%1] %2: rectangle %3,%4,%5,%6 lies outside the %7x%8 background</source>
-        <translation>[%1] %2 : le rectangle %3,%4,%5,%6 sort du fond de %7x%8</translation>
+        <translation>[%1] %2&#xa0;: le rectangle %3,%4,%5,%6 sort du fond de %7x%8</translation>
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2 : le nom &quot;%3&quot; a des espaces au début ou à la fin et ne correspondra pas</translation>
+        <translation>[%1] %2&#xa0;: le nom «&#xa0;%3&#xa0;» a des espaces au début ou à la fin et ne correspondra pas</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
-        <translation>[%1] %2 : l&apos;entrée fait %3 caractères ; limitez les entrées à %4</translation>
+        <translation>[%1] %2&#xa0;: l&apos;entrée fait %3 caractères&#x202f;; limitez les entrées à %4</translation>
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2 : la bande &quot;%3&quot; fait %4 pixels de large, pas un multiple de 4</translation>
+        <translation>[%1] %2&#xa0;: la bande «&#xa0;%3&#xa0;» fait %4 pixels de large, pas un multiple de 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>

@@ -9,46 +9,57 @@
     </message>
 </context>
 <context>
+    <name>CApplicationMatch</name>
+    <message>
+        <source>Application &apos;%1&apos; matches more than one: give more of the name:</source>
+        <translation>O aplicativo “%1” corresponde a mais de um: informe mais do nome:</translation>
+    </message>
+    <message>
+        <source>No application named &apos;%1&apos; is playing; waiting for it</source>
+        <translation>Nenhum aplicativo chamado “%1” está tocando; aguardando-o</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Não é possível ler o arquivo</translation>
+        <translation>não é possível ler o arquivo</translation>
     </message>
     <message>
         <source>Cannot write the header</source>
-        <translation>Não é possível gravar o cabeçalho</translation>
+        <translation>não é possível escrever o cabeçalho</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Não é possível cortar o final danificado</translation>
+        <translation>não é possível cortar o final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Não é possível gravar o arquivo</translation>
+        <translation>não é possível escrever o arquivo</translation>
     </message>
     <message>
         <source>It is not a WAV file.</source>
-        <translation>Não é um arquivo WAV.</translation>
+        <translation>não é um arquivo WAV.</translation>
     </message>
     <message>
         <source>It has no WAV sound data.</source>
-        <translation>Não contém dados de som WAV.</translation>
+        <translation>não contém dados de áudio WAV.</translation>
     </message>
     <message>
         <source>It is not a FLAC file.</source>
-        <translation>Não é um arquivo FLAC.</translation>
+        <translation>não é um arquivo FLAC.</translation>
     </message>
     <message>
         <source>Its FLAC header is cut short.</source>
-        <translation>Seu cabeçalho FLAC está cortado.</translation>
+        <translation>seu cabeçalho FLAC está incompleto.</translation>
     </message>
     <message>
         <source>It is not an Ogg file.</source>
-        <translation>Não é um arquivo Ogg.</translation>
+        <translation>não é um arquivo Ogg.</translation>
     </message>
     <message>
         <source>This version cannot mend a &apos;%1&apos; take.</source>
-        <translation>Esta versão não consegue reparar uma gravação “%1”.</translation>
+        <translation>esta versão não consegue reparar uma gravação “%1”.</translation>
     </message>
 </context>
 <context>
@@ -70,7 +81,7 @@
     <name>CDeviceSettingsDlg</name>
     <message>
         <source>Sound devices</source>
-        <translation>Dispositivos de som</translation>
+        <translation>Dispositivos de áudio</translation>
     </message>
     <message>
         <source>Audio Device</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Input Pin</source>
-        <translation>Entrada</translation>
+        <translation>Porta de entrada</translation>
     </message>
     <message>
         <source>Audio Mixing With Speaker</source>
@@ -170,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>CFlacWriter</name>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlCtrl</name>
     <message>
         <source>Skin:</source>
@@ -212,11 +230,11 @@
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
-        <translation>%1 não usa taxa de bits: é sem perdas.</translation>
+        <translation>%1 não usa taxa de bits: é um formato sem perdas.</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is uncompressed.</source>
-        <translation>%1 não usa taxa de bits: é sem compressão.</translation>
+        <translation>%1 não usa taxa de bits: é um formato sem compressão.</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s.</source>
@@ -231,31 +249,31 @@
     <name>CMp3Mender</name>
     <message>
         <source>Cannot read the file</source>
-        <translation>Não é possível ler o arquivo</translation>
+        <translation>não é possível ler o arquivo</translation>
     </message>
     <message>
         <source>It is not an MP3 take.</source>
-        <translation>Não é uma gravação MP3.</translation>
+        <translation>não é uma gravação MP3.</translation>
     </message>
     <message>
         <source>It does not start with an MP3 take&apos;s length header.</source>
-        <translation>Não começa com o cabeçalho de duração de uma gravação MP3.</translation>
+        <translation>não começa com o cabeçalho de duração de uma gravação MP3.</translation>
     </message>
     <message>
         <source>It holds no MP3 frames.</source>
-        <translation>Não contém quadros MP3.</translation>
+        <translation>não contém quadros MP3.</translation>
     </message>
     <message>
         <source>Cannot cut off the torn end</source>
-        <translation>Não é possível cortar o final danificado</translation>
+        <translation>não é possível cortar o final incompleto</translation>
     </message>
     <message>
         <source>Cannot write the length header</source>
-        <translation>Não é possível gravar o cabeçalho de duração</translation>
+        <translation>não é possível escrever o cabeçalho de duração</translation>
     </message>
     <message>
         <source>Cannot write the file</source>
-        <translation>Não é possível gravar o arquivo</translation>
+        <translation>não é possível escrever o arquivo</translation>
     </message>
 </context>
 <context>
@@ -273,7 +291,7 @@
     <name>COpusWriter</name>
     <message>
         <source>The Opus encoder cannot start: out of memory.</source>
-        <translation>O codificador Opus não consegue iniciar: sem memória.</translation>
+        <translation>O codificador Opus não consegue iniciar: memória insuficiente.</translation>
     </message>
     <message>
         <source>The Opus encoder cannot start: %1</source>
@@ -312,7 +330,7 @@
     </message>
     <message>
         <source>No sound input is available. Connect a microphone or line input and try again.</source>
-        <translation>Nenhuma entrada de som está disponível. Conecte um microfone ou uma entrada de linha e tente novamente.</translation>
+        <translation>Nenhuma entrada de áudio está disponível. Conecte um microfone ou uma entrada de linha e tente novamente.</translation>
     </message>
     <message>
         <source>No sound from %1</source>
@@ -320,11 +338,11 @@
     </message>
     <message>
         <source>Disk full: recording stopped; %1 saved in %2</source>
-        <translation>Disco cheio: gravação interrompida; %1 salvo em %2</translation>
+        <translation>Disco cheio: gravação parada; %1 salvo em %2</translation>
     </message>
     <message>
         <source> The recording was stopped; what was recorded is saved.</source>
-        <translation> A gravação foi interrompida; o que foi gravado está salvo.</translation>
+        <translation> A gravação foi parada; o que foi gravado está salvo.</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -362,11 +380,11 @@
     </message>
     <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
-        <translation>Uma gravação está em andamento. Interrompê-la ou continuar gravando na bandeja do sistema?</translation>
+        <translation>Uma gravação está em andamento. Pará-la ou continuar gravando na bandeja do sistema?</translation>
     </message>
     <message>
         <source>Stop the take</source>
-        <translation>Interromper a gravação</translation>
+        <translation>Parar a gravação</translation>
     </message>
     <message>
         <source>Keep recording</source>
@@ -382,7 +400,7 @@
     </message>
     <message>
         <source>Recovered %1, left unfinished</source>
-        <translation>%1 recuperado, tinha ficado inacabado</translation>
+        <translation>Gravação inacabada recuperada: %1</translation>
     </message>
     <message>
         <source>Recovered %1 takes left unfinished: %2</source>
@@ -390,15 +408,15 @@
     </message>
     <message>
         <source>Up Button Pressed</source>
-        <translation>Botão Para cima pressionado</translation>
+        <translation>Botão “Para cima” pressionado</translation>
     </message>
     <message>
         <source>Down Button Pressed</source>
-        <translation>Botão Para baixo pressionado</translation>
+        <translation>Botão “Para baixo” pressionado</translation>
     </message>
     <message>
         <source>Edit Button Pressed</source>
-        <translation>Botão Editar pressionado</translation>
+        <translation>Botão “Editar” pressionado</translation>
     </message>
     <message>
         <source>My WaveForm</source>
@@ -410,6 +428,14 @@ Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>O gravador está sendo fechado.</translation>
+    </message>
+    <message>
+        <source>Cannot open skin &apos;%1&apos;: %2</source>
+        <translation>Não é possível abrir o tema “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -419,30 +445,30 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>A take&apos;s length is above 0 and up to a week.</source>
-        <translation>A duração de uma gravação é maior que 0 e de no máximo uma semana.</translation>
+        <translation>A duração de uma gravação deve ser maior que 0 e de no máximo uma semana.</translation>
     </message>
     <message>
         <source>RecordWith takes &quot;for&quot; (seconds, up to a week) and &quot;skip-silence&quot; (seconds, up to an hour), not &quot;%1&quot; = %2.</source>
-        <translation>RecordWith aceita &quot;for&quot; (segundos, até uma semana) e &quot;skip-silence&quot; (segundos, até uma hora), não &quot;%1&quot; = %2.</translation>
+        <translation>RecordWith aceita “for” (segundos, até uma semana) e “skip-silence” (segundos, até uma hora), não “%1” = %2.</translation>
     </message>
     <message>
         <source>the running recorder did not take %1: %2</source>
-        <translation>o gravador em execução não aceitou %1: %2</translation>
+        <translation>o gravador em execução não aceitou “--%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>CRecordingSession</name>
     <message>
         <source>Cannot record from &apos;%1&apos;. Check the sound input and try again.</source>
-        <translation>Não é possível gravar de “%1”. Verifique a entrada de som e tente novamente.</translation>
+        <translation>Não é possível gravar de “%1”. Verifique a entrada de áudio e tente novamente.</translation>
     </message>
     <message>
         <source>The sound device stopped delivering audio.</source>
-        <translation>O dispositivo de som parou de fornecer áudio.</translation>
+        <translation>O dispositivo de áudio parou de fornecer som.</translation>
     </message>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
-        <translation>O servidor de som sumiu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
+        <translation>O servidor de som desapareceu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
     </message>
 </context>
 <context>
@@ -472,15 +498,15 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; %2</source>
-        <translation>a imagem de fundo &quot;%1&quot; %2</translation>
+        <translation>a imagem de fundo “%1” %2</translation>
     </message>
     <message>
         <source>the see-through colour cuts the background &quot;%1&quot; into more than %2 rectangles</source>
-        <translation>a cor transparente divide o fundo &quot;%1&quot; em mais de %2 retângulos</translation>
+        <translation>a cor de transparência divide o fundo “%1” em mais de %2 retângulos</translation>
     </message>
     <message>
         <source>the background bitmap &quot;%1&quot; is too large to hold in memory</source>
-        <translation>a imagem de fundo &quot;%1&quot; é grande demais para a memória</translation>
+        <translation>a imagem de fundo “%1” é grande demais para a memória</translation>
     </message>
     <message>
         <source>the skin&apos;s pictures and elements hold more than %1 pixels in all; %2 and what follows it are left out</source>
@@ -521,17 +547,25 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
 </context>
 <context>
-    <name>CSndFileWriter</name>
+    <name>CSpeakerFollower</name>
     <message>
-        <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar “%1”: %2</translation>
+        <source>Speakers &apos;%1&apos; went away; recording &apos;%2&apos;</source>
+        <translation>Os alto-falantes “%1” sumiram; gravando “%2”</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; went away; waiting for them</source>
+        <translation>Os alto-falantes “%1” sumiram; aguardando que voltem</translation>
+    </message>
+    <message>
+        <source>Speakers &apos;%1&apos; are back; recording them again</source>
+        <translation>Os alto-falantes “%1” voltaram; gravando-os novamente</translation>
     </message>
 </context>
 <context>
     <name>CStatusView</name>
     <message>
         <source>Elapsed %1</source>
-        <translation>Decorrido %1</translation>
+        <translation>Decorrido: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -558,7 +592,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CTakeFile</name>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar “%1”: %2</translation>
+        <translation>Não é possível escrever em “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot lock &apos;%1&apos;: %2</source>
@@ -574,11 +608,15 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: nothing reads it any more.</source>
-        <translation>Não é possível gravar “%1”: ninguém o lê mais.</translation>
+        <translation>Não é possível escrever em “%1”: ninguém o lê mais.</translation>
     </message>
     <message>
         <source>This take is not protected against a crash: cannot write its note in %1 (%2)</source>
-        <translation>Esta gravação não está protegida contra uma falha: não é possível gravar sua nota em %1 (%2)</translation>
+        <translation>Esta gravação não está protegida contra uma falha: não é possível escrever sua nota em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The output closed: nothing reads it any more</source>
+        <translation>A saída foi fechada: nada mais a lê</translation>
     </message>
 </context>
 <context>
@@ -589,7 +627,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>it could not be written whole</source>
-        <translation>não pôde ser gravada por inteiro</translation>
+        <translation>não pôde ser escrita por inteiro</translation>
     </message>
 </context>
 <context>
@@ -604,7 +642,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>it is gone.</source>
-        <translation>ela não existe mais.</translation>
+        <translation>não existe mais.</translation>
     </message>
     <message>
         <source>Left &apos;%1&apos; for later: it cannot be reached now (%2).</source>
@@ -672,7 +710,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>The Vorbis encoder cannot start: out of memory.</source>
-        <translation>O codificador Vorbis não consegue iniciar: sem memória.</translation>
+        <translation>O codificador Vorbis não consegue iniciar: memória insuficiente.</translation>
     </message>
 </context>
 <context>
@@ -686,7 +724,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
-        <translation>não é possível gravar: %1</translation>
+        <translation>não é possível escrever: %1</translation>
     </message>
     <message>
         <source>cannot open the work folder: %1</source>
@@ -694,7 +732,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members and folders</source>
-        <translation>mais de 1000 membros e pastas</translation>
+        <translation>mais de 1000 arquivos e pastas</translation>
     </message>
     <message>
         <source>cannot create folder for %1: %2</source>
@@ -714,27 +752,27 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>more than 1000 members</source>
-        <translation>mais de 1000 membros</translation>
+        <translation>mais de 1000 arquivos</translation>
     </message>
     <message>
         <source>unreadable member name</source>
-        <translation>nome de membro ilegível</translation>
+        <translation>nome de arquivo ilegível no pacote</translation>
     </message>
     <message>
         <source>member name leaves the folder: %1</source>
-        <translation>o nome do membro sai da pasta: %1</translation>
+        <translation>um nome de arquivo do pacote sai da pasta: %1</translation>
     </message>
     <message>
         <source>member lies more than 16 folders deep: %1</source>
-        <translation>o membro está a mais de 16 pastas de profundidade: %1</translation>
+        <translation>um arquivo do pacote está a mais de 16 pastas de profundidade: %1</translation>
     </message>
     <message>
         <source>member is a link or device: %1</source>
-        <translation>o membro é um link ou um dispositivo: %1</translation>
+        <translation>um arquivo do pacote é um link ou um dispositivo: %1</translation>
     </message>
     <message>
         <source>cannot read member %1: %2</source>
-        <translation>não é possível ler o membro %1: %2</translation>
+        <translation>não é possível ler o arquivo %1 do pacote: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
@@ -742,7 +780,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>damaged member %1: %2</source>
-        <translation>membro danificado %1: %2</translation>
+        <translation>o arquivo %1 do pacote está danificado: %2</translation>
     </message>
     <message>
         <source>the package unpacks to more than 64 MiB</source>
@@ -768,9 +806,9 @@ Clique com o botão direito para escolher outro tema.</translation>
 Devices and ports are named by the index, the name or a part of the description that --list prints; -1 (the default) means what the desktop uses now.
 Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.
 Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps what was recorded); 2 the command line is wrong (an unknown option, an index out of range).</source>
-        <translation>Grava uma entrada de som, mixada com o que um alto-falante toca, em um arquivo MP3, Opus, FLAC, Ogg Vorbis ou WAV.
-Dispositivos e entradas são indicados pelo índice, pelo nome ou por parte da descrição que --list mostra; -1 (o padrão) significa o que a área de trabalho usa agora.
-A gravação termina após --time de áudio, ou com Ctrl+C (SIGINT), SIGTERM ou SIGHUP; o arquivo é então finalizado. A saída pode ser um pipe (-o /dev/stdout): então não recebe cabeçalho de duração.
+        <translation>Grava uma entrada de áudio, mixada com o que um alto-falante reproduz, em um arquivo MP3, Opus, FLAC, Ogg Vorbis ou WAV.
+Dispositivos e portas são indicados pelo índice, pelo nome ou por parte da descrição que --list mostra; -1 (o padrão) significa o que a área de trabalho usa agora.
+A gravação termina após a duração dada por --time, ou com Ctrl+C (SIGINT), SIGTERM ou SIGHUP; o arquivo é então finalizado. A saída pode ser um pipe (-o /dev/stdout): então não recebe cabeçalho de duração.
 Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo ou o arquivo falhou (o arquivo mantém o que foi gravado); 2 a linha de comando está errada (uma opção desconhecida, um índice fora do intervalo).</translation>
     </message>
     <message>
@@ -779,11 +817,11 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Print the speakers, audio devices and input ports, with their indices and names.</source>
-        <translation>Mostrar os alto-falantes, dispositivos de áudio e entradas, com seus índices e nomes.</translation>
+        <translation>Mostrar os alto-falantes, dispositivos de áudio e portas de entrada, com seus índices e nomes.</translation>
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>O arquivo a gravar (padrão: &quot;Recording DATA HORA.EXT&quot; aqui).</translation>
+        <translation>O arquivo a escrever (padrão: “Recording DATA HORA.EXT” na pasta atual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -791,11 +829,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>The audio device&apos;s input port, the same way.</source>
-        <translation>A entrada do dispositivo de áudio, da mesma forma.</translation>
-    </message>
-    <message>
-        <source>The speaker whose sound is mixed in, the same way.</source>
-        <translation>O alto-falante cujo som é mixado, da mesma forma.</translation>
+        <translation>A porta de entrada do dispositivo de áudio, da mesma forma.</translation>
     </message>
     <message>
         <source>Record the input alone, without the speaker.</source>
@@ -807,15 +841,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Bitrate in kbit/s (default 128): for MP3 one of 8 to 320; Opus makes 12 to 512, Vorbis 64 to 500 (nearer ones are moved in); FLAC and WAV ignore it.</source>
-        <translation>Taxa de bits em kbit/s (padrão 128): para MP3 uma de 8 a 320; Opus faz de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas); FLAC e WAV a ignoram.</translation>
-    </message>
-    <message>
-        <source>How long to record: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00 (default: until stopped).</source>
-        <translation>Quanto gravar: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00 (padrão: até parar).</translation>
-    </message>
-    <message>
-        <source>Keep at most SECONDS (default 2) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
-        <translation>Manter no máximo SECONDS (padrão 2) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não gravar nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é gravado.</translation>
+        <translation>Taxa de bits em kbit/s (padrão: 128): para MP3 uma de 8 a 320; Opus aceita de 12 a 512, Vorbis de 64 a 500 (as demais são ajustadas a esses limites); FLAC e WAV a ignoram.</translation>
     </message>
     <message>
         <source>Print the version and the licence.</source>
@@ -823,7 +849,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Finish every take of this user that a crash or a kill left unfinished, print &quot;Recovered FILE (m:ss)&quot; for each, and exit.</source>
-        <translation>Finalizar cada gravação deste usuário que uma falha ou interrupção deixou inacabada, mostrar &quot;Recovered FILE (m:ss)&quot; para cada uma e sair.</translation>
+        <translation>Finalizar cada gravação deste usuário que uma falha ou um encerramento forçado deixou inacabada, mostrar “Recovered ARQUIVO (m:ss)” para cada uma e sair.</translation>
     </message>
     <message>
         <source>%1 (see --help)</source>
@@ -875,23 +901,19 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>input port</source>
-        <translation>entrada</translation>
+        <translation>porta de entrada</translation>
     </message>
     <message>
         <source>%1 records at %2 kbit/s (asked: %3)</source>
-        <translation>%1 grava a %2 kbit/s (pedido: %3)</translation>
+        <translation>%1 grava a %2 kbit/s (solicitado: %3)</translation>
     </message>
     <message>
         <source>the sound input stopped delivering audio</source>
-        <translation>a entrada de som parou de fornecer áudio</translation>
+        <translation>a entrada de áudio parou de fornecer som</translation>
     </message>
     <message>
         <source>Put the input on the left channel and the speaker on the right, each mixed down to mono, instead of mixing them (for transcription and editing).</source>
         <translation>Colocar a entrada no canal esquerdo e o alto-falante no direito, cada um reduzido a mono, em vez de mixá-los (para transcrição e edição).</translation>
-    </message>
-    <message>
-        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case. Its streams are followed as they come and go; while it plays nothing, its part is silent.</source>
-        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada, a parte dele fica em silêncio.</translation>
     </message>
     <message>
         <source>--app and --no-mix exclude each other</source>
@@ -901,43 +923,65 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>--app takes a part of an application&apos;s name</source>
         <translation>--app espera uma parte do nome de um aplicativo</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation>ALTO-FALANTE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>KBPS</source>
+        <translation>KBIT/S</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>Replace the output file if it exists (never one that another take is recording).</source>
+        <translation>Substituir o arquivo de saída se ele já existir (nunca um que outra gravação esteja gravando).</translation>
+    </message>
+    <message>
+        <source>%1 exists; use --overwrite to replace it</source>
+        <translation>%1 já existe; use --overwrite para substituí-lo</translation>
+    </message>
+    <message>
+        <source>How long to record, up to a week: 90, 90s, 1m30s, 1h, 1:30 or 1:30:00; every part after the first is below 60, so 1m90s and 1:90 are refused (default: until stopped).</source>
+        <translation>Quanto gravar, até uma semana: 90, 90s, 1m30s, 1h, 1:30 ou 1:30:00; cada parte depois da primeira fica abaixo de 60, então 1m90s e 1:90 são recusados (padrão: até parar).</translation>
+    </message>
+    <message>
+        <source>Keep at most %1 (default 2 s; the forms of --time, up to an hour) of a silence (input and speaker below -50 dBFS), then write nothing until sound comes back, and begin again with the half second before it. --time counts what is written.</source>
+        <translation>Manter no máximo %1 (padrão: 2 s; as formas de --time, até uma hora) de um silêncio (entrada e alto-falante abaixo de -50 dBFS), depois não escrever nada até o som voltar e recomeçar com o meio segundo anterior. --time conta o que é escrito.</translation>
+    </message>
+    <message>
+        <source>The speaker whose sound is mixed in, the same way. When it goes away during a take, the desktop&apos;s default speaker stands in until it is back.</source>
+        <translation>O alto-falante cujo som é mixado, da mesma forma. Se ele sumir durante uma gravação, o alto-falante padrão da área de trabalho o substitui até ele voltar.</translation>
+    </message>
+    <message>
+        <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
+        <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas; um nome que corresponde a vários aplicativos é recusado, a menos que seja o nome inteiro de um deles. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada (ou ainda não começou), a parte dele fica em silêncio.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Without an option, starts the recorder (or brings the running one to the front).
-  --record  records a new take into the default folder, without a dialog (or resumes a paused one)
-  --for DURATION  with --record: a take of that length, which stops by itself
-            (90, 90s, 1m30s, 1h, 1:30 or 1:30:00); with --skip-silence it counts what is written
-  --skip-silence[=SECONDS]  with --record: a silence keeps at most SECONDS (default 2) of
-            itself, then the take waits for sound and begins again with the half second before it
-  --pause   pauses the running take
-  --stop    stops it, finishing its file
-  --toggle  records when stopped, stops otherwise
-  The commands act on the recorder of this session (starting it for --record and --toggle) and
-  exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of
-  its window is open, say), when no recorder runs (--pause, --stop) or no session bus is
-  reachable; 2 when the command line is wrong.
-  --version  prints the version and the licence
-</source>
-        <translation>Uso: skinrec [--record [--for DURATION] [--skip-silence[=SECONDS]] | --pause | --stop | --toggle]
-  Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).
-  --record  grava uma nova gravação na pasta padrão, sem diálogo (ou retoma uma em pausa)
-  --for DURATION  com --record: uma gravação dessa duração, que para sozinha
-            (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00); com --skip-silence conta o que é gravado
-  --skip-silence[=SECONDS]  com --record: um silêncio mantém no máximo SECONDS (padrão 2) de
-            si, depois a gravação espera pelo som e recomeça com o meio segundo anterior
-  --pause   pausa a gravação em andamento
-  --stop    a interrompe, finalizando seu arquivo
-  --toggle  grava quando parado; senão, para
-  Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e
-  terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por
-  exemplo, um diálogo da janela está aberto), quando nenhum gravador está em execução (--pause,
-  --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.
-  --version  mostra a versão e a licença
-</translation>
-    </message>
     <message>
         <source>--for takes a length above 0 and up to a week (90, 90s, 1m30s, 1h, 1:30 or 1:30:00), not &apos;%1&apos;</source>
         <translation>--for aceita uma duração maior que 0 e de até uma semana (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00), não “%1”</translation>
@@ -952,15 +996,64 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>%1 goes with --record</source>
-        <translation>%1 acompanha --record</translation>
+        <translation>%1 só pode ser usado com --record</translation>
     </message>
     <message>
         <source>no session bus is reachable, so no recorder can be told to %1</source>
-        <translation>nenhum barramento de sessão é alcançável, então nenhum gravador pode receber %1</translation>
+        <translation>nenhum barramento de sessão é alcançável, então nenhum gravador pode receber “--%1”</translation>
     </message>
     <message>
         <source>no recorder is running</source>
         <translation>nenhum gravador está em execução</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <extracomment>The value of --for and --skip-silence, as --help names it</extracomment>
+        <translation>DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>records a new take into the default folder, without a dialog (or resumes a paused one)</source>
+        <translation>inicia uma nova gravação na pasta padrão, sem caixa de diálogo (ou retoma uma em pausa)</translation>
+    </message>
+    <message>
+        <source>pauses the running take</source>
+        <translation>pausa a gravação em andamento</translation>
+    </message>
+    <message>
+        <source>stops it, finishing its file</source>
+        <translation>para a gravação, finalizando seu arquivo</translation>
+    </message>
+    <message>
+        <source>records when stopped, stops otherwise</source>
+        <translation>grava se a gravação estiver parada; senão, para</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <source>prints the version and the licence</source>
+        <translation>mostra a versão e a licença</translation>
+    </message>
+    <message>
+        <source>Without an option, starts the recorder (or brings the running one to the front).</source>
+        <translation>Sem opção, inicia o gravador (ou traz para a frente o que já está em execução).</translation>
+    </message>
+    <message>
+        <source>The commands act on the recorder of this session (starting it for --record and --toggle) and exit once it has answered: 0 done; 1 when it could not (the reason is printed; a dialog of its window is open, say), when no recorder runs (--pause, --stop) or no session bus is reachable; 2 when the command line is wrong.</source>
+        <translation>Os comandos agem sobre o gravador desta sessão (iniciando-o para --record e --toggle) e terminam assim que ele responde: 0 feito; 1 quando não conseguiu (o motivo é mostrado; por exemplo, uma caixa de diálogo da janela está aberta), quando nenhum gravador está em execução (--pause, --stop) ou nenhum barramento de sessão é alcançável; 2 quando a linha de comando está errada.</translation>
+    </message>
+    <message>
+        <source>with --record: a take of that length, up to a week, which stops by itself (90, 90s, 1m30s, 1h, 1:30 or 1:30:00: every part after the first is below 60, so 1m90s and 1:90 are refused); with --skip-silence it counts what is written</source>
+        <translation>com --record: uma gravação dessa duração, até uma semana, que para sozinha (90, 90s, 1m30s, 1h, 1:30 ou 1:30:00: cada parte depois da primeira fica abaixo de 60, então 1m90s e 1:90 são recusados); com --skip-silence conta o que é escrito</translation>
+    </message>
+    <message>
+        <source>with --record: a silence keeps at most %1 (default 2 s, the forms of --for, up to an hour) of itself, then the take waits for sound and begins again with the half second before it</source>
+        <translation>com --record: de um silêncio são mantidos no máximo %1 (padrão: 2 s, as formas de --for, até uma hora), depois a gravação espera pelo som e recomeça com o meio segundo anterior</translation>
+    </message>
+    <message>
+        <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
+        <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1141,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>is cut short: its pixels run past the end of the file</source>
-        <translation>está cortada: seus pixels passam do fim do arquivo</translation>
+        <translation>está incompleta: seus pixels vão além do fim do arquivo</translation>
     </message>
     <message>
         <source>cannot be decoded: %1</source>
@@ -1082,6 +1175,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>Extract failed</source>
         <translation>Falha ao extrair</translation>
     </message>
+    <message>
+        <source>it is not a valid ZIP archive (%1)</source>
+        <translation>o pacote não é um arquivo ZIP válido (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>o pacote não pode ser aberto (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be unpacked (%1)</source>
+        <translation>o pacote não pode ser descompactado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>SkinTool</name>
@@ -1108,7 +1213,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
   skinrec-skin --help
 </source>
         <translation>Uso:
-  skinrec-skin check PACKAGE
+  skinrec-skin check PACOTE
       Descompacta o pacote de tema e o carrega como a janela do skinrec faz; depois mostra cada
       registro lido, um objeto JSON por linha: section, index (posição na lista do seu tipo, ou
       null), name, rect [esquerda, topo, direita, base] e os demais campos do registro;
@@ -1116,15 +1221,15 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
       carrega), cores como &quot;#RRGGBB&quot; ou null.
       Avisos e erros vão para a saída de erro. Código de saída: 0 limpo, 1 com avisos, 2 quando o
       pacote não pôde ser aberto ou descompactado, ou não dá à janela um fundo utilizável.
-  skinrec-skin ini FILE SECTION KEY
+  skinrec-skin ini ARQUIVO SEÇÃO CHAVE
       Mostra o valor que o skinrec lê para essa chave (vazio quando ausente).
-  skinrec-skin ini FILE SECTION
+  skinrec-skin ini ARQUIVO SEÇÃO
       Mostra os nomes de chave da seção na ordem do arquivo, um por linha.
-  skinrec-skin preview PACKAGE OUT.png [--scale N] [--hover NAME] [--down NAME]
-      Desenha a janela com tema em um PNG como o skinrec a desenha, a cor transparente
-      transparente, em um fator inteiro N (padrão 1); --hover destaca o botão indicado,
-      --down o mostra pressionado. Código de saída: 0 gravado, 1 quando o pacote não dá janela
-      ou a imagem não pode ser gravada, 2 quando a linha de comando está errada.
+  skinrec-skin preview PACOTE SAÍDA.png [--scale N] [--hover NOME] [--down NOME]
+      Desenha a janela com tema em um PNG como o skinrec a desenha, com os pixels da cor de
+      transparência transparentes, em um fator inteiro N (padrão: 1); --hover destaca o botão
+      indicado, --down o mostra pressionado. Código de saída: 0 salvo, 1 quando o pacote não dá
+      janela ou a imagem não pode ser salva, 2 quando a linha de comando está errada.
   skinrec-skin --help
 </translation>
     </message>
@@ -1134,11 +1239,11 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] key &quot;%2&quot; is never read: records are read from keys 1 to %3</source>
-        <translation>[%1] a chave &quot;%2&quot; nunca é lida: os registros são lidos das chaves 1 a %3</translation>
+        <translation>[%1] a chave “%2” nunca é lida: os registros são lidos das chaves 1 a %3</translation>
     </message>
     <message>
         <source>[%1] %2: bitmap &quot;%3&quot; %4</source>
-        <translation>[%1] %2: a imagem &quot;%3&quot; %4</translation>
+        <translation>[%1] %2: a imagem “%3” %4</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -1154,7 +1259,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] %2: name &quot;%3&quot; has leading or trailing spaces and will not match</source>
-        <translation>[%1] %2: o nome &quot;%3&quot; tem espaços no início ou no fim e não vai corresponder</translation>
+        <translation>[%1] %2: o nome “%3” tem espaços no início ou no fim e não vai corresponder</translation>
     </message>
     <message>
         <source>[%1] %2: record is %3 characters long; keep records to %4</source>
@@ -1162,7 +1267,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>[%1] %2: strip &quot;%3&quot; is %4 pixels wide, not a multiple of 4</source>
-        <translation>[%1] %2: a tira &quot;%3&quot; tem %4 pixels de largura, não um múltiplo de 4</translation>
+        <translation>[%1] %2: a tira “%3” tem %4 pixels de largura, não um múltiplo de 4</translation>
     </message>
     <message>
         <source>cannot create a work folder in %1</source>
@@ -1178,7 +1283,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>não é possível gravar %1</translation>
+        <translation>não é possível salvar %1</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,19 @@ TEST_F(AccessibleWindow, TabGoesTheWayATakeIsMadeAndKeysDoWhatClicksDo)
     EXPECT_FALSE(box.IsOpen());
     EXPECT_EQ(box.m_pEdit->text(), "Opus");
     EXPECT_EQ(NameOfFocus(), "COMBO_EDIT");
+    // A typed text that names no format gives way to the format taken when the field is left,
+    // and leaving it does nothing else.
+    m_control->m_calls.clear();
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        format->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(format, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(format, "zzz");
+        EXPECT_EQ(box.m_pEdit->text(), "zzz");
+        QTest::keyClick(format, leave);
+        EXPECT_EQ(box.m_pEdit->text(), "Opus") << leave;
+        EXPECT_EQ(m_dlg->m_format, TakeFormat::Opus);
+    }
+    EXPECT_TRUE(m_control->Log().isEmpty()) << m_control->Log().join(u' ').toStdString();
 
     // Shift+F10 opens the skin menu, Blue checked; a switch keeps the focus where it was.
     Element("BUTTON_EDIT2")->setFocus(Qt::TabFocusReason);

@@ -18,6 +18,7 @@
 #include "capture/views/CStatusView.h"
 #include "capture/takes/CTakeJournal.h"
 #include "platform/CQtPlatformUi.h"
+#include "platform/TakeFiles.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -182,16 +183,23 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
     EXPECT_EQ(QFileInfo(busy).size(), size);
 }
 
-// While the save dialog is open, commands from outside are refused with a reason, and taken
-// again once it has closed; a rejected command comes back as its reason.
+// While the save dialog is open, commands from outside that would start a take are refused with
+// a reason, and taken again once it has closed; Stop and Pause are taken all along. A rejected
+// command comes back as its reason.
 TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
 {
     CRecorderService service(*m_dlg);
-    QString during;
-    m_ui.m_duringSave = [&] { during = service.Refusal(); };
+    const QStringList commands{"Record", "Toggle", "Pause", "Stop"};
+    QStringList during;
+    m_ui.m_duringSave = [&] {
+        for (const QString& command : commands)
+            during << service.Refusal(command);
+    };
     m_dlg->StartRecording();
-    EXPECT_EQ(during, "The recorder has a dialog open: close it, then try again.");
-    EXPECT_EQ(service.Refusal(), "");
+    const QString open = "The recorder has a dialog open: close it, then try again.";
+    EXPECT_EQ(during, (QStringList{open, open, "", ""}));
+    for (const QString& command : commands)
+        EXPECT_EQ(service.Refusal(command), "") << command.toStdString();
     m_control->m_rejections[QStringLiteral("Start")] = QStringLiteral("No sound input is available.");
     EXPECT_EQ(m_dlg->RecordCommand(), "No sound input is available.");
     m_control->m_rejections.clear();
@@ -572,6 +580,43 @@ TEST(RecorderTakes, ChoosingFlacInTheFormatBoxRecordsAFlacFile)
     QDir::setCurrent(cwd);
     EXPECT_EQ(again.m_arrCombos[0]->m_pEdit->text(), "FLAC");
     EXPECT_EQ(again.m_format, TakeFormat::Flac);
+}
+
+// A command from outside that cannot be carried out (the remembered take folder cannot be
+// written, not even by root) is said in the status view, never in a box that would hold back
+// the commands after it; the first to follow is carried out.
+TEST(RecorderTakes, ACommandFromOutsideThatFailsIsSaidInTheStatusNotInABox)
+{
+    QTemporaryDir folder;
+    const ScopedHome home(folder.filePath("home"));
+    PulseServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log().toStdString();
+    ZipBuilder().Add("Skin.ini", "[Screen]\nMain=back.bmp\n").Write(folder.filePath("Blue.skn"));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui);
+    dlg.OnInitDialog();
+    QDir::setCurrent(cwd);
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
+    ASSERT_TRUE(pulse);
+    CRecorderService service(dlg);
+    ui.m_boxes.clear();
+
+    TakeFiles::RememberFolder("/sys");
+    service.Run("Record");
+    EXPECT_TRUE(ui.m_boxes.empty()) << ui.m_boxes.front().text.toStdString();
+    const QString said = pulse->StatusView()->Error();
+    EXPECT_TRUE(said.startsWith("Cannot write '/sys/Recording ")) << said.toStdString();
+    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Stopped);
+
+    TakeFiles::RememberFolder(folder.path());
+    EXPECT_EQ(service.Refusal("Record"), "");
+    service.Run("Record");
+    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Recording);
+    EXPECT_EQ(pulse->StatusView()->Error(), "");
+    service.Run("Stop");
+    EXPECT_TRUE(ui.m_boxes.empty());
 }
 
 // A home of its own: the user's data folder and the system's data folders are temporary

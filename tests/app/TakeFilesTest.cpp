@@ -50,4 +50,64 @@ TEST(TakeFiles, TheLastFolderElseTheMusicFolderMadeIfMissing)
     EXPECT_EQ(TakeFiles::DefaultFolder(), home.filePath("Songs"));
 }
 
+// The music folder as the user's folders have it: XDG_MUSIC_DIR from the environment first,
+// then from user-dirs.dirs, each "$HOME/…" or absolute; a relative one names no folder of the
+// user's and is passed over, as the user-dirs tools do.
+TEST(TakeFiles, TheMusicFolderFromTheEnvironmentBeforeTheUserDirsFile)
+{
+    const struct {
+        const char* environment; // nullptr: not set
+        const char* file;        // the line in user-dirs.dirs; nullptr: no file
+        const char* folder;      // under the home; "/…": absolute
+    } rows[] = {
+        {nullptr, nullptr, "Music"},
+        {nullptr, "XDG_MUSIC_DIR=\"$HOME/Songs\"", "Songs"},
+        {"/ABS/Env Music", "XDG_MUSIC_DIR=\"$HOME/Songs\"", "/ABS/Env Music"},
+        {"$HOME/Env", "XDG_MUSIC_DIR=\"$HOME/Songs\"", "Env"},
+        {"$HOME", "XDG_MUSIC_DIR=\"$HOME/Songs\"", ""},
+        {"/ABS/trailing/", nullptr, "/ABS/trailing"},
+        {"", "XDG_MUSIC_DIR=\"$HOME/Songs\"", "Songs"},
+        {"Relative", "XDG_MUSIC_DIR=\"$HOME/Songs\"", "Songs"},
+        {"~/Tilde", "XDG_MUSIC_DIR=\"$HOME/Songs\"", "Songs"},
+        {"$HOMEWORK", nullptr, "Music"},
+        {"Relative", nullptr, "Music"},
+        {nullptr, "XDG_MUSIC_DIR=\"Relative\"", "Music"},
+    };
+    const QByteArray old = qgetenv("XDG_MUSIC_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_MUSIC_DIR");
+    // A relative folder would be made here.
+    QTemporaryDir here;
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.environment ? r.environment : "(unset)") + " / " + (r.file ? r.file : "(no file)"));
+        QTemporaryDir home;
+        const ScopedHome scoped(home.path());
+        if (r.file) {
+            QDir().mkpath(home.filePath(".config"));
+            QFile dirs(home.filePath(".config/user-dirs.dirs"));
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(QByteArray("# written by hand\n") + r.file + "\n");
+        }
+        QString environment = QString::fromUtf8(r.environment ? r.environment : "");
+        environment.replace("/ABS", home.filePath("abs"));
+        if (r.environment)
+            qputenv("XDG_MUSIC_DIR", environment.toUtf8());
+        else
+            qunsetenv("XDG_MUSIC_DIR");
+        QString folder = QString::fromUtf8(r.folder);
+        folder = folder.startsWith(u'/') ? QString(folder).replace("/ABS", home.filePath("abs"))
+                 : folder.isEmpty()      ? home.path()
+                                         : home.filePath(folder);
+        EXPECT_EQ(TakeFiles::DefaultFolder(), folder);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_TRUE(QDir(here.path()).isEmpty());
+    }
+    QDir::setCurrent(cwd);
+    if (wasSet)
+        qputenv("XDG_MUSIC_DIR", old);
+    else
+        qunsetenv("XDG_MUSIC_DIR");
+}
+
 } // namespace

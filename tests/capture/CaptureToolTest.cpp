@@ -107,6 +107,24 @@ TEST_F(PulseCaptureTest, TimedRecordingHoldsExactlyThatMuchAudio)
     }
 }
 
+// The shortest lengths there are still end the take: one frame is one frame, never "no limit".
+TEST_F(PulseCaptureTest, TheShortestTimedTakesHoldTheirFrames)
+{
+    const struct {
+        QStringList args;
+        size_t frames;
+    } cases[] = {{{"-t", "0.0000227"}, 1}, {{"-t", "0.0001"}, 4}, {{"-t", "0:00:00.001", "--skip-silence=0.0000227"}, 44}};
+    for (const auto& c : cases) {
+        const QString path = File("shortest.wav");
+        QFile::remove(path);
+        const auto [code, err] = RunTool(QStringList{"-o", path, "--no-mix"} + c.args, 10000);
+        EXPECT_EQ(code, 0) << c.args.join(' ').toStdString() << ": " << err.toStdString();
+        const DecodedAudio wav = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(wav.ok) << c.args.join(' ').toStdString();
+        EXPECT_EQ(wav.left.size(), c.frames) << c.args.join(' ').toStdString();
+    }
+}
+
 TEST_F(PulseCaptureTest, WithoutAnOutputTheTakeGetsTheDefaultNameHere)
 {
     QTemporaryDir here;
@@ -424,4 +442,67 @@ TEST_F(PulseCaptureTest, OneApplicationIsRecordedAndFollowedAndNoOtherEver)
         EXPECT_LT(level(1000, from, from + 1), 0.005) << from; // nor the rest of the speaker
         EXPECT_GT(ToneLevel(take.left, take.rate, 440, size_t(from * double(take.rate)), size_t(take.rate)), 0.1) << from;
     }
+}
+
+// A name given to --app means one application, as a device's name means one device: the one it
+// names whole comes before those it is a part of, a name that fits several is refused with their
+// names (and no file), and one that fits none is said and awaited, the input recorded meanwhile.
+TEST_F(PulseCaptureTest, AnApplicationIsNamedAsADeviceIs)
+{
+    const auto play = [&](QProcess& player, const char* name, int hz) {
+        const QString wav = File(qPrintable(QStringLiteral("%1.wav").arg(name)));
+        ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(hz, 30)));
+        player.start("paplay", {QStringLiteral("--client-name=%1").arg(name), "--latency-msec=100", "-d", "speaker", wav});
+        ASSERT_TRUE(player.waitForStarted());
+    };
+    QProcess alpha, alphabet;
+    play(alpha, "Alpha", 2000);
+    play(alphabet, "Alphabet", 3000);
+    QTest::qWait(700);
+    const struct {
+        const char* name;
+        int code;
+        const char* said;
+        int heard, notHeard; // Hz on the speakers' channel (0: none)
+        bool lateComer;      // the application starts 1.5 s into the take
+    } cases[] = {
+        {"alph", 2, "Application 'alph' matches more than one: give more of the name:\n  Alpha (pacat)\n  Alphabet (pacat)\n", 0, 0, false},
+        {"ALPHA", 0, "", 2000, 3000, false},
+        {"gamma", 0, "No application named 'gamma' is playing; waiting for it\n", 2500, 2000, true},
+    };
+    for (const auto& c : cases) {
+        const QString path = File(qPrintable(QStringLiteral("take-%1.wav").arg(c.name)));
+        QProcess tool, late;
+        tool.start(SKINREC_CAPTURE_TOOL, {"-a", c.name, "--split-channels", "-o", path, "-t", "4"});
+        ASSERT_TRUE(tool.waitForStarted());
+        if (c.lateComer) {
+            QTest::qWait(1500);
+            play(late, "Gamma", 2500);
+        }
+        ASSERT_TRUE(tool.waitForFinished(20000)) << c.name;
+        late.kill();
+        late.waitForFinished();
+        const QString said = QString::fromUtf8(tool.readAllStandardError());
+        EXPECT_EQ(tool.exitCode(), c.code) << c.name << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8(c.said))) << c.name << said.toStdString();
+        if (c.code != 0) {
+            EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+            continue;
+        }
+        const DecodedAudio take = DecodeWithFfmpeg(path);
+        ASSERT_TRUE(take.ok) << c.name;
+        const auto level = [&](const std::vector<float>& channel, double hz, double from, double to) {
+            return ToneLevel(channel, take.rate, hz, size_t(from * take.rate), size_t((to - from) * take.rate));
+        };
+        EXPECT_GT(level(take.right, c.heard, 2.8, 3.8), 0.1) << c.name;
+        EXPECT_LT(level(take.right, c.notHeard, 0.3, 3.8), 0.005) << c.name;
+        if (c.lateComer) { // silence until it plays, and the input all along
+            EXPECT_LT(level(take.right, c.heard, 0.3, 1.2), 0.005) << c.name;
+        }
+        EXPECT_GT(level(take.left, 440, 0.3, 1.2), 0.1) << c.name;
+    }
+    alpha.kill();
+    alphabet.kill();
+    alpha.waitForFinished();
+    alphabet.waitForFinished();
 }

@@ -535,6 +535,62 @@ TEST_F(PulseCaptureTest, AFullDiskStopsTheTakeAndSaysWhatWasSaved)
     EXPECT_EQ(mp3.headerFrames, int64_t(mp3.frameBitrates.size()));
 }
 
+// The time left on a small disk is told from the rate the take has been writing at, in every
+// format: two tones take a fifth in FLAC of what music's nominal rate would, about the nominal
+// rate in Opus. What is said is then what fits, told apart by the time the disk fills.
+TEST_F(PulseCaptureTest, TheTimeLeftOnTheDiskComesFromWhatTheTakeWrote)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a small file system of the test's own needs root to mount";
+    const struct {
+        const char* format;
+        const char* size; // about 15 s of either
+    } cases[] = {{"flac", "size=400k"}, {"opus", "size=256k"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        QTemporaryDir mount;
+        ASSERT_EQ(QProcess::execute("mount", {"-t", "tmpfs", "-o", c.size, "tmpfs", mount.path()}), 0);
+        const QString path = mount.filePath(QStringLiteral("full.%1").arg(c.format));
+        QProcess tool;
+        QElapsedTimer clock;
+        QString said;
+        std::vector<std::pair<qint64, QString>> lines; // each with when it came
+        QObject::connect(&tool, &QProcess::readyReadStandardError, [&] {
+            said += QString::fromUtf8(tool.readAllStandardError());
+            for (qsizetype end; (end = said.indexOf(u'\n')) >= 0; said.remove(0, end + 1))
+                lines.emplace_back(clock.elapsed(), said.left(end));
+        });
+        clock.start();
+        tool.start(SKINREC_CAPTURE_TOOL, {"-o", path});
+        const bool ended = WaitUntil([&] { return tool.state() == QProcess::NotRunning; }, 60000);
+        if (!ended)
+            tool.kill();
+        tool.waitForFinished();
+        QProcess::execute("umount", {mount.path()});
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(tool.exitCode(), 1);
+
+        const QRegularExpression low("^skinrec-capture: Space for about (\\d+):(\\d\\d) of recording left on the disk of full\\.");
+        const QRegularExpression full("^skinrec-capture: Disk full: recording stopped; \\d+:\\d\\d saved in ");
+        std::vector<std::pair<qint64, double>> estimates;
+        std::optional<qint64> filled;
+        QString all;
+        for (const auto& [at, line] : lines) {
+            all += line + u'\n';
+            if (const auto m = low.match(line); m.hasMatch())
+                estimates.emplace_back(at, m.captured(1).toDouble() * 60 + m.captured(2).toDouble());
+            if (full.match(line).hasMatch())
+                filled = at;
+        }
+        ASSERT_EQ(estimates.size(), 1u) << all.toStdString();
+        ASSERT_TRUE(filled.has_value()) << all.toStdString();
+        const double fitted = double(*filled - estimates[0].first) / 1000;
+        // Said in whole seconds, rounded down, within one check of three seconds of the take.
+        EXPECT_NEAR(estimates[0].second, fitted, 2 + 0.15 * fitted) << all.toStdString();
+        EXPECT_GT(fitted, 5) << all.toStdString();
+    }
+}
+
 TEST_F(PulseCaptureTest, TwoRecordersNeverShareAFile)
 {
     const QString path = File("shared.mp3");

@@ -17,6 +17,10 @@ pa=$PULSE_PID
 use_private_home "$work"
 music=$HOME/Takes
 fail() { echo "FAIL: $*"; exit 1; }
+# The shipped skins, with the Red package damaged.
+mkdir -p "$work/skins"
+cp "$skins"/* "$work/skins/"
+head -c 3000 "$skins/Red.zip" > "$work/skins/Red.zip"
 
 # Without a session bus the commands say so.
 out=$(DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$skinrec" --stop 2>&1); status=$?
@@ -38,6 +42,14 @@ owner() {
 state() {
   dbus-send --session --print-reply=literal --dest=io.github.skinrec.skinrec /io/github/skinrec/skinrec \
     org.freedesktop.DBus.Properties.Get string:io.github.skinrec.skinrec string:State | awk '{print $NF}'
+}
+# The recorder's boxes and dialogs on screen.
+boxes() {
+  local w n=0
+  for w in $(xdotool search --all --onlyvisible --pid "$app" --name '' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && n=$((n + 1))
+  done
+  echo $n
 }
 
 out=$("$SKINREC" --stop 2>&1) && fail "--stop with no recorder: exit 0"
@@ -98,10 +110,50 @@ out=$("$SKINREC" --record --for soon 2>&1); [ $? -eq 2 ] || fail "--for soon: no
 out=$("$SKINREC" --stop --for 1h 2>&1); [ $? -eq 2 ] || fail "--stop --for: not exit 2"
 out=$("$SKINREC" --record --skip-silence=often 2>&1); [ $? -eq 2 ] || fail "--skip-silence=often: not exit 2"
 out=$("$SKINREC" --pause --skip-silence 2>&1); [ $? -eq 2 ] || fail "--pause --skip-silence: not exit 2"
+
+# A call refused while a take runs is answered to its caller alone: no box comes up in the
+# window, and the take is still stopped from outside.
+"$SKINREC" --record || fail "--record before the refused calls failed"
+wait_takes 5 || fail "--record made no fifth take"
+sleep 3
+out=$(gdbus call --session --dest io.github.skinrec.skinrec --object-path /io/github/skinrec/skinrec \
+  --method io.github.skinrec.skinrec.RecordFor 0 2>&1) && fail "RecordFor 0 was taken"
+grep -q "Error.Failed" <<<"$out" && grep -q "A take's length is above 0 and up to a week." <<<"$out" \
+  || fail "RecordFor 0 was answered: $out"
+sleep 0.5
+[ "$(boxes)" -eq 0 ] || fail "a box came up for the refused RecordFor 0"
+"$SKINREC" --stop || fail "--stop after a refused call failed"
+[ "$(state)" = stopped ] || fail "State is '$(state)' after --stop"
+# The remembered take folder cannot be written (not even by root): --record fails and says why,
+# without a box.
+conf=$XDG_CONFIG_HOME/skinrec/skinrec.conf
+cp "$conf" "$conf.kept"
+sed -i 's|^folder=.*|folder=/sys|' "$conf"
+out=$("$SKINREC" --record 2>&1) && fail "--record into /sys: exit 0"
+grep -q "Cannot write '/sys/Recording" <<<"$out" || fail "--record into /sys says: $out"
+sleep 0.5
+[ "$(boxes)" -eq 0 ] || fail "a box came up for the failed --record"
+"$SKINREC" --stop || fail "--stop after the failed --record failed"
+cp "$conf.kept" "$conf"
+# A box the recorder opened itself (the unpacker's question for the damaged skin picked from the
+# menu) holds back a new take, never Pause or Stop.
+"$SKINREC" --record || fail "--record before the recorder's box failed"
+wait_takes 6 || fail "--record made no sixth take"
+sleep 3
+xdotool mousemove $((X + 300)) $((Y + 200)) click 3; sleep 0.7
+xdotool key r; sleep 1
+[ "$(boxes)" -eq 1 ] || fail "$(boxes) boxes for the damaged skin, not its question"
+out=$("$SKINREC" --record --for 5 2>&1) && fail "--record with the recorder's box open: exit 0"
+grep -q "dialog open" <<<"$out" || fail "--record with the recorder's box open says: $out"
+"$SKINREC" --pause || fail "--pause with the recorder's box open failed"
+[ "$(state)" = paused ] || fail "State is '$(state)' after --pause with the recorder's box open"
+"$SKINREC" --stop || fail "--stop with the recorder's box open failed"
+[ "$(state)" = stopped ] || fail "State is '$(state)' after --stop with the recorder's box open"
 kill $app; wait $app 2>/dev/null
-[ "$(takes)" -eq 4 ] || fail "$(takes) takes"
+[ "$(takes)" -eq 6 ] || fail "$(takes) takes"
+for f in "$MUSIC"/Recording*.mp3; do "$DECODER" "$f" 0.3 || fail "$f is not finished"; done
 ls "$MUSIC"
 SESSION
-SKINREC_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$skins MUSIC=$music DECODER=$decoder \
+SKINREC_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS SUPPORT=$(cd "$(dirname "$0")/../support" && pwd) SKINREC=$skinrec SKINS=$work/skins MUSIC=$music DECODER=$decoder \
   bash "$(dirname "$0")/../support/with-xvfb.sh" 900x700x24 bash "$work/session.sh" || fail "the session ended with $?"
 echo "PASS: recorded and stopped from the command line through the session bus, one recorder throughout"

@@ -1,4 +1,4 @@
-#include "tools/HelpText.h"
+#include "platform/HelpText.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

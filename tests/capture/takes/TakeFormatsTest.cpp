@@ -59,29 +59,57 @@ TEST(TakeFormats, NamesExtensionsAndBitrates)
     EXPECT_EQ(TakeFormats::FromOutputFormatValue(1), std::nullopt);
 }
 
-// Durations as people type them; anything else, no time or more than a week is refused.
+// Durations as people type them, by one rule for units and clock forms alike: every part after
+// the first is below 60. Anything else, less than one frame of the take or more than the most
+// (a week unless said) is refused.
 TEST(TakeDuration, ReadsTheFormsPeopleType)
 {
+    constexpr double week = TakeDuration::kMaxSeconds, hour = TakeDuration::kMaxSilenceSeconds;
     const struct {
         const char* text;
+        double most;
         double seconds; // < 0: refused
     } rows[] = {
-        {"90", 90},       {"90s", 90},        {"1.5", 1.5},       {" 2m ", 120},     {"1m30s", 90},
-        {"1m30", 90},     {"1h", 3600},       {"1h30m", 5400},    {"1h2m3.5s", 3723.5}, {"1:30", 90},
-        {"1:30:00", 5400}, {"0:00:03", 3},    {"10:05.5", 605.5}, {"168h", 604800},
-        {"", -1},         {"0", -1},          {"0:00", -1},       {"-5", -1},        {"1:60", -1},
-        {"1:60:00", -1},  {"1.5h30m", -1},    {"30m1h", -1},      {"1x", -1},        {"h", -1},
-        {"1::30", -1},    {"169h", -1},       {"nan", -1},        {"1e3", -1},
+        {"90", week, 90},          {"90s", week, 90},           {"1.5", week, 1.5},        {" 2m ", week, 120},
+        {"1m30s", week, 90},       {"1m30", week, 90},          {"1h", week, 3600},        {"1h30m", week, 5400},
+        {"1h2m3.5s", week, 3723.5}, {"1:30", week, 90},         {"1:30:00", week, 5400},   {"0:00:03", week, 3},
+        {"10:05.5", week, 605.5},  {"168h", week, 604800},      {"90m", week, 5400},       {"59:59", week, 3599},
+        {"1m59.5s", week, 119.5},  {"0.0000227", week, 0.0000227},
+        // The first part is free, the next ones carry over at 60 in either form.
+        {"1m90s", week, -1},       {"1:90", week, -1},          {"0:90", week, -1},        {"0m90s", week, -1},
+        {"1h90m", week, -1},       {"1:90:00", week, -1},       {"1h60s", week, -1},       {"1:00:60", week, -1},
+        {"1:60", week, -1},        {"1:60:00", week, -1},
+        // Less than one frame (1/44100 s) is no length.
+        {"0.00001", week, -1},     {"0.0000226", week, -1},     {"0:00:00.00001", week, -1}, {"0m0.00002s", week, -1},
+        {"", week, -1},            {"0", week, -1},             {"0:00", week, -1},        {"-5", week, -1},
+        {"1.5h30m", week, -1},     {"30m1h", week, -1},         {"1x", week, -1},          {"h", week, -1},
+        {"1::30", week, -1},       {"169h", week, -1},          {"nan", week, -1},         {"1e3", week, -1},
+        // A silence keeps at most an hour of itself.
+        {"2", hour, 2},            {"1m", hour, 60},            {"0:30", hour, 30},        {"1h", hour, 3600},
+        {"60m", hour, 3600},       {"1:00:00", hour, 3600},     {"61m", hour, -1},         {"1:00:01", hour, -1},
+        {"0.00001", hour, -1},
     };
     for (const auto& r : rows) {
-        const std::optional<double> got = TakeDuration::Parse(QString::fromLatin1(r.text));
+        const std::optional<double> got = TakeDuration::Parse(QString::fromLatin1(r.text), r.most);
         if (r.seconds < 0) {
-            EXPECT_FALSE(got.has_value()) << r.text;
+            EXPECT_FALSE(got.has_value()) << r.text << " up to " << r.most << " s: " << got.value_or(0);
         } else {
-            ASSERT_TRUE(got.has_value()) << r.text;
+            ASSERT_TRUE(got.has_value()) << r.text << " up to " << r.most;
             EXPECT_DOUBLE_EQ(*got, r.seconds) << r.text;
         }
     }
+    // Numbers from elsewhere (the session bus) by the same bounds.
+    const struct {
+        double seconds, most;
+        bool length;
+    } numbers[] = {
+        {1.0 / 44100, week, true}, {0.0000227, week, true}, {week, week, true},  {hour, hour, true},
+        {0, week, false},          {0.00001, week, false},  {0.99 / 44100, week, false},
+        {week + 1, week, false},   {hour + 0.5, hour, false}, {-1, week, false}, {std::nan(""), week, false},
+        {INFINITY, week, false},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(TakeDuration::IsLength(n.seconds, n.most), n.length) << n.seconds << " up to " << n.most;
     EXPECT_EQ(TakeDuration::Format(89.2), "1:30");
     EXPECT_EQ(TakeDuration::Format(5400), "1:30:00");
     EXPECT_EQ(TakeDuration::Format(0), "0:00");
@@ -332,56 +360,70 @@ TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
     EXPECT_TRUE(CTakeJournal::List().empty());
 }
 
-// A WAV take killed past 4 GiB (6 h 45 min) keeps every sample: recovery makes it RF64, and its
-// end plays. The hours of sound are a sparse file's silence, with a tone at its end.
-TEST(TakeFormats, AKilledWavTakePastFourGibBecomesRf64AndKeepsItsEnd)
+// A WAV take past 4 GiB (6 h 45 min) keeps every sample, finished or killed and mended: it
+// becomes RF64 in place, still plain PCM, and its end plays. The hours of sound are a sparse
+// file's silence, with a tone at its end.
+TEST(TakeFormats, AWavTakePastFourGibBecomesRf64AndKeepsItsEnd)
 {
-    QDir(CTakeJournal::Folder()).removeRecursively();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("long.wav");
-    const auto tone = StereoTones(44100);
-    {
+    for (const bool killed : {true, false}) {
+        const char* name = killed ? "killed" : "finished";
+        QDir(CTakeJournal::Folder()).removeRecursively();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.wav");
+        const auto tone = StereoTones(44100);
         auto writer = CreateTakeWriter(TakeFormat::Wav);
         QString error;
         ASSERT_TRUE(writer->Open(path, 128, &error));
         ASSERT_TRUE(writer->Write(tone.data(), 44100, &error));
-    } // gone without Finish: its note stays
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 dataStart = file.read(4096).indexOf("data") + 8;
-    ASSERT_GT(dataStart, 8);
-    // 4.5 GiB of whole frames and half a frame torn off.
-    const qint64 kTail = 44100 * 4, kSound = (qint64(9) << 29), kSize = dataStart + kSound + 2;
-    ASSERT_TRUE(file.resize(kSize - kTail - 2));
-    ASSERT_TRUE(file.seek(kSize - kTail - 2));
-    ASSERT_EQ(file.write(reinterpret_cast<const char*>(tone.data()), kTail), kTail);
-    ASSERT_EQ(file.write("\1\2", 2), 2);
-    file.close();
+        if (killed)
+            writer.reset(); // gone without Finish: its note stays
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 dataStart = file.read(4096).indexOf("data") + 8;
+        ASSERT_GT(dataStart, 8);
+        // 4.5 GiB of whole frames, and after a kill half a frame torn off.
+        const qint64 kTail = 44100 * 4, kSound = (qint64(9) << 29), kSize = dataStart + kSound;
+        ASSERT_TRUE(file.resize(kSize - kTail));
+        ASSERT_TRUE(file.seek(kSize - kTail));
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(tone.data()), kTail), kTail);
+        if (killed) {
+            ASSERT_EQ(file.write("\1\2", 2), 2);
+        }
+        file.close();
 
-    const auto outcomes = CTakeRecovery::RecoverAll();
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << outcomes[0].message.toStdString();
-    EXPECT_EQ(QFileInfo(path).size(), kSize - 2); // only the torn half frame goes
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(12);
-    EXPECT_EQ(header.left(4), "RF64");
-    file.close();
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    const double seconds = double(kSound) / (44100 * 4);
-    EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), seconds, 0.01);
-    EXPECT_NEAR(outcomes[0].seconds, seconds, 0.01);
-    QProcess end;
-    end.start("ffmpeg", {"-v", "error", "-sseof", "-1", "-i", path, "-f", "f32le", "-ac", "2", "-"});
-    ASSERT_TRUE(end.waitForFinished(30000));
-    const QByteArray pcm = end.readAllStandardOutput();
-    std::vector<float> left(size_t(pcm.size()) / 8);
-    for (size_t i = 0; i < left.size(); ++i)
-        std::memcpy(&left[i], pcm.constData() + i * 8, 4);
-    EXPECT_NEAR(double(left.size()) / 44100, 1.0, 0.05);
-    EXPECT_GT(ToneLevel(left, 44100, 440), 0.1);
-    EXPECT_TRUE(CTakeJournal::List().empty());
+        const double seconds = double(kSound) / (44100 * 4);
+        if (killed) {
+            const auto outcomes = CTakeRecovery::RecoverAll();
+            ASSERT_EQ(outcomes.size(), 1u);
+            EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << outcomes[0].message.toStdString();
+            EXPECT_NEAR(outcomes[0].seconds, seconds, 0.01);
+        } else {
+            ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
+        }
+        EXPECT_EQ(QFileInfo(path).size(), kSize) << name; // only the torn half frame goes
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(dataStart);
+        file.close();
+        EXPECT_EQ(header.left(4), "RF64") << name;
+        EXPECT_EQ(header.mid(12, 4), "ds64") << name;
+        const qsizetype fmt = header.indexOf("fmt ");
+        ASSERT_GT(fmt, 0) << name;
+        EXPECT_EQ(header.mid(fmt + 8, 2).toHex(), "0100") << name << ": not plain PCM";
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), seconds, 0.01) << name;
+        QProcess end;
+        end.start("ffmpeg", {"-v", "error", "-sseof", "-1", "-i", path, "-f", "f32le", "-ac", "2", "-"});
+        ASSERT_TRUE(end.waitForFinished(30000));
+        const QByteArray pcm = end.readAllStandardOutput();
+        std::vector<float> left(size_t(pcm.size()) / 8);
+        for (size_t i = 0; i < left.size(); ++i)
+            std::memcpy(&left[i], pcm.constData() + i * 8, 4);
+        EXPECT_NEAR(double(left.size()) / 44100, 1.0, 0.05) << name;
+        EXPECT_GT(ToneLevel(left, 44100, 440), 0.1) << name;
+        EXPECT_TRUE(CTakeJournal::List().empty()) << name;
+    }
 }
 
 // A disk that fills up mid-take: every format's file is finished with what fitted, plays, and

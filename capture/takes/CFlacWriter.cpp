@@ -1,4 +1,4 @@
-#include "capture/takes/CSndFileWriter.h"
+#include "capture/takes/CFlacWriter.h"
 
 #include "capture/takes/ByteOrder.h"
 #include "capture/takes/CContainerMender.h"
@@ -12,24 +12,14 @@
 
 namespace {
 
-int SndFormat(TakeFormat format)
-{
-    switch (format) {
-    case TakeFormat::Flac: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    // RF64 past 4 GiB (six hours and three quarters), plain WAV below: see Open.
-    case TakeFormat::Wav: return SF_FORMAT_RF64 | SF_FORMAT_PCM_16;
-    default: return 0;
-    }
-}
-
 using ByteOrder::BE24;
 using ByteOrder::LE32;
 using ByteOrder::PutLE32;
 
 // libsndfile adds its own name to the software tag, " (libsndfile-X)": every take says only
-// "skinrec VERSION". In place, in the headers of a finished file: WAV's INFO string ends at its
-// NUL; FLAC's comment gets its true length, and a PADDING block takes the bytes freed.
-void OwnEncoderTag(int fd, TakeFormat format, const QByteArray& encoder)
+// "skinrec VERSION". In place, in the headers of a finished file: the comment gets its true
+// length, and a PADDING block takes the bytes freed.
+void OwnEncoderTag(int fd, const QByteArray& encoder)
 {
     std::vector<uint8_t> head(65536);
     const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
@@ -45,12 +35,7 @@ void OwnEncoderTag(int fd, TakeFormat format, const QByteArray& encoder)
     if (close == head.end())
         return;
     const size_t end = size_t(close - head.begin()) + 1;
-    if (format == TakeFormat::Wav) {
-        const std::vector<uint8_t> zeros(end - at, 0);
-        (void)::pwrite(fd, zeros.data(), zeros.size(), off_t(at));
-        return;
-    }
-    // FLAC: the metadata block holding the comment, and the comment's own length before it.
+    // The metadata block holding the comment, and the comment's own length before it.
     size_t block = 4;
     while (block + 4 <= head.size() && block + 4 + BE24(&head[block + 1]) < end && !(head[block] & 0x80))
         block += 4 + BE24(&head[block + 1]);
@@ -84,32 +69,32 @@ void OwnEncoderTag(int fd, TakeFormat format, const QByteArray& encoder)
 
 } // namespace
 
-CSndFileWriter::~CSndFileWriter() { Close(); }
+CFlacWriter::~CFlacWriter() { Close(); }
 
-sf_count_t CSndFileWriter::Length(void* self)
+sf_count_t CFlacWriter::Length(void* self)
 {
-    const off_t here = ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_CUR);
-    const off_t end = ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_END);
-    ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), here, SEEK_SET);
+    const off_t here = ::lseek(static_cast<CFlacWriter*>(self)->m_file.Fd(), 0, SEEK_CUR);
+    const off_t end = ::lseek(static_cast<CFlacWriter*>(self)->m_file.Fd(), 0, SEEK_END);
+    ::lseek(static_cast<CFlacWriter*>(self)->m_file.Fd(), here, SEEK_SET);
     return end;
 }
 
-sf_count_t CSndFileWriter::Seek(sf_count_t offset, int whence, void* self)
+sf_count_t CFlacWriter::Seek(sf_count_t offset, int whence, void* self)
 {
-    return ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), offset, whence);
+    return ::lseek(static_cast<CFlacWriter*>(self)->m_file.Fd(), offset, whence);
 }
 
-sf_count_t CSndFileWriter::Read(void* ptr, sf_count_t count, void* self)
+sf_count_t CFlacWriter::Read(void* ptr, sf_count_t count, void* self)
 {
-    const ssize_t n = ::read(static_cast<CSndFileWriter*>(self)->m_file.Fd(), ptr, size_t(count));
+    const ssize_t n = ::read(static_cast<CFlacWriter*>(self)->m_file.Fd(), ptr, size_t(count));
     return n < 0 ? 0 : n;
 }
 
-sf_count_t CSndFileWriter::Tell(void* self) { return ::lseek(static_cast<CSndFileWriter*>(self)->m_file.Fd(), 0, SEEK_CUR); }
+sf_count_t CFlacWriter::Tell(void* self) { return ::lseek(static_cast<CFlacWriter*>(self)->m_file.Fd(), 0, SEEK_CUR); }
 
-sf_count_t CSndFileWriter::WriteBytes(const void* ptr, sf_count_t count, void* self)
+sf_count_t CFlacWriter::WriteBytes(const void* ptr, sf_count_t count, void* self)
 {
-    auto* writer = static_cast<CSndFileWriter*>(self);
+    auto* writer = static_cast<CFlacWriter*>(self);
     CTakeFile& file = writer->m_file;
     // A header written back over its place needs no new room; what goes on at the end is
     // written whole or taken back.
@@ -126,7 +111,7 @@ sf_count_t CSndFileWriter::WriteBytes(const void* ptr, sf_count_t count, void* s
     return 0;
 }
 
-bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
+bool CFlacWriter::Open(const QString& path, int kbps, QString* error)
 {
     Close();
     m_strWriteError.clear();
@@ -136,9 +121,9 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
     SF_INFO info{};
     info.samplerate = 44100;
     info.channels = 2;
-    info.format = SndFormat(m_format);
-    SF_VIRTUAL_IO io{&CSndFileWriter::Length, &CSndFileWriter::Seek, &CSndFileWriter::Read,
-                     &CSndFileWriter::WriteBytes, &CSndFileWriter::Tell};
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SF_VIRTUAL_IO io{&CFlacWriter::Length, &CFlacWriter::Seek, &CFlacWriter::Read,
+                     &CFlacWriter::WriteBytes, &CFlacWriter::Tell};
     m_snd = sf_open_virtual(&io, SFM_WRITE, &info, this);
     if (!m_snd) {
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
@@ -146,21 +131,16 @@ bool CSndFileWriter::Open(const QString& path, int kbps, QString* error)
         m_file.Close(nullptr);
         return false;
     }
-    // A take that stays under 4 GiB is written as plain WAV, which every player opens; the room
-    // for RF64's sizes is kept in a JUNK chunk ahead of the sound, so that a longer take, or its
-    // mend after a kill, can become RF64 in place.
-    if (m_format == TakeFormat::Wav)
-        sf_command(m_snd, SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
     const QDateTime now = QDateTime::currentDateTime();
     const TakeTags tags = TakeTags::For(path, now);
     sf_set_string(m_snd, SF_STR_TITLE, tags.title.toUtf8().constData());
     sf_set_string(m_snd, SF_STR_DATE, tags.date.toUtf8().constData());
     sf_set_string(m_snd, SF_STR_SOFTWARE, tags.encoder.toUtf8().constData());
-    m_file.Note(TakeFormats::Key(m_format), TakeFormats::EncodedBitrate(m_format, kbps), now, 0, 0);
+    m_file.Note(TakeFormats::Key(TakeFormat::Flac), TakeFormats::EncodedBitrate(TakeFormat::Flac, kbps), now, 0, 0);
     return true;
 }
 
-bool CSndFileWriter::Write(const int16_t* frames, size_t count, QString* error)
+bool CFlacWriter::Write(const int16_t* frames, size_t count, QString* error)
 {
     if (!m_snd)
         return false;
@@ -173,7 +153,7 @@ bool CSndFileWriter::Write(const int16_t* frames, size_t count, QString* error)
     return false;
 }
 
-bool CSndFileWriter::Finish(QString* error)
+bool CFlacWriter::Finish(QString* error)
 {
     if (!m_snd)
         return true;
@@ -189,17 +169,17 @@ bool CSndFileWriter::Finish(QString* error)
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
     else if (m_file.Seekable())
-        OwnEncoderTag(m_file.Fd(), m_format, TakeTags::For(m_file.Path(), {}).encoder.toUtf8());
+        OwnEncoderTag(m_file.Fd(), TakeTags::For(m_file.Path(), {}).encoder.toUtf8());
     // After a failed write the header counts sound the file lacks: it is made from what is there.
     const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;
         QString ignored;
-        return CContainerMender::Mend(TakeFormats::Key(m_format), fd, &seconds, &ignored);
+        return CContainerMender::Mend(TakeFormats::Key(TakeFormat::Flac), fd, &seconds, &ignored);
     }, ok ? error : nullptr);
     return ok && closed;
 }
 
-void CSndFileWriter::Close()
+void CFlacWriter::Close()
 {
     if (m_snd) {
         sf_close(m_snd);

@@ -5,17 +5,16 @@
 #include <QCoreApplication>
 #include <sndfile.h>
 
-// Writes FLAC (16-bit) or WAV (16-bit PCM) through libsndfile, into a take file of ours:
-// libsndfile reads and writes through the file's locked descriptor. Both ignore the bitrate.
-// Tags go in as Vorbis comments (FLAC) or a LIST-INFO chunk (WAV).
-class CSndFileWriter : public ITakeWriter {
-    Q_DECLARE_TR_FUNCTIONS(CSndFileWriter)
+// Writes FLAC (16-bit) through libsndfile, into a take file of ours: libsndfile reads and writes
+// through the file's locked descriptor. The bitrate is ignored; tags go in as Vorbis comments.
+class CFlacWriter : public ITakeWriter {
+    Q_DECLARE_TR_FUNCTIONS(CFlacWriter)
 
 public:
-    explicit CSndFileWriter(TakeFormat format) : m_format(format) {}
-    ~CSndFileWriter() override;
-    CSndFileWriter(const CSndFileWriter&) = delete;
-    CSndFileWriter& operator=(const CSndFileWriter&) = delete;
+    CFlacWriter() = default;
+    ~CFlacWriter() override;
+    CFlacWriter(const CFlacWriter&) = delete;
+    CFlacWriter& operator=(const CFlacWriter&) = delete;
 
     bool Open(const QString& path, int kbps, QString* error) override;
     bool Write(const int16_t* frames, size_t count, QString* error) override;
@@ -25,6 +24,7 @@ public:
     const QString& NoteError() const override { return m_file.NoteError(); }
     void Cancel() override { m_file.Cancel(); }
     bool DiskFull() const override { return m_file.DiskFull(); }
+    bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
 
 private:
@@ -35,7 +35,6 @@ private:
     static sf_count_t Tell(void* self);
     void Close();
 
-    TakeFormat m_format;
     CTakeFile m_file;
     SNDFILE* m_snd = nullptr;
     int64_t m_nFrames = 0;
