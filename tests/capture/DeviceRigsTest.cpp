@@ -386,7 +386,7 @@ TEST_F(DeviceRigs, AStalledInputKeepsTheTimeLineWithTheSpeakersGoingOn)
     WaitForFeed(kLead);
     for (const double seconds : {1.0, 1.0, 2.0, 3.0}) {
         const QString path = File("timed.wav");
-        ASSERT_EQ(Record(path, {"-t", QString::number(seconds)}, m_feed.Elapsed(), 0), 0) << m_said.toStdString();
+        ASSERT_EQ(Record(path, {"-t", QString::number(seconds), "--overwrite"}, m_feed.Elapsed(), 0), 0) << m_said.toStdString();
         const Take take = Read(path);
         std::fprintf(stderr, "-t %.0f: %.2f s, %zu of the speakers' clicks\n", seconds, take.seconds, take.speakers.size());
         EXPECT_NEAR(take.seconds, seconds, 0.03);
