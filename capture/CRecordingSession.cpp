@@ -75,19 +75,21 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_encode.reserve(FramesIn(2 * kFragmentMs) * 2);
     m_mixed.reserve(FramesIn(2 * kFragmentMs) * 2);
     m_mixer.Reset();
+    m_monitorFrom.reset();
+    m_monitorWait = Clock::now();
     m_mixer.SetMixing(!monitorSource.isEmpty());
     m_nFrames = 0;
     m_bFaulted = false;
     m_bPaused = false;
 
     m_bReachedLimit = false;
-    m_bInputStalled = false;
     m_nSilentFrames = 0;
     m_bSaidSilent = false;
     m_bSaidWaiting = false;
     m_skipper.Reset();
     m_aligner.Reset();
-    m_lastInput = std::chrono::steady_clock::now();
+    m_stall.Reset(Clock::now());
+    m_lastInput = m_lastMonitor = std::chrono::steady_clock::now();
     m_bTimingDue = false;
     m_timingAsked = {};
     m_inputEnd.reset();
@@ -96,6 +98,8 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_input = std::make_unique<CCaptureStream>(
         m_connection.Context(), "skinrec input", [this](const int16_t* f, size_t n, int64_t i) { OnInput(f, n, i); }, failed);
     m_input->SkipFirst(kSkipFrames);
+    if (CPulseLoop* loop = m_connection.Loop())
+        m_input->OnBehind([loop] { loop->CatchUp(); });
     // The encoder runs in the wake-up that brought the sound.
     m_input->OnDelivered([this] {
         if (m_encode.size() >= kEncodeFrames * 2)
@@ -178,8 +182,8 @@ void CRecordingSession::SwitchSpeakers(const std::optional<CSpeakerFollower::Sin
 
 bool CRecordingSession::ConnectMonitor(const QString& source, std::optional<uint32_t> player)
 {
-    // A sink's monitor starts with the device's noise; an application's stream with its sound.
-    if (!m_speakers->Add(source, kFragmentMs, player, player ? 0 : kSkipFrames))
+    // A monitor holds what was played from its first frame on: nothing of it is thrown away.
+    if (!m_speakers->Add(source, kFragmentMs, player, 0))
         return false;
     m_timingAsked = {}; // a new member waits for its timing: ask at once
     return true;
@@ -194,11 +198,34 @@ void CRecordingSession::DropMonitor(std::optional<uint32_t> player)
         ReleaseHeld(true);
     m_speakers->Clear();
     m_mixer.Reset();
+    m_monitorFrom.reset();
+    m_monitorWait = Clock::now();
     m_aligner.NewMonitor();
+}
+
+// Setting the streams up takes round trips that must not wait; the steady flow may. The input
+// paces the loop, the speakers while it gives nothing.
+void CRecordingSession::PaceBy(bool speakers, int64_t end)
+{
+    CPulseLoop* loop = m_connection.Loop();
+    if (!loop || speakers != (m_stall.Stalled() && Monitoring() && m_mixer.Mixing()))
+        return;
+    // Paced by the speakers, the take goes on as they come, and a kill then would lose what has
+    // come since the last wake-up: twice as many of them keep that short.
+    if (!std::exchange(m_bPaced, true) || std::exchange(m_bPacedBySpeakers, speakers) != speakers)
+        loop->SetPace(speakers ? kFragmentMs / 2 : kFragmentMs);
+    loop->NoteInput(end);
 }
 
 void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t index)
 {
+    PaceBy(true, index + int64_t(count));
+    const auto now = Clock::now();
+    if (!m_monitorFrom)
+        m_monitorFrom = now;
+    // Speakers that gave nothing for a while (a sink that slept) may have lost that time.
+    if (now - std::exchange(m_lastMonitor, now) > kLostTimeGap)
+        m_aligner.MayHaveLostTime();
     if (m_bPaused || m_bFaulted)
         return;
     if (m_bViewsShown)
@@ -207,15 +234,12 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
     TakeTimings();
     ReleaseHeld(false);
     // The take's time line stays whole while the input gives nothing: the speakers go on into
-    // it, with silence for the input, and the input comes back where it is due.
-    const size_t fill = m_mixer.MonitorFill();
-    const bool aligned = m_aligner.Next() >= 0;
-    if (m_mixer.Mixing() && !m_aligner.Holding()
-        && fill > (aligned ? kAlignedStallFrames : kInputStalledFrames) && m_writer && !m_bReachedLimit) {
-        const size_t silence = fill - kMixTargetFrames - FramesIn(kFragmentMs);
-        if (!m_aligner.TakeSilence(silence, TakeAligned()))
-            TakeSilence(silence);
-        m_bInputStalled = true;
+    // it as they come, with silence for the input, and the input comes back where it is due.
+    if (m_stall.Speakers(count, Clock::now()) && m_mixer.Mixing() && !m_aligner.Holding() && m_writer
+        && !m_bReachedLimit) {
+        const int64_t from = m_aligner.Next() >= 0 ? m_aligner.Next() : m_mixer.MonitorStart();
+        if (m_mixer.MonitorEnd() > from)
+            m_aligner.TakeSilence(size_t(m_mixer.MonitorEnd() - from), TakeAligned(), from);
     }
     if (m_encode.size() >= kEncodeFrames * 2)
         EncodePending();
@@ -224,26 +248,31 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
 CStreamAligner::Take CRecordingSession::TakeAligned()
 {
     return [this](const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at) {
-        // Untimed, back after a stall: silence up to the moment it comes back, so it lines up
-        // with the speakers again.
-        if (std::exchange(m_bInputStalled, false) && !at && m_mixer.MonitorFill() > kMixTargetFrames + count)
-            TakeSilence(m_mixer.MonitorFill() - kMixTargetFrames - count);
         TakeIn(frames, count, at);
     };
 }
 
 // Once a second, and four times a second while the streams settle: each answer is a round trip
-// the server makes. A round not answered within three seconds is given up.
+// the server makes. A round not answered within three seconds is given up. Until the input has
+// its place the rounds come ten times a second, and once the speakers deliver they are answered
+// at once, so that the input held for the speakers' frames of its time (the sink's first sound)
+// gets its place within the hold.
 void CRecordingSession::AskTimings()
 {
     if (!Monitoring() || !m_mixer.Mixing())
         return;
     const auto now = std::chrono::steady_clock::now();
     const bool settled = m_input->LastTiming() && m_input->LastTiming()->settled && m_speakers->Settled();
+    const bool placing = !m_aligner.Followed() && m_monitorFrom && now - *m_monitorFrom < kPlacingHurry;
+    if (!placing)
+        m_placing.reset();
     if (now - m_timingAsked < (m_bTimingDue ? std::chrono::seconds(3)
+                               : !m_aligner.Followed() ? std::chrono::milliseconds(100)
                                : settled    ? std::chrono::seconds(1)
                                             : std::chrono::milliseconds(250)))
         return;
+    if (placing && !m_placing && m_connection.Loop())
+        m_placing = m_connection.Loop()->Hurry();
     m_timingAsked = now;
     m_nInputAnswers = m_input->TimingAnswers() + (m_input->AskTiming() ? 1 : 0);
     m_speakers->AskTiming();
@@ -268,18 +297,19 @@ void CRecordingSession::TakeTimings()
 
 void CRecordingSession::ReleaseHeld(bool force)
 {
-    // Without the speakers there is nothing to wait for.
+    // Without the speakers there is nothing to wait for; nor before their first frame once they
+    // have given none for a while (a sink that sleeps); nor while the input stalls (what it
+    // gives now and then goes where the silence in its place has got to); nor for speakers that
+    // have gone quiet.
     const bool mixing = Monitoring() && m_mixer.Mixing();
-    m_aligner.Release(mixing ? m_speakers->End(m_mixer.MonitorEnd()) : 0, force || !mixing, TakeAligned());
+    const bool asleep = !m_monitorFrom && Clock::now() - m_monitorWait > kSpeakersAsleep;
+    m_aligner.Release(mixing ? m_speakers->End(INT64_MAX) : 0, force || !mixing || m_stall.Stalled() || asleep,
+                      TakeAligned());
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)
 {
-    // Setting the streams up takes round trips that must not wait; the steady flow may.
-    CPulseLoop* loop = m_connection.Loop();
-    if (loop && !std::exchange(m_bPaced, true))
-        loop->SetPace(kFragmentMs);
-    loop->NoteInput();
+    PaceBy(false, index + int64_t(count));
     // A pipe's reader that goes while nothing is written (paused, skipping silence) ends the take too.
     if (!m_bFaulted && m_writer && m_writer->OutputClosed())
         Fault(CTakeFile::OutputClosedMessage());
@@ -306,18 +336,30 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
         m_follower->Look();
     }
     if (!Monitoring() || !m_mixer.Mixing()) {
+        // The server's timing now and then tells whether it holds more than the loop took.
+        const auto now = Clock::now();
+        if (now - m_timingAsked > std::chrono::seconds(1)) {
+            m_timingAsked = now;
+            m_input->AskTiming();
+        }
         TakeIn(frames, count);
         return;
     }
-    // An input that gave nothing for a while (a suspended device) lost that time: the server
-    // tells anew where its frames lie.
+    // An input that gave nothing for a while may have lost that time (a suspended device), or
+    // the process could not run: the server's timing tells which, soon. Rounds far from the
+    // earlier ones start the input's anew.
     const auto now = std::chrono::steady_clock::now();
-    if (now - std::exchange(m_lastInput, now) > kInputGap) {
+    const bool stalled = m_stall.Stalled();
+    m_stall.Input(count, now);
+    const auto gap = now - std::exchange(m_lastInput, now);
+    if (gap > kInputGap) {
         m_input->Unsettle();
-        m_aligner.InputResumed();
         m_bTimingDue = false;
         m_timingAsked = {};
     }
+    // A gap as long as a source in blocks may leave is no lost time.
+    if (stalled || gap > kLostTimeGap)
+        m_aligner.MayHaveLostTime();
     // The input waits for the speakers' frames of the same time.
     m_aligner.Hold(frames, count, index);
     TakeTimings();
@@ -325,18 +367,17 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     ReleaseHeld(false);
 }
 
-void CRecordingSession::TakeSilence(size_t count)
-{
-    m_quiet.assign(count * 2, 0);
-    TakeIn(m_quiet.data(), count);
-}
-
 void CRecordingSession::TakeIn(const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at)
 {
     const int peak = CSampleHistory::Peak(frames, count);
     WatchSilence(peak, count);
+    // Untimed while the speakers' timing may still come: the input goes alone, and the speakers'
+    // frames wait for their place. Untimed for long, the speakers are mixed as they come.
+    const auto now = Clock::now();
     if (at)
         m_mixer.MixAt(frames, count, at->first, at->count, m_mixed);
+    else if (m_mixer.Mixing() && (!m_monitorFrom || now - *m_monitorFrom < kUntimedWait))
+        m_mixer.Alone(frames, count, m_mixed);
     else
         m_mixer.Mix(frames, count, m_mixed);
     // The views show what comes in, kept or not.
@@ -461,8 +502,11 @@ void CRecordingSession::SetPaused(bool paused)
     // silence before it counted on after it.
     if (!paused) {
         m_mixer.Reset();
+        m_monitorFrom.reset();
+        m_monitorWait = Clock::now();
         m_skipper.Reset();
         m_aligner.Restart();
+        m_stall.Reset(Clock::now());
     }
 }
 
@@ -491,8 +535,10 @@ bool CRecordingSession::Stop(QString* error)
     m_follower.reset();
     m_speakerFollower.reset();
     m_events.reset();
+    m_placing.reset();
     m_input.reset();
     m_speakers.reset();
+    m_bPacedBySpeakers = false;
     if (std::exchange(m_bPaced, false) && m_connection.Loop())
         m_connection.Loop()->SetPace(0);
     EncodePending();

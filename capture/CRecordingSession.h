@@ -5,6 +5,7 @@
 #include "capture/sound/CPlayerFollower.h"
 #include "capture/sound/CSilenceSkipper.h"
 #include "capture/sound/CSpeakerFollower.h"
+#include "capture/sound/CStallWatch.h"
 #include "capture/sound/CStreamAligner.h"
 #include "capture/sound/CStreamMixer.h"
 
@@ -102,18 +103,22 @@ public:
     static constexpr size_t kMixThresholdFrames = 882;
     // A second more than that and the speakers' stream has stalled and caught up, or the input has.
     static constexpr size_t kMixResyncFrames = 44100;
-    // The speakers a second beyond the target with no input to mix them with: the input has
-    // stopped delivering (a suspended device). The take goes on with silence in its place.
-    static constexpr size_t kInputStalledFrames = kMixTargetFrames + 44100;
     // A server may hand one stream's fragments over seconds after the other's: the speakers'
     // frames wait that long for the input of their time.
     static constexpr size_t kMonitorCapacityFrames = 6 * 44100;
-    // Speakers that far ahead of the input mixed last: the input gives nothing (a device gone).
-    static constexpr size_t kAlignedStallFrames = 5 * 44100;
     // At the end of a take the streams hand over what is still on its way in fragments this
     // short, and the take waits for it this long at most.
     static constexpr int kLastFragmentMs = 20;
     static constexpr int kLastSoundWaitMs = kFragmentMs + 250;
+    // The speakers' timing comes within this of their first frame, or the server cannot tell it:
+    // input without timing is then mixed with the speakers as they come.
+    static constexpr std::chrono::seconds kUntimedWait{3};
+    // Speakers that gave nothing for this long from their start sleep (a sink with no player):
+    // the input is not held for them.
+    static constexpr std::chrono::milliseconds kSpeakersAsleep{500};
+    // The loop answers timing rounds at once for this long after the speakers' first frame,
+    // while the input awaits its place.
+    static constexpr std::chrono::seconds kPlacingHurry{2};
     // Sound gathered for the encoder runs at least this long, unless the take ends.
     static constexpr size_t kEncodeFrames = 2205;
 
@@ -141,13 +146,14 @@ private:
     void TakeIn(const int16_t* frames, size_t count, std::optional<CStreamAligner::Placement> at = {});
     // Gathers mixed frames for the encoder, up to the set length.
     void Keep(const int16_t* frames, size_t count);
-    // Silence in the input's place, mixed with the speakers as input would be.
-    void TakeSilence(size_t count);
     // Encodes what waits for the encoder; false after a write error (already reported).
     bool EncodePending();
     // Finishes the writer's file (a file of no sound is removed); false with error set when not finished.
     bool FinishWriter(QString* error);
     void OnMonitor(const int16_t* frames, size_t count, int64_t index);
+    // Tells the loop the sound came up to end, of the speakers or of the input: the one that
+    // paces it.
+    void PaceBy(bool speakers, int64_t end);
     // Records the speakers from source (player: only that stream of an application); false when
     // the server refuses.
     bool ConnectMonitor(const QString& source, std::optional<uint32_t> player);
@@ -185,25 +191,32 @@ private:
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;
-    std::vector<int16_t> m_quiet; // the input's part while it gives nothing
     CStreamAligner m_aligner;
+    CStallWatch m_stall{FramesIn(kFragmentMs), CMp3Writer::kSampleRate};
     QString m_strInputMaster;
     // Timing rounds: asked, and the answer counts that complete the one asked last.
     std::chrono::steady_clock::time_point m_timingAsked;
     bool m_bTimingDue = false;
+    std::shared_ptr<void> m_placing; // the loop hurried while the input awaits its place
     uint64_t m_nInputAnswers = 0;
-    std::chrono::steady_clock::time_point m_lastInput; // when the input last delivered
+    std::chrono::steady_clock::time_point m_lastInput, m_lastMonitor; // when each last delivered
     // The input's numbers of its first frame after a pause, and after its last once the take ends.
     std::optional<int64_t> m_inputFrom, m_inputEnd;
     // Three fragments without input: the device stalled.
     static constexpr std::chrono::milliseconds kInputGap{kFragmentMs * 3};
+    // A stream silent this long may have lost that time (a device suspended).
+    static constexpr std::chrono::seconds kLostTimeGap{2};
     std::vector<int16_t> m_encode; // mixed frames gathered for the encoder, which is cheaper per sample in larger runs
     bool m_bPaused = false;
     bool m_bFaulted = false;
     bool m_bNothingRecorded = false;
-    bool m_bInputStalled = false; // silence stands in for the input now
+    // When the speakers' first frame came (since the take started or went on, or the speakers
+    // were replaced).
+    std::optional<std::chrono::steady_clock::time_point> m_monitorFrom;
+    std::chrono::steady_clock::time_point m_monitorWait; // since when the speakers' first frame is awaited
     bool m_bViewsShown = false;
-    bool m_bPaced = false; // the connection's loop is paced by the input
+    bool m_bPaced = false; // the connection's loop is paced by the input, or by the speakers
+    bool m_bPacedBySpeakers = false;
     std::atomic<bool> m_bDiskFull{false};
     std::atomic<int64_t> m_nFrames{0};
     int64_t m_nFrameLimit = 0;

@@ -152,7 +152,13 @@ void CCaptureStream::OnTiming(pa_stream* s, int success, void* userdata)
     // a monitor, played sink_usec after it was written); ours are numbered from the read index.
     const double ourIndex = double(info->write_index) / kFrameBytes + double(self->m_nIndex)
                             - double(info->read_index) / kFrameBytes;
+    // Before its first frame (a sink that sleeps) the stream's frame 0 has no time yet.
+    if (ourIndex <= 0)
+        return;
     const double sink = double(info->sink_usec) / 1e6;
+    const int64_t held = (info->write_index - info->read_index) / int64_t(kFrameBytes);
+    if (self->m_behind && held >= int64_t(self->FragmentFrames()) && held > 0)
+        self->m_behind();
     self->m_last = Timing{stamp - ourIndex / kSpec.rate - double(info->source_usec) / 1e6 + sink, sink,
                           steady_clock::now() >= self->m_settledAt, info->write_index / int64_t(kFrameBytes)};
 }

@@ -42,6 +42,9 @@ public:
     int64_t Delivered() const { return m_nIndex; }
     // Runs after each hand-over, once its frames have all gone to the sink.
     void OnDelivered(std::function<void()> delivered) { m_delivered = std::move(delivered); }
+    // Runs when the server's timing shows it holds more than a fragment for the stream: it is
+    // to be taken in faster.
+    void OnBehind(std::function<void()> behind) { m_behind = std::move(behind); }
     // Frames still to be thrown away before delivery starts (the device's start-up noise).
     void SkipFirst(size_t frames) { m_skip = frames; }
     // What the server's timing tells of the stream.
@@ -70,7 +73,7 @@ private:
     pa_stream* m_stream = nullptr;
     Sink m_sink;
     Failure m_failure;
-    std::function<void()> m_delivered;
+    std::function<void()> m_delivered, m_behind;
     size_t m_skip = 0;
     std::vector<int16_t> m_silence; // stands in for a hole; kept to avoid allocating per hole
     bool m_bConnected = false;

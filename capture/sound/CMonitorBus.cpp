@@ -94,6 +94,8 @@ bool CMonitorBus::Add(const QString& source, int fragmentMs, std::optional<uint3
         [this, m](const int16_t* frames, size_t count, int64_t index) { OnFrames(*m, frames, count, index); },
         [this, player](bool serverGone) { m_failure(player, serverGone); });
     m->stream->SkipFirst(skip);
+    if (m_loop)
+        m->stream->OnBehind([loop = m_loop] { loop->CatchUp(); });
     if (!m->stream->Connect(source, fragmentMs, player))
         return false;
     m->added = m->delivered = Clock::now();

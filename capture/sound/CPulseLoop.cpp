@@ -57,19 +57,27 @@ void CPulseLoop::SetPace(int periodMs)
     }
     m_napCond.notify_all();
     std::lock_guard lock(m_mutex);
-    m_bAnchored = false;
+    m_bAnchored = m_bAnchoring = false;
+    m_lastInput = {};
 }
 
-void CPulseLoop::NoteInput()
+void CPulseLoop::NoteInput(int64_t end)
 {
+    const Clock::time_point now = Clock::now();
+    const Clock::duration since = now - std::exchange(m_lastInput, now);
+    const auto came = std::chrono::duration<double>(double(end - std::exchange(m_inputEnd, end)) / kRate);
     m_bInputSeen = true;
-    m_lastInput = Clock::now();
-    // Woken by the input itself: this is when its fragments come.
-    if (m_bDataWake) {
+    // Woken by the input itself, or by the speakers' fragment of the same moment: this is when
+    // the input's sound comes. More sound than time since the last is what the server held: it
+    // only shows how soon the server hands that over.
+    if (m_bWokeBySound && came <= since + kSettle && !m_bAnchoring) {
         m_anchor = m_wokeAt;
-        m_bAnchored = true;
+        m_anchorEnd = end;
+        m_bAnchored = m_bAnchoring = true;
     }
 }
+
+void CPulseLoop::CatchUp() { m_bAnchored = false; }
 
 void CPulseLoop::Wake()
 {
@@ -93,6 +101,11 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     const bool dataWake = std::exchange(m_bDataWake, false);
     const bool pacedWake = std::exchange(m_bPacedWake, false);
     const bool inputSeen = std::exchange(m_bInputSeen, false);
+    if (!dataWake) {
+        m_bWokeBySound = false;
+        if (std::exchange(m_bAnchoring, false))
+            m_anchorEnd = m_inputEnd;
+    }
     if (pace <= 0 || m_nHurry > 0)
         return Nap::None;
     // A paced wake-up that found no input came too soon: wait for the input itself.
@@ -110,15 +123,23 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     }
     if (!m_bAnchored)
         return Nap::None;
-    // The fragment after the last one seen, which came about a whole number of periods after
-    // the anchor.
+    // The fragment after the sound taken in so far: the input's frames came a fragment at a time
+    // from the anchor on, as fast as they were captured.
     const Clock::duration period = std::chrono::milliseconds(pace);
-    const auto seen = (std::max(m_lastInput, m_anchor) - m_anchor + period / 2) / period;
+    const auto fragment = int64_t(pace) * kRate / 1000;
+    const auto due = m_anchor + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(double(m_inputEnd + fragment - m_anchorEnd) / kRate));
     const Clock::duration margin = std::min<Clock::duration>(m_margin, period / 2);
-    until = m_anchor + (seen + 1) * period + margin;
+    until = due + margin;
     m_bProbed = ++m_nPaced % kProbeEvery == 0;
     if (m_bProbed)
         until -= margin;
+    // Due already: the server holds sound that came while we could not take it. It is taken
+    // as it comes until a wait shows it is all in.
+    if (until <= now) {
+        m_bAnchored = false;
+        return Nap::None;
+    }
     return Nap::Paced;
 }
 
@@ -154,7 +175,9 @@ int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userda
     self->m_mutex.lock();
     self->m_bPacedWake = nap == Nap::Paced && ready > 0 && !dataWake;
     self->m_bDataWake = dataWake;
-    if (dataWake)
+    if (dataWake) {
         self->m_wokeAt = Clock::now();
+        self->m_bWokeBySound = true;
+    }
     return ready;
 }

@@ -15,7 +15,10 @@ struct pollfd;
 // server hands a fragment over in pieces, and the speakers' fragments come at another phase;
 // waking for each costs the CPU more than the work. Paced, the loop learns when the input's
 // fragments come and sleeps until just after the next one is due, then takes everything there
-// is in one wake-up.
+// is in one wake-up. It is never slower than the server: the next fragment is due when the
+// sound taken in so far says, and when that moment has passed (the process could not run, or
+// the server holds more than a fragment for a stream) the loop wakes for every piece until it
+// has caught up.
 class CPulseLoop {
 public:
     CPulseLoop();
@@ -39,8 +42,12 @@ public:
 
     // The input's fragment length in ms; 0 ends pacing.
     void SetPace(int periodMs);
-    // Called from a callback that brought input sound.
-    void NoteInput();
+    // Called from a callback that brought input sound; end: the input's number after its
+    // newest frame.
+    void NoteInput(int64_t end);
+    // The server holds more for a stream than a fragment: the loop takes it in as it comes
+    // until it waits for sound again.
+    void CatchUp();
     // Ends a paced sleep: an answer from the server is awaited.
     void Wake();
     // Unpaced while the token lives: something waits for a chain of the server's answers (a
@@ -58,6 +65,7 @@ public:
     // One paced wake-up in this many comes when the fragment is due, not after: the device's
     // clock may run ahead of ours.
     static constexpr int kProbeEvery = 200;
+    static constexpr int kRate = 44100;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -77,8 +85,13 @@ private:
     // The loop's thread's, under m_mutex:
     Clock::time_point m_anchor;  // when an input fragment came in, seen as it came
     bool m_bAnchored = false;
+    bool m_bAnchoring = false;   // the wake-up that anchors is still taking the input in
+    int64_t m_anchorEnd = 0;     // the input's number after the frames taken in by the anchor
+    int64_t m_inputEnd = 0;      // the input's number after its newest frame
     Clock::time_point m_wokeAt;  // the last wake-up, when sound ended a blocking wait
     bool m_bDataWake = false;
+    bool m_bWokeBySound = false; // this wake-up, and the settling after it, began when sound
+                                 // ended a blocking wait
     bool m_bPacedWake = false;   // the last wake-up ended a paced sleep
     bool m_bInputSeen = false;   // input came in since the last wake-up
     Clock::time_point m_lastInput;

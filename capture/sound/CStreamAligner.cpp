@@ -18,6 +18,8 @@ void CStreamAligner::Reset()
     m_nNext = -1;
     m_bStalled = false;
     m_bSettledPlaced = false;
+    m_bMayJump = false;
+    m_bSettledOnce = false;
     m_allowance = 0;
     m_resumed.reset();
     m_rough = {};
@@ -43,6 +45,12 @@ void CStreamAligner::Starts::Note(double start)
 
 double CStreamAligner::Starts::Earliest() const { return *std::min_element(rounds.begin(), rounds.end()); }
 
+double CStreamAligner::Starts::Spread() const
+{
+    const auto [min, max] = std::minmax_element(rounds.begin(), rounds.end());
+    return rounds.empty() ? 0.0 : *max - *min;
+}
+
 void CStreamAligner::NoteStarts(double input, double monitor, bool settled)
 {
     if (!std::isfinite(input) || !std::isfinite(monitor))
@@ -50,10 +58,19 @@ void CStreamAligner::NoteStarts(double input, double monitor, bool settled)
     Rounds& rounds = settled ? m_settled : m_rough;
     rounds.input.Note(input);
     rounds.monitor.Note(monitor);
+    // The rounds once settled replace the rough ones, which may have been far off, unless they
+    // swing as far themselves.
+    constexpr double kSteady = double(kNearFrames) / kRate;
+    const bool settledFirst = settled && Settled() && !m_bSettledOnce;
+    m_bSettledOnce = m_bSettledOnce || Settled();
+    const bool settling = settledFirst && m_settled.input.Spread() <= kSteady && m_settled.monitor.Spread() <= kSteady;
     const std::optional<int64_t> now = Offset();
-    if (now && (!m_followed || std::abs(*now - *m_followed) > kFollowFrames
-                || (m_seen && std::abs(*now - *m_seen) <= kDeadbandFrames)))
+    const bool far = now && m_followed && std::abs(*now - *m_followed) > kFollowFrames;
+    if (now && (!m_followed || (far && (m_bMayJump || settling))
+                || (!far && m_seen && std::abs(*now - *m_seen) <= kDeadbandFrames)))
         m_followed = now;
+    if (far && (m_bMayJump || settling))
+        m_bMayJump = false;
     m_seen = now;
 }
 
@@ -87,6 +104,11 @@ void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
         const size_t count = block.frames.size() / 2;
         const bool waited = force || m_nHeldFrames > kHoldFrames;
         std::optional<int64_t> offset = Followed();
+        const bool timed = offset.has_value();
+        // Untimed, but frames were placed before (silence while the input stalled, an input
+        // whose timing is told anew): it goes on where they ended, as it comes.
+        if (!offset && m_nNext >= 0)
+            offset = m_nNext - block.index;
         if (!offset && !waited)
             return; // the timing comes within a fragment or two
         // After a stall the input comes back where the silence in its place ended, and goes on
@@ -136,21 +158,21 @@ void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
             at = p;
             m_nNext = p.first + int64_t(p.count);
         }
-        m_bStalled = false;
+        // Placed by the timing, the input is back: until then it only went on from the silence.
+        m_bStalled = m_bStalled && !timed;
         take(block.frames.data(), count, at);
         m_nHeldFrames -= count;
         m_held.pop_front();
     }
 }
 
-bool CStreamAligner::TakeSilence(size_t count, const Take& take)
+void CStreamAligner::TakeSilence(size_t count, const Take& take, int64_t from)
 {
     if (m_nNext < 0)
-        return false;
+        m_nNext = from;
     m_quiet.assign(count * 2, 0);
     const Placement at{m_nNext, count};
     m_nNext += int64_t(count);
     m_bStalled = true;
     take(m_quiet.data(), count, at);
-    return true;
 }

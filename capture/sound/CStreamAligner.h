@@ -47,6 +47,8 @@ public:
         std::deque<double> rounds;
         void Note(double start);
         double Earliest() const;
+        // How far apart the rounds lie, in seconds.
+        double Spread() const;
     };
 
     // New streams: their numbers and timing start anew.
@@ -70,16 +72,15 @@ public:
         m_seen.reset();
         m_followed.reset();
         m_bSettledPlaced = false;
+        m_bSettledOnce = false;
         Restart();
     }
-    // The input stalled and came back: its start is told anew.
-    void InputResumed()
-    {
-        m_rough.input.rounds.clear();
-        m_settled.input.rounds.clear();
-        m_seen.reset();
-        m_followed.reset();
-    }
+    // A stream gave nothing for a while (a suspended device, a sink that slept): it may have
+    // lost time, and the next change of the offset the timing tells is taken at once. Else an
+    // offset that swings further than kFollowFrames is the timing's own unsteadiness (a source
+    // made from a sink's monitor tells the sink's buffer as it fills and empties): the input goes
+    // on where it is, its frames in sequence.
+    void MayHaveLostTime() { m_bMayJump = true; }
     // The monitor's frame number that goes with the input's frame 0, as the rounds tell it;
     // none before any timing.
     std::optional<int64_t> Offset() const;
@@ -92,9 +93,9 @@ public:
     // Hands the held input to take once the monitor holds the frames of its time (monitorEnd:
     // the number after the newest monitor frame), once it has waited too long, or now (force).
     void Release(int64_t monitorEnd, bool force, const Take& take);
-    // Silence in the input's place, continuing where the monitor frames mixed last ended (the
-    // input gives nothing); false when nothing was placed yet.
-    bool TakeSilence(size_t count, const Take& take);
+    // Silence in the input's place (the input gives nothing), continuing where the monitor
+    // frames mixed last ended, or from the monitor frame from when none were.
+    void TakeSilence(size_t count, const Take& take, int64_t from);
     // The monitor frame the next input frame continues with (−1: none placed yet).
     int64_t Next() const { return m_nNext; }
 
@@ -108,6 +109,8 @@ private:
     int64_t m_nNext = -1;
     bool m_bStalled = false; // silence stood in for the input since the last block
     bool m_bSettledPlaced = false; // an offset from settled timing was taken
+    bool m_bMayJump = false; // the next far change of the offset is taken at once
+    bool m_bSettledOnce = false; // enough settled rounds came once
     double m_allowance = 0; // frames the offset may move by now, one per 2205 input frames
     // Where the input came back after a stall, and the offset the timing told then.
     struct Resumed {

@@ -30,11 +30,15 @@ public:
     // dropped; frames not held count as silence (Missing()).
     void MixAt(const int16_t* input, size_t count, int64_t monitorIndex, size_t monitorCount,
                std::vector<int16_t>& out);
-    // The number after the newest monitor frame held.
+    // The number after the newest monitor frame held, and that of the oldest.
     int64_t MonitorEnd() const { return m_headIndex + int64_t(MonitorFill()); }
+    int64_t MonitorStart() const { return m_headIndex; }
     // Mixes count input frames with as many monitor frames (summed, saturating) into out.
     // Without a monitor (mixing off) the input passes unchanged.
     void Mix(const int16_t* input, size_t count, std::vector<int16_t>& out);
+    // The input as it goes into the take without the monitor (whose frames of its time are not
+    // known), which is left as it is.
+    void Alone(const int16_t* input, size_t count, std::vector<int16_t>& out) const { Prepare(input, count, out); }
     void SetMixing(bool mixing) { m_bMixing = mixing; }
     bool Mixing() const { return m_bMixing; }
     // Each source on a channel of its own, each mixed down to mono: the input left, the

@@ -163,8 +163,12 @@ TEST(StreamAligner, AStreamThatLosesTimeIsPlacedAnewAfterTwoRounds)
     EXPECT_EQ(aligner.Offset(), 4410);
     aligner.NoteStarts(10.5, 9.9, true); // one round far off: noise
     EXPECT_EQ(aligner.Offset(), 4410);
-    aligner.NoteStarts(10.5, 9.9, true); // two: the input lost half a second
+    aligner.NoteStarts(10.5, 9.9, true); // two, but the input delivered on: unsteady timing
     EXPECT_EQ(aligner.Offset(), 26460);
+    EXPECT_EQ(aligner.Followed(), 4410);
+    aligner.MayHaveLostTime(); // the input gave nothing for a while: it lost half a second
+    aligner.NoteStarts(10.5, 9.9, true);
+    EXPECT_EQ(aligner.Followed(), 26460);
 
     // Blocks follow each other; then one comes 0.4 s after where the last ended.
     std::vector<std::pair<size_t, CStreamAligner::Placement>> taken;
@@ -179,6 +183,7 @@ TEST(StreamAligner, AStreamThatLosesTimeIsPlacedAnewAfterTwoRounds)
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].second.first, 26460);
     EXPECT_EQ(taken[1].second.first, 26460 + 4410);
+    aligner.MayHaveLostTime();
     for (int i = 0; i < 2; ++i)
         aligner.NoteStarts(10.5 + 0.4, 9.9, true);
     aligner.Hold(block.data(), 4410, 8820);
