@@ -179,12 +179,13 @@ int main(int argc, char* argv[])
         "-1 (the default) means what the desktop uses now.\n"
         "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then "
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
-        "Each line that comes on standard input while recording marks that moment of the take, with the line as "
-        "the mark's name (an empty line: \"Mark N\"); a script that started the recorder with its input on a "
-        "descriptor of its own writes, for example, echo \"Question 3\" >&3. The marks go into the file as "
-        "chapters when it is finished (and after a crash, with --recover).\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps "
-        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).");
+        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).")
+        + u'\n'
+        + CaptureTool::tr("Each line that comes on standard input while recording marks that moment of the take, with the "
+                          "line as the mark's name (an empty line: \"Mark N\"); a script that started the recorder "
+                          "with its input on a descriptor of its own writes, for example, echo Question 3 >&3. "
+                          "The marks go into the file as chapters when it is finished (and after a crash, with --recover).");
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CaptureTool::tr("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   CaptureTool::tr("Print the speakers, audio devices and input ports, with their indices and names."));

@@ -1,6 +1,7 @@
 #include "capture/takes/CChapterWriter.h"
 
 #include "capture/takes/ByteOrder.h"
+#include "capture/takes/CContainerMender.h"
 
 #include <QDir>
 #include <QFile>
@@ -687,7 +688,7 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
 {
     Bytes head;
     if (!ReadAt(fd, head, 12, 0) || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
-        *error = tr("It is not a WAV file.");
+        *error = CContainerMender::tr("It is not a WAV file.");
         return false;
     }
     const bool rf64 = std::memcmp(head.data(), "RF64", 4) == 0;
@@ -714,7 +715,7 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
         at += off_t(8 + size + (size & 1));
     }
     if (end < 0 || end > st.st_size + 1) {
-        *error = tr("It has no WAV sound data.");
+        *error = CContainerMender::tr("It has no WAV sound data.");
         return false;
     }
     // Chunks of ours after the sound are replaced; after anything else the chunks are added.
