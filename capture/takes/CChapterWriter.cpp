@@ -1,6 +1,7 @@
 #include "capture/takes/CChapterWriter.h"
 
 #include "capture/takes/ByteOrder.h"
+#include "capture/takes/CChapterPieces.h"
 #include "capture/takes/CContainerMender.h"
 
 #include <QDir>
@@ -101,7 +102,6 @@ bool CopyFrom(int in, off_t at, int out)
     return true;
 }
 
-int64_t Ms(int64_t frame) { return (frame * 1000 + CTakeMarks::kRate / 2) / CTakeMarks::kRate; }
 
 void PutBE32(QByteArray& out, uint32_t v)
 {
@@ -117,28 +117,6 @@ void PutLE32(QByteArray& out, uint32_t v)
 
 uint32_t SyncSafe(uint32_t v) { return (v & 0x7F) | (v & 0x3F80) << 1 | (v & 0x1FC000) << 2 | (v & 0xFE00000) << 3; }
 uint32_t FromSyncSafe(const uint8_t* p) { return (p[0] & 0x7Fu) << 21 | (p[1] & 0x7Fu) << 14 | (p[2] & 0x7Fu) << 7 | (p[3] & 0x7Fu); }
-
-// An ID3v2 frame: its id, its size (v2.4 syncsafe), no flags.
-QByteArray Id3Frame(const char* id, const QByteArray& body, int version)
-{
-    QByteArray frame(id, 4);
-    PutBE32(frame, version >= 4 ? SyncSafe(uint32_t(body.size())) : uint32_t(body.size()));
-    frame.append(2, '\0');
-    return frame + body;
-}
-
-QByteArray Id3Title(const QString& name, int version)
-{
-    // UTF-16 with its byte-order mark, as the takes' other text frames.
-    QByteArray body(1, '\x01');
-    body.append("\xFF\xFE", 2);
-    for (const QChar c : name) {
-        body.append(char(c.unicode() & 0xFF));
-        body.append(char(c.unicode() >> 8));
-    }
-    body.append(2, '\0');
-    return Id3Frame("TIT2", body, version);
-}
 
 // The Vorbis comment list: vendor, count, comments; chapters already there are left out.
 struct Comments {
@@ -193,89 +171,6 @@ QString CChapterWriter::CannotMessage(const QString& path, const QString& why)
     return tr("Cannot write the marks into '%1': %2").arg(path, why);
 }
 
-QByteArray CChapterWriter::Id3ChapterFrames(const CTakeMarks& marks, int64_t totalFrames, int id3Version)
-{
-    const std::vector<CTakeMarks::Chapter> chapters = marks.Chapters(totalFrames);
-    if (chapters.empty())
-        return {};
-    QByteArray frames;
-    std::vector<QByteArray> ids;
-    for (size_t i = 0; i < chapters.size(); ++i) {
-        const QByteArray id = "chp" + QByteArray::number(qulonglong(i + 1));
-        ids.push_back(id);
-        QByteArray body = id + '\0';
-        PutBE32(body, uint32_t(Ms(chapters[i].start)));
-        PutBE32(body, uint32_t(Ms(chapters[i].end)));
-        PutBE32(body, 0xFFFFFFFFu); // no byte offsets: the times count
-        PutBE32(body, 0xFFFFFFFFu);
-        body += Id3Title(chapters[i].name, id3Version);
-        frames += Id3Frame("CHAP", body, id3Version);
-    }
-    // A table holds 255 entries at most: past that, a top-level table of tables.
-    const auto toc = [&](const QByteArray& id, bool top, const std::vector<QByteArray>& children) {
-        QByteArray body = id + '\0';
-        body.append(char(top ? 0x03 : 0x01)); // top-level, ordered
-        body.append(char(children.size()));
-        for (const QByteArray& child : children)
-            body += child + '\0';
-        return Id3Frame("CTOC", body, id3Version);
-    };
-    if (ids.size() <= 255)
-        return frames + toc("toc", true, ids);
-    std::vector<QByteArray> tables;
-    for (size_t from = 0; from < ids.size(); from += 255) {
-        const QByteArray id = "toc" + QByteArray::number(qulonglong(tables.size() + 1));
-        tables.push_back(id);
-        frames += toc(id, false, {ids.begin() + std::ptrdiff_t(from), ids.begin() + std::ptrdiff_t(std::min(ids.size(), from + 255))});
-    }
-    return frames + toc("toc", true, tables);
-}
-
-std::vector<QByteArray> CChapterWriter::VorbisChapterComments(const CTakeMarks& marks, int64_t totalFrames)
-{
-    std::vector<CTakeMarks::Chapter> chapters = marks.Chapters(totalFrames);
-    if (chapters.size() > kMaxVorbisChapters)
-        chapters.resize(kMaxVorbisChapters);
-    const size_t first = chapters.size() > 999 ? 0 : 1;
-    std::vector<QByteArray> comments;
-    for (size_t i = 0; i < chapters.size(); ++i) {
-        const QByteArray key = "CHAPTER" + QByteArray::number(qulonglong(first + i)).rightJustified(3, '0');
-        comments.push_back(key + '=' + CTakeMarks::Timestamp(chapters[i].start).toLatin1());
-        comments.push_back(key + "NAME=" + chapters[i].name.toUtf8());
-    }
-    return comments;
-}
-
-QByteArray CChapterWriter::WavCueChunks(const CTakeMarks& marks, int64_t totalFrames)
-{
-    const std::vector<CTakeMarks::Chapter> chapters = marks.Chapters(totalFrames);
-    if (chapters.empty())
-        return {};
-    QByteArray cue("cue ", 4);
-    PutLE32(cue, uint32_t(4 + 24 * chapters.size()));
-    PutLE32(cue, uint32_t(chapters.size()));
-    QByteArray adtl("adtl", 4);
-    for (size_t i = 0; i < chapters.size(); ++i) {
-        const uint32_t frame = uint32_t(std::min<int64_t>(chapters[i].start, 0xFFFFFFFF));
-        PutLE32(cue, uint32_t(i + 1)); // its id
-        PutLE32(cue, frame);           // its place in the play order
-        cue.append("data", 4);
-        PutLE32(cue, 0);
-        PutLE32(cue, 0);
-        PutLE32(cue, frame);
-        const QByteArray text = chapters[i].name.toUtf8() + '\0';
-        adtl.append("labl", 4);
-        PutLE32(adtl, uint32_t(4 + text.size()));
-        PutLE32(adtl, uint32_t(i + 1));
-        adtl += text;
-        if (text.size() & 1)
-            adtl.append('\0');
-    }
-    QByteArray list("LIST", 4);
-    PutLE32(list, uint32_t(adtl.size()));
-    return cue + list + adtl;
-}
-
 std::vector<TakeMark> CChapterWriter::ReadWavCues(int fd)
 {
     std::vector<TakeMark> marks;
@@ -325,20 +220,6 @@ std::vector<TakeMark> CChapterWriter::ReadWavCues(int fd)
     return marks;
 }
 
-QByteArray CChapterWriter::AudacityLabels(const CTakeMarks& marks, int64_t totalFrames)
-{
-    QByteArray out;
-    for (const CTakeMarks::Chapter& c : marks.Chapters(totalFrames)) {
-        const QString name = QString(c.name).replace(QLatin1Char('\t'), QLatin1Char(' '));
-        out += QStringLiteral("%1\t%2\t%3\n")
-                   .arg(double(c.start) / CTakeMarks::kRate, 0, 'f', 6)
-                   .arg(double(c.end) / CTakeMarks::kRate, 0, 'f', 6)
-                   .arg(name)
-                   .toUtf8();
-    }
-    return out;
-}
-
 QString CChapterWriter::LabelsPath(const QString& takePath)
 {
     const QFileInfo info(takePath);
@@ -353,7 +234,7 @@ bool CChapterWriter::WriteLabels(const QString& takePath, const CTakeMarks& mark
         return false;
     }
     QSaveFile file(path);
-    const QByteArray text = AudacityLabels(marks, totalFrames);
+    const QByteArray text = CChapterPieces::AudacityLabels(marks, totalFrames);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         *error = tr("Cannot write the labels '%1': %2").arg(path, file.errorString());
         return false;
@@ -427,7 +308,7 @@ bool CChapterWriter::PutInMp3(int fd, const QString& path, const CTakeMarks& mar
             frames.append(reinterpret_cast<const char*>(&tag[at]), qsizetype(10 + n));
         at += 10 + n;
     }
-    frames += Id3ChapterFrames(marks, totalFrames, version);
+    frames += CChapterPieces::Id3ChapterFrames(marks, totalFrames, version);
     const auto header = [&](uint32_t bodySize) {
         QByteArray h("ID3", 3);
         h.append(char(version));
@@ -488,7 +369,7 @@ bool CChapterWriter::PutInFlac(int fd, const QString& path, const CTakeMarks& ma
     } else {
         list.vendor = "skinrec";
     }
-    for (const QByteArray& c : VorbisChapterComments(marks, totalFrames))
+    for (const QByteArray& c : CChapterPieces::VorbisChapterComments(marks, totalFrames))
         list.list.push_back(c);
     const QByteArray body = list.Bytes();
     const auto blockHeader = [](uint8_t type, bool last, size_t size) {
@@ -624,7 +505,7 @@ bool CChapterWriter::PutInOgg(int fd, const QString& path, const CTakeMarks& mar
     size_t used = 0;
     if (!list.Parse(old.data() + magic, old.size() - magic, &used))
         return fail(tr("its comments cannot be read"));
-    for (const QByteArray& c : VorbisChapterComments(marks, totalFrames))
+    for (const QByteArray& c : CChapterPieces::VorbisChapterComments(marks, totalFrames))
         list.list.push_back(c);
     QByteArray packet = QByteArray(reinterpret_cast<const char*>(old.data()), qsizetype(magic)) + list.Bytes();
     if (vorbis)
@@ -728,7 +609,7 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
         ours = std::memcmp(&h[0], "cue ", 4) == 0 || (std::memcmp(&h[0], "LIST", 4) == 0 && std::memcmp(&h[8], "adtl", 4) == 0);
         p += off_t(8 + uint64_t(n) + (n & 1));
     }
-    QByteArray chunks = WavCueChunks(marks, totalFrames);
+    QByteArray chunks = CChapterPieces::WavCueChunks(marks, totalFrames);
     if (!ours)
         end = st.st_size;
     if (end > st.st_size || (end & 1)) { // the pad byte after an odd chunk

@@ -21,24 +21,15 @@ class CChapterWriter {
 
 public:
     static constexpr size_t kRoomBytes = 4096;
-    // Vorbis comments number chapters with three digits: 001 to 999, or 000 to 999 for a take of
-    // 1000 marks; marks past that are left out of those formats.
-    static constexpr size_t kMaxVorbisChapters = 1000;
 
     // The file at path (open as fd, read and write) gets the chapters of a take of totalFrames.
     // False with error set when it cannot; the file is then as it was.
     static bool PutIn(const QString& formatKey, int fd, const QString& path, const CTakeMarks& marks,
                       int64_t totalFrames, QString* error);
 
-    // The formats' own pieces.
-    static QByteArray Id3ChapterFrames(const CTakeMarks& marks, int64_t totalFrames, int id3Version);
-    static std::vector<QByteArray> VorbisChapterComments(const CTakeMarks& marks, int64_t totalFrames);
-    static QByteArray WavCueChunks(const CTakeMarks& marks, int64_t totalFrames);
     // The cue points and names of a WAV file (our own reader): frame and name.
     static std::vector<TakeMark> ReadWavCues(int fd);
 
-    // An Audacity label file: "start<TAB>end<TAB>name" a line, in seconds with 6 decimals.
-    static QByteArray AudacityLabels(const CTakeMarks& marks, int64_t totalFrames);
     // The label file beside a take: "TAKE.txt".
     static QString LabelsPath(const QString& takePath);
     // Writes it; an existing file there is never replaced (false, error says why).

@@ -1,5 +1,6 @@
 #include "FfmpegDecode.h"
 #include "TestTones.h"
+#include "capture/takes/CChapterPieces.h"
 #include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
@@ -185,7 +186,7 @@ TEST(TakeChapters, AudacityLabelsSayStartEndAndName)
     marks.Add(44100 * 2 + 1, QStringLiteral("Question\t3"));
     marks.Add(22050, QString());
     EXPECT_EQ(marks.List()[0].name, QStringLiteral("Mark 2")); // numbered as made, placed in time
-    EXPECT_EQ(CChapterWriter::AudacityLabels(marks, 44100 * 5),
+    EXPECT_EQ(CChapterPieces::AudacityLabels(marks, 44100 * 5),
               QByteArray("0.500000\t2.000023\tMark 2\n2.000023\t5.000000\tQuestion 3\n"));
     QTemporaryDir dir;
     const QString take = dir.filePath(QStringLiteral("Lesson.mp3"));
