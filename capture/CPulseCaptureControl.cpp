@@ -313,6 +313,7 @@ bool CPulseCaptureControl::Start()
             auto writer = OpenWriter();
             const QString unprotected = writer->NoteError();
             const QString previous = m_session->FilePath();
+            m_marks.Clear(); // the new file's marks are its own
             if (!m_session->SwitchFile(std::move(writer), &error)) {
                 if (m_session->NothingRecorded())
                     SayNothingRecorded(error, previous);

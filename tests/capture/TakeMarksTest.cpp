@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -108,6 +110,43 @@ TEST_F(PulseCaptureTest, AMarkInASkippedSilenceLiesWhereTheTakeGoesOn)
     ASSERT_EQ(chapters.size(), 1u);
     EXPECT_NEAR(chapters[0].start, double(mark->frame) / 44100, 0.0005 + 1.0 / 44100);
     EXPECT_EQ(chapters[0].title, "In the quiet");
+}
+
+// Asked to, the recorder marks where it skipped a silence, with how long it was.
+TEST_F(PulseCaptureTest, TheRecorderMarksASkippedSilenceItself)
+{
+    m_server.AddSource("quiet", "Quiet Room");
+    std::vector<int16_t> sound(44100 * 7, 0);
+    for (size_t i = 0; i < sound.size(); ++i)
+        if (i < 44100 || i >= 44100 * 5)
+            sound[i] = int16_t(10000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+    const QString wav = File("pause.wav");
+    ASSERT_TRUE(PulseServer::WriteWav(wav, sound));
+    const auto inputs = m_control->AudioDevices();
+    const auto quiet = std::find_if(inputs.begin(), inputs.end(), [](const auto& d) { return d.name == "quiet"; });
+    ASSERT_NE(quiet, inputs.end());
+    m_control->SetSkipSilence(0.5);
+    m_control->SetAutoMarks(true);
+    m_capture.SetSpeakerMixing(0);
+    m_capture.SetAudioDevice(int16_t(quiet - inputs.begin()));
+    m_capture.SetInputPin(0);
+    m_capture.SetOutputFormat(TakeFormats::OutputFormatValue(TakeFormat::Vorbis));
+    const QString path = File("pause.ogg");
+    m_capture.SetOutputFile(path);
+    ASSERT_EQ(m_capture.Start(), 1);
+    QProcess player;
+    player.start("paplay", {"--latency-msec=100", "-d", "quiet-feed", wav});
+    ASSERT_TRUE(WaitUntil([&] { return m_control->IsWaitingForSound(); }, 6000));
+    ASSERT_TRUE(WaitUntil([&] { return !m_control->IsWaitingForSound(); }, 8000));
+    QTest::qWait(1500);
+    m_capture.Stop();
+    player.waitForFinished();
+    const auto chapters = Chapters(path);
+    ASSERT_EQ(chapters.size(), 1u);
+    EXPECT_TRUE(QRegularExpression("^Silence skipped \\(0:0[234]\\)$").match(chapters[0].title).hasMatch())
+        << chapters[0].title.toStdString();
+    ASSERT_EQ(m_control->Marks().Count(), 1u);
+    EXPECT_EQ(m_control->Marks().List()[0].name, chapters[0].title);
 }
 
 // Lines on the command-line recorder's standard input mark the take; --labels writes them
