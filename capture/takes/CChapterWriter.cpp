@@ -568,7 +568,8 @@ bool CChapterWriter::PutInOgg(int fd, const QString& path, const CTakeMarks& mar
 bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFrames, QString* error)
 {
     Bytes head;
-    if (!ReadAt(fd, head, 12, 0) || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
+    if (!ReadAt(fd, head, 12, 0) || (std::memcmp(head.data(), "RIFF", 4) != 0 && std::memcmp(head.data(), "RF64", 4) != 0)
+        || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
         *error = CContainerMender::tr("It is not a WAV file.");
         return false;
     }

@@ -180,6 +180,43 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
     }
 }
 
+// A file that only looks like a take of its format gets no chapters and stays as it was.
+TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
+{
+    const struct {
+        const char* format;
+        QByteArray bytes;
+    } cases[] = {
+        {"wav", QByteArray(8, '\0') + QByteArray("WAVEdata\4\0\0\0abcd", 16)},      // no RIFF
+        {"wav", QByteArray("RIFF\xff\xff\xff\xffWAVEJUNK\xff\xff\xff\x7f", 20)}, // no sound data
+        {"mp3", QByteArray("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10) + QByteArray(100, 'x')}, // a tag longer than the file
+        {"mp3", QByteArray("ID3\x02\x00\x00\x00\x00\x00\x10", 10) + QByteArray(16, '\0')}, // ID3v2.2
+        {"flac", QByteArray("fLaC\x04\xff\xff\xff", 8) + QByteArray(20, 'c')},    // a block past the end
+        {"opus", QByteArray("OggS\0\2", 6) + QByteArray(21, '\0')},                // a page with no segments
+        {"ogg", QByteArray("OggS", 4) + QByteArray(60, '\xff')},                     // no page at all
+    };
+    QTemporaryDir dir;
+    CTakeMarks marks;
+    marks.Add(100, QStringLiteral("Question 3"));
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("not.") + QLatin1String(c.format));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.flush();
+        QString error;
+        EXPECT_FALSE(CChapterWriter::PutIn(QLatin1String(c.format), file.handle(), path, marks, 44100, &error))
+            << c.format << " " << c.bytes.toHex().toStdString();
+        EXPECT_FALSE(error.isEmpty()) << c.format;
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes) << c.format;
+        file.close();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases) - 0u - 2u)
+        << "a copy was left beside a file"; // two paths are used twice
+}
+
 TEST(TakeChapters, AudacityLabelsSayStartEndAndName)
 {
     CTakeMarks marks;
