@@ -1,4 +1,5 @@
 #include "FfmpegDecode.h"
+#include "Mp3Decode.h"
 #include "TestTones.h"
 #include "capture/takes/CChapterPieces.h"
 #include "capture/takes/CChapterWriter.h"
@@ -102,6 +103,13 @@ void ExpectChapters(const QString& path, TakeFormat format, const std::vector<Ta
     EXPECT_EQ(decoded.title, QFileInfo(path).completeBaseName()) << name;
     EXPECT_TRUE(PlaysCleanly(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
                                                         QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")})) << name;
+    if (format == TakeFormat::Mp3) {
+        // mpg123 finds the LAME tag after the grown ID3 tag, with the title still in it.
+        const DecodedMp3 mp3 = DecodeMp3(path);
+        ASSERT_TRUE(mp3.ok) << name;
+        EXPECT_TRUE(mp3.hasLameTag) << name;
+        EXPECT_NEAR(double(mp3.left.size()) / double(mp3.rate), double(frames) / 44100, 0.06) << name;
+    }
     if (format != TakeFormat::Mp3 && format != TakeFormat::Opus) {
         EXPECT_TRUE(PlaysCleanly(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")})) << name;
     }
