@@ -471,7 +471,8 @@ bool CPulseCaptureControl::EndSession(QString* error)
     if (!nothing && !m_session->ChaptersError().isEmpty())
         emit marksNotWritten(m_session->ChaptersError());
     QString labelsError;
-    if (ok && !nothing && m_bWriteLabels && !m_marks.Empty()
+    // A pipe's take has no place beside it for its labels.
+    if (ok && !nothing && m_bWriteLabels && !m_marks.Empty() && QFileInfo(path).isFile()
         && !CChapterWriter::WriteLabels(path, m_marks, std::llround(m_session->SecondsRecorded() * CMp3Writer::kSampleRate), &labelsError))
         emit marksNotWritten(labelsError);
     if (m_status)
