@@ -83,6 +83,10 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     shortcut(RecordKeys(), "BUTTON_PLAY");
     shortcut(PauseKeys(), "BUTTON_PAUSE");
     shortcut(StopKeys(), "BUTTON_STOP");
+    connect(new QShortcut(MarkKeys(), this), &QShortcut::activated, this, [this] {
+        if (!Ending())
+            ShowCommandError(MarkCommand());
+    });
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
         m_dlgMp3Format.m_nBitrateIndex = position;
@@ -105,6 +109,16 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
                 m_announcer->Announce(pulse->StatusView()->Notice());
         });
         connect(pulse, &CPulseCaptureControl::nothingRecorded, this, &CRecorderDlg::RemoveTake);
+        connect(pulse, &CPulseCaptureControl::marked, m_announcer.get(), &CAnnouncer::Announce);
+        connect(pulse, &CPulseCaptureControl::marksNotWritten, m_announcer.get(), &CAnnouncer::Announce);
+        // The take being recorded is the last row.
+        connect(pulse, &CPulseCaptureControl::marked, this, [this, pulse] {
+            if (m_takeMarks.isEmpty())
+                return;
+            m_takeMarks.back() = int(pulse->Marks().Count());
+            if (!m_arrLists.empty() && m_arrLists[0]->topLevelItemCount() == m_takeMarks.size())
+                m_arrLists[0]->topLevelItem(int(m_takeMarks.size() - 1))->setText(1, TakeRowText(m_strTakes.back(), m_takeMarks.back()));
+        });
         // A take of a set length ends by itself, finished like any other.
         connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { ShowCommandError(StopCommand()); });
     }
@@ -113,6 +127,28 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
 QKeySequence CRecorderDlg::RecordKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
 QKeySequence CRecorderDlg::PauseKeys() { return QKeySequence(Qt::CTRL | Qt::Key_P); }
 QKeySequence CRecorderDlg::StopKeys() { return QKeySequence(Qt::CTRL | Qt::Key_Period); }
+// Ctrl+M: no desktop, window manager or screen reader takes it.
+QKeySequence CRecorderDlg::MarkKeys() { return QKeySequence(Qt::CTRL | Qt::Key_M); }
+
+QString CRecorderDlg::MarkTip()
+{
+    return tr("Mark this moment of the take (%1)").arg(MarkKeys().toString(QKeySequence::NativeText));
+}
+
+QString CRecorderDlg::TakeRowText(const QString& path, int marks)
+{
+    const QString name = QFileInfo(path).fileName();
+    return marks > 0 ? tr("%1 (marks: %2)").arg(name).arg(marks) : name;
+}
+
+QString CRecorderDlg::MarkCommand(const QString& name)
+{
+    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
+    if (!pulse || TakeState() == Take::Stopped)
+        return CTakeMarks::NotRecordingMessage();
+    QString why;
+    return pulse->Mark(name, &why) ? QString() : why;
+}
 
 void CRecorderDlg::OnTakeStateChanged()
 {
@@ -161,6 +197,9 @@ void CRecorderDlg::MakeAccessible()
         for (const auto& button : m_arrButtons)
             if (button->m_strName == QLatin1String(element) && !button->toolTip().isEmpty())
                 button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
+    // The mark key has no button of its own: the take's status, where a take shows, tells it.
+    m_capture.setToolTip(MarkTip());
+    m_capture.setAccessibleDescription(MarkTip());
 
     // Tab goes the way a take is made: record, pause, stop, the format, the settings, the
     // bitrate, the takes, the fields, then minimise and close.
@@ -631,6 +670,8 @@ void CRecorderDlg::StartRecording(bool askForFile)
                               : m_dlgDeviceSettings.m_bSkipSilence ? kSkipSilenceSeconds
                                                                    : 0);
         pulse->SetSplitChannels(m_dlgDeviceSettings.m_bSplitChannels != 0);
+        pulse->SetAutoMarks(RememberedChoices::AutoMarks());
+        pulse->SetWriteLabels(RememberedChoices::Labels());
     }
     const bool started = m_capture.Start() != 0;
     if (path && started)
@@ -670,6 +711,7 @@ QString CRecorderDlg::ReplaceQuestion(const QString& path)
 void CRecorderDlg::AddTake(const QString& path)
 {
     m_strTakes << path;
+    m_takeMarks << 0;
     ListTake(path);
 }
 
@@ -679,6 +721,7 @@ void CRecorderDlg::RemoveTake(const QString& path)
     if (row < 0)
         return;
     m_strTakes.removeAt(row);
+    m_takeMarks.removeAt(row);
     if (!m_arrLists.empty() && row < m_arrLists[0]->topLevelItemCount())
         std::unique_ptr<QTreeWidgetItem>(m_arrLists[0]->takeTopLevelItem(int(row)));
 }
@@ -688,7 +731,8 @@ void CRecorderDlg::ListTake(const QString& path)
     if (m_arrLists.empty())
         return;
     CSkinListBox& takes = *m_arrLists[0];
-    takes.AddItem(QFileInfo(path).fileName());
+    const qsizetype at = m_strTakes.lastIndexOf(path);
+    takes.AddItem(TakeRowText(path, at >= 0 && at < m_takeMarks.size() ? m_takeMarks[at] : 0));
     QTreeWidgetItem* row = takes.topLevelItem(takes.topLevelItemCount() - 1);
     row->setToolTip(0, path);
     row->setToolTip(1, path);

@@ -54,6 +54,9 @@ public:
     QString RecordCommand(double seconds = 0, double skipSilence = 0);
     QString PauseCommand();
     QString StopCommand();
+    // Marks this moment of the take (empty: "Mark N"), said to a screen reader; why not when
+    // no take runs.
+    QString MarkCommand(const QString& name = QString());
     // Says why a command from outside was not carried out in the status view (and to a screen
     // reader), never in a box: its caller has the answer already.
     void ShowCommandError(const QString& reason);
@@ -67,6 +70,10 @@ public:
     static QKeySequence RecordKeys();
     static QKeySequence PauseKeys();
     static QKeySequence StopKeys();
+    static QKeySequence MarkKeys();
+    static QString MarkTip();
+    // A takes list row: the file's name, and its marks when it has any.
+    static QString TakeRowText(const QString& path, int marks);
     // Shows the window (from the tray too), in front.
     void BringToFront();
     // Ends the program, finishing a running take first; asks nothing.
@@ -89,6 +96,7 @@ public:
 
     CVelorin m_capture;
     QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row
+    QList<int> m_takeMarks; // and how many marks each has
     CMp3FormatDlg m_dlgMp3Format;
     CDeviceSettingsDlg m_dlgDeviceSettings;
     std::array<QString, 4> m_strWaveRect = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300"),

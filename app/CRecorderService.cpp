@@ -1,6 +1,7 @@
 #include "CRecorderService.h"
 
 #include "CRecorderDlg.h"
+#include "capture/takes/CTakeMarks.h"
 #include "capture/takes/TakeDuration.h"
 
 #include <QDBusConnection>
@@ -80,6 +81,10 @@ void CRecorderService::Record() { Answer(QStringLiteral("Record"), [this] { retu
 void CRecorderService::Pause() { Answer(QStringLiteral("Pause"), [this] { return PauseNow(); }); }
 void CRecorderService::Stop() { Answer(QStringLiteral("Stop"), [this] { return StopNow(); }); }
 void CRecorderService::Toggle() { Answer(QStringLiteral("Toggle"), [this] { return ToggleNow(); }); }
+void CRecorderService::Mark(const QString& name)
+{
+    Answer(QStringLiteral("Mark"), [this, name] { return m_recorder.MarkCommand(name); });
+}
 
 void CRecorderService::RecordFor(double seconds)
 {
@@ -141,7 +146,8 @@ void CRecorderService::Run(const QString& command, double seconds, double skipSi
     m_recorder.ShowCommandError(reason);
 }
 
-CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds, double skipSilence)
+CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds, double skipSilence,
+                                                       const QString& markName)
 {
     // A connection of its own, closed again: the shared one would stay bound to the event loop
     // of a probe that a recorder started right after must not inherit.
@@ -162,6 +168,8 @@ CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, d
             call << options;
         } else if (seconds > 0) {
             call << seconds;
+        } else if (command == QLatin1String("Mark")) {
+            call << markName;
         }
         const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
         if (reply.type() == QDBusMessage::ErrorMessage) {

@@ -37,7 +37,8 @@ public:
     // Hands a command to the recorder that runs already. Failures are said on stderr, except
     // that no recorder runs.
     enum class Sent { Done, Failed, NoRecorder, NoBus };
-    static Sent SendToRunning(const QString& command, double seconds = 0, double skipSilence = 0);
+    static Sent SendToRunning(const QString& command, double seconds = 0, double skipSilence = 0,
+                              const QString& markName = QString());
 
 public slots:
     Q_SCRIPTABLE void Record();
@@ -49,6 +50,9 @@ public slots:
     Q_SCRIPTABLE void Pause();
     Q_SCRIPTABLE void Stop();
     Q_SCRIPTABLE void Toggle();
+    // Marks this moment of the take being recorded (an empty name: "Mark N"); refused when no
+    // take runs.
+    Q_SCRIPTABLE void Mark(const QString& name);
     // Brings the window to the front, as a second start without a command asks.
     Q_SCRIPTABLE void Activate();
 

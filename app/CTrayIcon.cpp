@@ -14,6 +14,7 @@ CTrayIcon::CTrayIcon(CRecorderDlg& window) : m_window(window), m_menu(std::make_
     m_menu->addAction(tr("Record"), this, [this] { m_window.ShowCommandError(m_window.RecordCommand()); });
     m_menu->addAction(tr("Pause"), this, [this] { m_window.ShowCommandError(m_window.PauseCommand()); });
     m_menu->addAction(tr("Stop"), this, [this] { m_window.ShowCommandError(m_window.StopCommand()); });
+    m_menu->addAction(tr("Mark"), this, [this] { m_window.ShowCommandError(m_window.MarkCommand()); });
     m_menu->addSeparator();
     m_show = m_menu->addAction(tr("Show"), &m_window, &CRecorderDlg::BringToFront);
     m_menu->addAction(tr("Quit"), &m_window, &CRecorderDlg::Quit);

@@ -43,6 +43,10 @@ QString Usage(int width)
                                .arg(duration),
                            QStringLiteral("[=%1]").arg(duration)),
         QCommandLineOption(QStringLiteral("pause"), CommandLine::tr("pauses the running take")),
+        QCommandLineOption(QStringLiteral("mark"),
+                           CommandLine::tr("marks this moment of the running take, as a chapter named %1 (default "
+                                           "\"Mark N\")").arg(CommandLine::tr("NAME")),
+                           CommandLine::tr("NAME")),
         QCommandLineOption(QStringLiteral("stop"), CommandLine::tr("stops it, finishing its file")),
         QCommandLineOption(QStringLiteral("toggle"), CommandLine::tr("records when stopped, stops otherwise")),
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("prints this help")),
@@ -74,6 +78,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "skinrec: %s\n", qPrintable(message));
     };
     QString command;
+    QString markName; // --mark NAME
     double seconds = 0; // --for
     double skipSilence = 0; // --skip-silence
     for (int i = 1; i < argc; ++i) {
@@ -97,6 +102,17 @@ int main(int argc, char* argv[])
                 return 2;
             }
             skipSilence = *hold;
+            continue;
+        }
+        if (std::strcmp(a, "--mark") == 0 || std::strncmp(a, "--mark=", 7) == 0) {
+            if (!command.isEmpty())
+                continue;
+            command = QStringLiteral("Mark");
+            // The name is optional: a word after it that is no option.
+            if (a[6] == '=')
+                markName = QString::fromLocal8Bit(a + 7);
+            else if (i + 1 < argc && argv[i + 1][0] != '-')
+                markName = QString::fromLocal8Bit(argv[++i]);
             continue;
         }
         if (std::strcmp(a, "--version") == 0) {
@@ -131,13 +147,17 @@ int main(int argc, char* argv[])
 
     // A command for a recorder that runs needs no display: a bus connection does.
     if (!command.isEmpty()) {
-        switch (CRecorderService::SendToRunning(command, seconds, skipSilence)) {
+        switch (CRecorderService::SendToRunning(command, seconds, skipSilence, markName)) {
         case CRecorderService::Sent::Done: return 0;
         case CRecorderService::Sent::Failed: return 1;
         case CRecorderService::Sent::NoBus:
             fail(CommandLine::tr("no session bus is reachable, so no recorder can be told to %1").arg(command.toLower()));
             return 1;
         case CRecorderService::Sent::NoRecorder: break;
+        }
+        if (command == QLatin1String("Mark")) {
+            fail(CommandLine::tr("no recorder is running, so there is no take to mark"));
+            return 1;
         }
         if (command == QLatin1String("Pause") || command == QLatin1String("Stop")) {
             fail(CommandLine::tr("no recorder is running"));

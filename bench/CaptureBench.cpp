@@ -10,7 +10,11 @@
 //                           the pace of sound in a recording's fragments; what recovery keeps
 //   bench_capture long [H]  H hours (default 10) of each format written offline: the length its
 //                           header states, and how long recovery takes to read it all again
+//   bench_capture marks [H [N [FORMAT]]]  H hours (default 10) of each format (or of FORMAT)
+//                           written offline with N marks (default 1000): how long finishing takes
+//                           with them, every chapter read back, and recovery with the marks noted
 #include "capture/sound/CCaptureStream.h"
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CMp3Mender.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPulseConnection.h"
@@ -392,6 +396,119 @@ int Long(double hours)
     return 0;
 }
 
+// The chapters of a take as ffprobe reads them (for WAV, as our own reader reads its cue points):
+// how many marks are in place, to half a millisecond and a frame, with their names.
+size_t MarksInPlace(const QString& path, TakeFormat format, const CTakeMarks& marks)
+{
+    std::vector<std::pair<double, QString>> read;
+    if (format == TakeFormat::Wav) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        for (const TakeMark& cue : CChapterWriter::ReadWavCues(fd))
+            read.emplace_back(double(cue.frame) / 44100, cue.name);
+        ::close(fd);
+    } else {
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "chapter=start_time:chapter_tags=title", "-of", "csv=p=0", path});
+        probe.waitForFinished(600000);
+        for (const QByteArray& line : probe.readAllStandardOutput().split('\n'))
+            if (const qsizetype comma = line.indexOf(','); comma > 0)
+                read.emplace_back(line.left(comma).toDouble(), QString::fromUtf8(line.mid(comma + 1)));
+    }
+    size_t inPlace = 0;
+    for (size_t i = 0; i < marks.Count() && i < read.size(); ++i)
+        if (std::abs(read[i].first - double(marks.List()[i].frame) / 44100) <= 0.0005 + 1.0 / 44100
+            && read[i].second == marks.List()[i].name)
+            ++inPlace;
+    return inPlace;
+}
+
+// Hours of a tone through a format's writer with marks spread over them: the time Finish takes
+// (the chapters go in, the file copied once when they outgrow the header's room), the time of
+// writing them again in place, every mark read back, then the take noted as unfinished with its
+// marks and recovered.
+int Marks(double hours, int count, const QString& only)
+{
+    QTemporaryDir dir(QDir::current().filePath("marks-XXXXXX")), state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const size_t block = 4410;
+    const std::vector<int16_t> tone = StereoTones(block);
+    const int64_t blocks = int64_t(hours * 36000);
+    for (const TakeFormat format : TakeFormats::kAll) {
+        if (!only.isEmpty() && TakeFormats::Key(format) != only)
+            continue;
+        const QString path = dir.filePath(QStringLiteral("marks.") + TakeFormats::Key(format));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        if (!writer->Open(path, 128, &error))
+            return 1;
+        QElapsedTimer clock;
+        clock.start();
+        int made = 0;
+        for (int64_t b = 0; b < blocks; ++b) {
+            // Marks anywhere in a block, named as people name them.
+            while (made < count && int64_t(made) * blocks / count <= b) {
+                writer->AddMark(b * int64_t(block) + (made * 997) % int64_t(block),
+                                made % 2 ? QString() : QStringLiteral("Frage %1 — über den Rand").arg(made + 1));
+                ++made;
+            }
+            if (!writer->Write(tone.data(), block, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+        }
+        const double writeSeconds = double(clock.elapsed()) / 1000;
+        const CTakeMarks marks = writer->Marks();
+        clock.restart();
+        if (!writer->Finish(&error) || !writer->ChaptersError().isEmpty()) {
+            std::fprintf(stderr, "%s %s\n", qPrintable(error), qPrintable(writer->ChaptersError()));
+            return 1;
+        }
+        const double finishMs = double(clock.nsecsElapsed()) / 1e6;
+        const size_t inPlace = MarksInPlace(path, format, marks);
+        // Once more, now that the header has room for them.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        clock.restart();
+        CChapterWriter::PutIn(TakeFormats::Key(format), fd, path, marks, blocks * int64_t(block), &error);
+        const double againMs = double(clock.nsecsElapsed()) / 1e6;
+        ::close(fd);
+        // Noted as unfinished with its marks, read from the disk: the chapters written once more
+        // by recovery.
+        CTakeJournal::Entry entry;
+        entry.path = QFileInfo(path).absoluteFilePath();
+        entry.format = TakeFormats::Key(format);
+        entry.host = QSysInfo::machineHostName();
+        entry.marks = marks;
+        struct stat st;
+        ::stat(QFile::encodeName(path).constData(), &st);
+        entry.device = uint64_t(st.st_dev);
+        entry.inode = uint64_t(st.st_ino);
+        if (format == TakeFormat::Mp3) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray head = f.read(1 << 20);
+            const auto* b = reinterpret_cast<const uint8_t*>(head.constData());
+            entry.headerOffset = 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+            entry.headerBytes = CMp3Mender::FrameBytes(b + entry.headerOffset);
+        }
+        CTakeJournal::Add(entry, &error);
+        const int cold = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ::fdatasync(cold);
+        ::posix_fadvise(cold, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(cold);
+        clock.restart();
+        const auto outcomes = CTakeRecovery::RecoverAll();
+        const double recoverMs = double(clock.nsecsElapsed()) / 1e6;
+        std::printf("%-10s %.1f h (%.2f GB), %zu marks: written in %.0f s; Finish %.0f ms; again in place %.1f ms; "
+                    "%zu of %zu marks in place; recovered in %.0f ms (%s), then %zu in place\n",
+                    qPrintable(TakeFormats::Name(format)), hours, double(QFileInfo(path).size()) / 1e9, marks.Count(),
+                    writeSeconds, finishMs, againMs, inPlace, marks.Count(), recoverMs,
+                    outcomes.empty() ? "nothing" : qPrintable(outcomes.front().message), MarksInPlace(path, format, marks));
+        std::fflush(stdout);
+        QFile::remove(path);
+    }
+    return 0;
+}
+
 // Two minutes of sound like a recording's (two tones, a slow sweep and some noise) through each
 // format's writer, in the 100 ms runs a recording gives it; CPU time of this thread, three rounds.
 int Formats()
@@ -459,6 +576,9 @@ int main(int argc, char** argv)
         return Kills(argc > 2 ? std::atoi(argv[2]) : 20);
     if (what == "long")
         return Long(argc > 2 ? std::atof(argv[2]) : 10.0);
-    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged|kills [N]|long [HOURS]\n");
+    if (what == "marks")
+        return Marks(argc > 2 ? std::atof(argv[2]) : 10.0, argc > 3 ? std::atoi(argv[3]) : 1000,
+                     argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+    std::fprintf(stderr, "usage: bench_capture hour|latency|wakeup|recover|formats|damaged|kills [N]|long [HOURS]|marks [HOURS [N [FORMAT]]]\n");
     return 2;
 }

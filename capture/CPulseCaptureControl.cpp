@@ -3,6 +3,7 @@
 #include "capture/CDispatchException.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/CRecordingSession.h"
+#include "capture/takes/CChapterWriter.h"
 #include "capture/sound/CApplicationMatch.h"
 #include "capture/views/CStatusView.h"
 #include "capture/views/CWaveformView.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -311,6 +313,7 @@ bool CPulseCaptureControl::Start()
             auto writer = OpenWriter();
             const QString unprotected = writer->NoteError();
             const QString previous = m_session->FilePath();
+            m_marks.Clear(); // the new file's marks are its own
             if (!m_session->SwitchFile(std::move(writer), &error)) {
                 if (m_session->NothingRecorded())
                     SayNothingRecorded(error, previous);
@@ -406,6 +409,10 @@ bool CPulseCaptureControl::Start()
     m_session->OnWaiting([this](bool waiting) {
         QMetaObject::invokeMethod(this, [this, waiting] { OnWaiting(waiting); }, Qt::QueuedConnection);
     });
+    m_session->OnInputStalled([this](bool stalled) {
+        QMetaObject::invokeMethod(this, [this, stalled] { OnInputStalled(stalled); }, Qt::QueuedConnection);
+    });
+    m_marks.Clear();
     if (!m_session->Start(source.name, monitor, std::move(writer), &error)) {
         m_session.reset();
         RestorePort();
@@ -461,6 +468,13 @@ bool CPulseCaptureControl::EndSession(QString* error)
     const QString path = m_session->FilePath();
     bool ok = m_session->Stop(error);
     const bool nothing = m_session->NothingRecorded();
+    if (!nothing && !m_session->ChaptersError().isEmpty())
+        emit marksNotWritten(m_session->ChaptersError());
+    QString labelsError;
+    // A pipe's take has no place beside it for its labels.
+    if (ok && !nothing && m_bWriteLabels && !m_marks.Empty() && QFileInfo(path).isFile()
+        && !CChapterWriter::WriteLabels(path, m_marks, std::llround(m_session->SecondsRecorded() * CMp3Writer::kSampleRate), &labelsError))
+        emit marksNotWritten(labelsError);
     if (m_status)
         m_status->SetElapsed(m_session->SecondsRecorded());
     m_session.reset();
@@ -509,12 +523,62 @@ void CPulseCaptureControl::OnSpeakers(const QString& notice)
         return;
     m_strSpeakers = notice;
     ShowNotice();
+    // The followed speakers gone (to a stand-in or to none).
+    const auto says = [&](const QString& form) {
+        const QStringList parts = form.split(QRegularExpression(QStringLiteral("[\\x01\\x02]")));
+        QStringList escaped;
+        for (const QString& part : parts)
+            escaped << QRegularExpression::escape(part);
+        return QRegularExpression(QStringLiteral("^") + escaped.join(QStringLiteral(".*")) + QStringLiteral("$")).match(notice).hasMatch();
+    };
+    if (!notice.isEmpty() && (says(CSpeakerFollower::WentAway(QStringLiteral("\x01"), QStringLiteral("\x02")))
+                              || says(CSpeakerFollower::NoneLeft(QStringLiteral("\x01")))))
+        AutoMark(SpeakersGoneMark());
     if (!notice.isEmpty())
         emit speakersChanged(notice);
 }
 
+std::optional<TakeMark> CPulseCaptureControl::Mark(const QString& name, QString* why)
+{
+    std::optional<TakeMark> mark = m_session ? m_session->Mark(name) : std::nullopt;
+    if (!mark) {
+        *why = m_session ? tr("This take holds as many marks as it can.") : CTakeMarks::NotRecordingMessage();
+        return std::nullopt;
+    }
+    m_marks.Add(mark->frame, mark->name);
+    emit marked(CTakeMarks::MarkedMessage(mark->frame));
+    return mark;
+}
+
+QString CPulseCaptureControl::SilenceSkippedMark(double seconds)
+{
+    return tr("Silence skipped (%1)").arg(CTakeMarks::Spoken(std::llround(seconds * CMp3Writer::kSampleRate)));
+}
+
+void CPulseCaptureControl::AutoMark(const QString& name)
+{
+    QString why;
+    if (m_bAutoMarks && m_session)
+        Mark(name, &why);
+}
+
+void CPulseCaptureControl::OnInputStalled(bool stalled)
+{
+    if (m_session && !m_bPaused)
+        AutoMark(stalled ? InputLostMark() : InputBackMark());
+}
+
 void CPulseCaptureControl::OnWaiting(bool waiting)
 {
+    // What the take left out: the wait, less the half second before the sound it keeps.
+    const auto now = std::chrono::steady_clock::now();
+    if (!waiting && m_bWaiting && m_session && !m_bPaused) {
+        const double skipped = std::chrono::duration<double>(now - m_waitingSince).count() - 0.5;
+        if (skipped >= 1)
+            AutoMark(SilenceSkippedMark(skipped));
+    }
+    if (waiting && !m_bWaiting)
+        m_waitingSince = now;
     m_bWaiting = waiting && m_session && !m_bPaused;
     if (m_status)
         m_status->SetWaiting(m_bWaiting);

@@ -3,6 +3,7 @@
 #include "capture/sound/CPulseConnection.h"
 #include "capture/views/CSampleHistory.h"
 #include "capture/takes/ITakeWriter.h"
+#include "capture/takes/CTakeMarks.h"
 #include "capture/IDispatchControl.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -64,6 +66,20 @@ public:
     void SetSpeakerApp(const QString& app) { m_strSpeakerApp = app; }
     // A take waits for sound past a silence now.
     bool IsWaitingForSound() const { return m_bWaiting; }
+    // Marks this moment of the take being recorded (an empty name: "Mark N"): the mark as kept,
+    // said in the status and by marked(). None when no take runs, with why set.
+    std::optional<TakeMark> Mark(const QString& name, QString* why);
+    // The marks of the take being recorded, or of the last one.
+    const CTakeMarks& Marks() const { return m_marks; }
+    // Takes started from now on leave an Audacity label file of their marks beside them.
+    void SetWriteLabels(bool labels) { m_bWriteLabels = labels; }
+    // Takes started from now on are marked by the recorder itself where something happened:
+    // the input lost and back, the speakers gone, a silence skipped.
+    void SetAutoMarks(bool on) { m_bAutoMarks = on; }
+    static QString InputLostMark() { return tr("Input lost"); }
+    static QString InputBackMark() { return tr("Input back"); }
+    static QString SpeakersGoneMark() { return tr("Speakers went away"); }
+    static QString SilenceSkippedMark(double seconds);
     // True when a sound server answers; otherwise why not.
     bool ServerReachable(QString* why);
 
@@ -86,6 +102,10 @@ signals:
     // What the take records as the speakers changed, or waits to (the application named plays
     // nothing yet, the speakers went away or came back): what the status says of it.
     void speakersChanged(const QString& message);
+    // A mark was made: what to say of it ("Marked 12:34").
+    void marked(const QString& message);
+    // The marks did not reach the finished file (or its label file): why.
+    void marksNotWritten(const QString& message);
 
 public:
     // The three lists in their order, with the server's names (the command line takes them).
@@ -180,5 +200,12 @@ private:
     int64_t m_nSilenceHold = 0;
     bool m_bSplitChannels = false;
     bool m_bWaiting = false;
+    std::chrono::steady_clock::time_point m_waitingSince;
+    CTakeMarks m_marks; // of the take now or last
+    bool m_bWriteLabels = false;
+    bool m_bAutoMarks = false;
+    // A mark of the recorder's own, when they are asked for.
+    void AutoMark(const QString& name);
+    void OnInputStalled(bool stalled);
     QString m_strRestoreSource, m_strRestorePort;
 };

@@ -88,6 +88,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_bSaidWaiting = false;
     m_skipper.Reset();
     m_aligner.Reset();
+    m_bSaidStalled = false;
     m_stall.Reset(Clock::now());
     m_lastInput = m_lastMonitor = std::chrono::steady_clock::now();
     m_bTimingDue = false;
@@ -241,6 +242,7 @@ void CRecordingSession::OnMonitor(const int16_t* frames, size_t count, int64_t i
         if (m_mixer.MonitorEnd() > from)
             m_aligner.TakeSilence(size_t(m_mixer.MonitorEnd() - from), TakeAligned(), from);
     }
+    SayStall();
     if (m_encode.size() >= kEncodeFrames * 2)
         EncodePending();
 }
@@ -351,6 +353,7 @@ void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t ind
     const auto now = std::chrono::steady_clock::now();
     const bool stalled = m_stall.Stalled();
     m_stall.Input(count, now);
+    SayStall();
     const auto gap = now - std::exchange(m_lastInput, now);
     if (gap > kInputGap) {
         m_input->Unsettle();
@@ -592,10 +595,27 @@ bool CRecordingSession::TakeTheRest(Clock::time_point end)
 bool CRecordingSession::FinishWriter(QString* error)
 {
     m_bNothingRecorded = false;
+    m_strChaptersError.clear();
     if (!m_writer)
         return true;
     m_bNothingRecorded = m_writer->IsOpen() && m_writer->FramesWritten() == 0;
-    return m_writer->Finish(error);
+    const bool ok = m_writer->Finish(error);
+    m_strChaptersError = m_writer->ChaptersError();
+    return ok;
+}
+
+void CRecordingSession::SayStall()
+{
+    if (m_stall.Stalled() != m_bSaidStalled && m_inputStalled)
+        m_inputStalled(m_bSaidStalled = m_stall.Stalled());
+}
+
+std::optional<TakeMark> CRecordingSession::Mark(const QString& name)
+{
+    CPulseConnection::Lock lock(m_connection);
+    if (!m_writer || !m_writer->IsOpen())
+        return std::nullopt;
+    return m_writer->AddMark(m_nFrames, name);
 }
 
 QString CRecordingSession::FilePath() const

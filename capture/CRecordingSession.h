@@ -50,6 +50,11 @@ public:
     bool NothingRecorded() const { return m_bNothingRecorded; }
 
     double SecondsRecorded() const { return double(m_nFrames.load()) / CMp3Writer::kSampleRate; }
+    // Marks this moment of the take: as far as its own time line has come (the frames taken in,
+    // pauses and skipped silence left out). None when no file is being written.
+    std::optional<TakeMark> Mark(const QString& name);
+    // Why the last file finished lacks its marks as chapters; empty when it has them.
+    const QString& ChaptersError() const { return m_strChaptersError; }
     // Takes at most this many frames into the file, then nothing more; 0: no limit.
     void SetFrameLimit(int64_t frames);
     // Silences longer than this many frames keep only that much of themselves (0: all of it).
@@ -76,6 +81,9 @@ public:
     // Runs on the connection's thread when the input has been silent (below kSilenceLevel) for
     // kSilentFrames while recording (true), and when sound comes back after that (false).
     void OnSilence(std::function<void(bool)> silence) { m_silence = std::move(silence); }
+    // Runs on the connection's thread when the input stalls (true: the take goes on with
+    // silence in its place) and when it comes back (false).
+    void OnInputStalled(std::function<void(bool)> stalled) { m_inputStalled = std::move(stalled); }
     // −60 dBFS, and five seconds of it.
     static constexpr int kSilenceLevel = 33;
     static constexpr int64_t kSilentFrames = 5 * int64_t(CMp3Writer::kSampleRate);
@@ -174,6 +182,9 @@ private:
     std::function<void()> m_limitReached;
     std::function<void(bool)> m_silence;
     std::function<void(bool)> m_waiting;
+    std::function<void(bool)> m_inputStalled;
+    bool m_bSaidStalled = false;
+    void SayStall();
     CSilenceSkipper m_skipper;
     bool m_bSaidWaiting = false;
     int64_t m_nSilentFrames = 0; // of the input, in a row
@@ -210,6 +221,7 @@ private:
     bool m_bPaused = false;
     bool m_bFaulted = false;
     bool m_bNothingRecorded = false;
+    QString m_strChaptersError;
     // When the speakers' first frame came (since the take started or went on, or the speakers
     // were replaced).
     std::optional<std::chrono::steady_clock::time_point> m_monitorFrom;

@@ -39,6 +39,10 @@ bool SkipSilence() { return Store().value(QStringLiteral("takes/skip-silence"), 
 void RememberSkipSilence(bool skip) { Store().setValue(QStringLiteral("takes/skip-silence"), skip); }
 bool SplitChannels() { return Store().value(QStringLiteral("takes/split-channels"), false).toBool(); }
 void RememberSplitChannels(bool split) { Store().setValue(QStringLiteral("takes/split-channels"), split); }
+bool AutoMarks() { return Store().value(QStringLiteral("takes/auto-marks"), false).toBool(); }
+void RememberAutoMarks(bool on) { Store().setValue(QStringLiteral("takes/auto-marks"), on); }
+bool Labels() { return Store().value(QStringLiteral("takes/labels"), false).toBool(); }
+void RememberLabels(bool on) { Store().setValue(QStringLiteral("takes/labels"), on); }
 int Bitrate() { return Store().value(QStringLiteral("takes/bitrate"), 0).toInt(); }
 void RememberBitrate(int kbps) { Store().setValue(QStringLiteral("takes/bitrate"), kbps); }
 OnClose CloseWhileRecording()

@@ -32,6 +32,12 @@ void RememberSkipSilence(bool skip);
 // Whether the input goes left and the speakers right, rather than mixed.
 bool SplitChannels();
 void RememberSplitChannels(bool split);
+// Whether takes get the recorder's own marks where something happened, and a label file of
+// their marks beside them.
+bool AutoMarks();
+void RememberAutoMarks(bool on);
+bool Labels();
+void RememberLabels(bool on);
 // kbit/s; 0 when none was chosen.
 int Bitrate();
 void RememberBitrate(int kbps);

@@ -8,8 +8,8 @@ out="$root/build/fuzz"
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSKINREC_FUZZ=ON \
   -DSKINREC_BUILD_TESTS=OFF -DSKINREC_BUILD_BENCH=OFF >/dev/null
-cmake --build "$out" -j2 --target FuzzIni FuzzUnpack FuzzMend
-for target in FuzzIni FuzzUnpack FuzzMend; do
+cmake --build "$out" -j2 --target FuzzIni FuzzUnpack FuzzMend FuzzChapters
+for target in FuzzIni FuzzUnpack FuzzMend FuzzChapters; do
   corpus="$out/corpus-$target"
   scratch="$out/run-$target"
   mkdir -p "$corpus" "$scratch"

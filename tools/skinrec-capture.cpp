@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
@@ -179,7 +180,12 @@ int main(int argc, char* argv[])
         "Recording ends after --time of audio, or on Ctrl+C (SIGINT), SIGTERM or SIGHUP; the file is then "
         "finished. The output may be a pipe (-o /dev/stdout): it then gets no length header.\n"
         "Exit codes: 0 recorded (or listed); 1 the sound server, a device or the file failed (the file keeps "
-        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).");
+        "what was recorded); 2 the command line is wrong (an unknown option, an index out of range).")
+        + u'\n'
+        + CaptureTool::tr("Each line that comes on standard input while recording marks that moment of the take, with the "
+                          "line as the mark's name (an empty line: \"Mark N\"); a script that started the recorder "
+                          "with its input on a descriptor of its own writes, for example, echo Question 3 >&3. "
+                          "The marks go into the file as chapters when it is finished (and after a crash, with --recover).");
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, CaptureTool::tr("Print this help."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   CaptureTool::tr("Print the speakers, audio devices and input ports, with their indices and names."));
@@ -230,12 +236,17 @@ int main(int argc, char* argv[])
                        "again with the half second before it. --time counts what is written.")
             .arg(CaptureTool::tr("DURATION")),
         QStringLiteral("[=%1]").arg(CaptureTool::tr("DURATION")));
+    const QCommandLineOption labels(QStringLiteral("labels"),
+                                    CaptureTool::tr("Also write the take's marks beside it as an Audacity label file, FILE.txt."));
+    const QCommandLineOption autoMarks(QStringLiteral("auto-marks"),
+                                       CaptureTool::tr("Mark the take where something happened: the input lost and back, the "
+                                                       "speaker gone, a silence skipped."));
     const QCommandLineOption version(QStringLiteral("version"), CaptureTool::tr("Print the version and the licence."));
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
     const QList<QCommandLineOption> options{help,   list,    output,      overwrite,     device,        pin,
                                             speaker, application, noMix,  splitChannels, format,     bitrate,
-                                            time,   skipSilence, version,     recover};
+                                            time,   skipSilence, labels,      autoMarks,     version,   recover};
     parser.addOptions(options);
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
@@ -380,6 +391,8 @@ int main(int argc, char* argv[])
             pulse->SetSkipSilence(silenceHold);
             pulse->SetSplitChannels(parser.isSet(splitChannels));
             pulse->SetSpeakerApp(parser.value(application));
+            pulse->SetWriteLabels(parser.isSet(labels));
+            pulse->SetAutoMarks(parser.isSet(autoMarks));
         }
         capture.SetSpeakerMixing(parser.isSet(noMix) ? 0 : 1);
         capture.SetSpeakerDevice(nSpeaker);
@@ -422,7 +435,42 @@ int main(int argc, char* argv[])
             app.quit();
         });
     }
+    // A line on standard input marks the take where it is now.
+    std::unique_ptr<QSocketNotifier> marks;
+    QByteArray pendingLine;
+    if (pulse) {
+        QObject::connect(pulse, &CPulseCaptureControl::marked, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
+        QObject::connect(pulse, &CPulseCaptureControl::marksNotWritten, &app, [](const QString& message) {
+            std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(message));
+        });
+        if (::fcntl(STDIN_FILENO, F_GETFD) != -1)
+            marks = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        if (marks)
+            QObject::connect(marks.get(), &QSocketNotifier::activated, &app, [&] {
+            char buffer[4096];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                    marks->setEnabled(false); // the input closed: no more marks, the take goes on
+                return;
+            }
+            pendingLine.append(buffer, n);
+            for (qsizetype end; (end = pendingLine.indexOf('\n')) >= 0;) {
+                const QString name = QString::fromUtf8(pendingLine.left(end)).trimmed();
+                pendingLine.remove(0, end + 1);
+                QString why;
+                if (!pulse->Mark(name, &why))
+                    std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
+            }
+            // A line longer than any name is one already.
+            if (pendingLine.size() > 64 * 1024)
+                pendingLine.clear();
+        });
+    }
     app.exec();
+    marks.reset();
 
     try {
         capture.Stop();

@@ -170,6 +170,7 @@ bool CFlacWriter::Finish(QString* error)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
     else if (m_file.Seekable())
         OwnEncoderTag(m_file.Fd(), TakeTags::For(m_file.Path(), {}).encoder.toUtf8());
+    m_strChaptersError = ok ? m_file.PutChapters(TakeFormats::Key(TakeFormat::Flac), m_nFrames) : QString();
     // After a failed write the header counts sound the file lacks: it is made from what is there.
     const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;

@@ -26,6 +26,9 @@ public:
     bool DiskFull() const override { return m_file.DiskFull(); }
     bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name) override { return m_file.AddMark(frame, name); }
+    const CTakeMarks& Marks() const override { return m_file.Marks(); }
+    const QString& ChaptersError() const override { return m_strChaptersError; }
 
 private:
     static sf_count_t Length(void* self);
@@ -39,4 +42,5 @@ private:
     SNDFILE* m_snd = nullptr;
     int64_t m_nFrames = 0;
     QString m_strWriteError; // the first failed write, in our words
+    QString m_strChaptersError;
 };

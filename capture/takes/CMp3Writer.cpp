@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CMp3Mender.h"
 #include "capture/takes/TakeTags.h"
 
@@ -122,10 +123,19 @@ bool CMp3Writer::Open(const QString& path, int kbps, QString* error)
     unsigned char tag[4096];
     const size_t tagSize = lame_get_id3v2_tag(m_lame, tag, sizeof tag);
     m_nTagBytes = tagSize <= sizeof tag ? tagSize : 0;
+    // Room in the tag for the chapters of the take's marks, written at the end.
+    std::vector<unsigned char> roomy(tag, tag + m_nTagBytes);
+    if (m_nTagBytes >= 10) {
+        roomy.resize(m_nTagBytes + CChapterWriter::kRoomBytes, 0);
+        const size_t body = roomy.size() - 10;
+        for (int i = 0; i < 4; ++i)
+            roomy[6 + size_t(i)] = uint8_t(body >> (7 * (3 - i)) & 0x7F);
+        m_nTagBytes = roomy.size();
+    }
     m_nFrames = 0;
     m_pending.clear();
     m_pending.reserve(4 * kWriteChunk);
-    m_pending.insert(m_pending.end(), tag, tag + m_nTagBytes);
+    m_pending.insert(m_pending.end(), roomy.begin(), roomy.end());
     // The length frame is on disk before any sound: finishing after a full disk, and mending
     // after a crash, write it in place. The encoder's own copy of it is left out of its output.
     const std::vector<unsigned char> blank = m_file.Seekable() ? BlankHeaderFrame(kbps) : std::vector<unsigned char>();
@@ -222,6 +232,7 @@ bool CMp3Writer::Finish(QString* error)
         *error = m_file.WriteError(errno);
         ok = false;
     }
+    m_strChaptersError = ok ? m_file.PutChapters(QStringLiteral("mp3"), m_nFrames) : QString();
     const bool closed = m_file.End(ok && !m_file.DiskFull(), [this](int fd) {
         double seconds = 0;
         QString ignored;

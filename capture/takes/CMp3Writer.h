@@ -46,6 +46,9 @@ public:
     const QString& NoteError() const override { return m_file.NoteError(); }
     void Cancel() override { m_file.Cancel(); }
     const QString& Path() const override { return m_file.Path(); }
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name) override { return m_file.AddMark(frame, name); }
+    const CTakeMarks& Marks() const override { return m_file.Marks(); }
+    const QString& ChaptersError() const override { return m_strChaptersError; }
 
     // The longest encoded audio waits in memory before it is written.
     static constexpr int kMaxHoldMs = 100;
@@ -74,4 +77,5 @@ private:
     std::vector<unsigned char> m_pending; // encoded, not yet written
     std::chrono::steady_clock::time_point m_lastWrite = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point m_lastHeader = m_lastWrite;
+    QString m_strChaptersError;
 };

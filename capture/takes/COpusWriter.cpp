@@ -1,5 +1,6 @@
 #include "capture/takes/COpusWriter.h"
 
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/TakeTags.h"
 
 #include <opus/opusenc.h>
@@ -51,6 +52,8 @@ bool COpusWriter::Open(const QString& path, int kbps, QString* error)
     // In 48 kHz samples: a page waits at most this long for more packets.
     ope_encoder_ctl(m_enc, OPE_SET_MUXING_DELAY(48 * kMaxPageMs));
     ope_encoder_ctl(m_enc, OPE_SET_DECISION_DELAY(48 * kMaxPageMs));
+    // The comments go out first, the marks come later: room for their chapters.
+    ope_encoder_ctl(m_enc, OPE_SET_COMMENT_PADDING(int(CChapterWriter::kRoomBytes)));
     // The headers go out now: the file is a valid Ogg Opus stream from the first page on.
     if (ope_encoder_flush_header(m_enc) != OPE_OK || !m_strWriteError.isEmpty()) {
         *error = !m_strWriteError.isEmpty() ? m_strWriteError : m_file.WriteError(EIO);
@@ -93,6 +96,7 @@ bool COpusWriter::Finish(QString* error)
     if (!ok)
         *error = !m_strWriteError.isEmpty() ? m_strWriteError
                                              : tr("The Opus encoder failed: %1").arg(QString::fromUtf8(ope_strerror(err)));
+    m_strChaptersError = ok ? m_file.PutChapters(TakeFormats::Key(TakeFormat::Opus), m_nFrames) : QString();
     const bool closed = m_file.EndOgg(ok && !m_file.DiskFull(), ok ? error : nullptr);
     return ok && closed;
 }

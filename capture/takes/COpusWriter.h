@@ -30,6 +30,9 @@ public:
     bool DiskFull() const override { return m_file.DiskFull(); }
     bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name) override { return m_file.AddMark(frame, name); }
+    const CTakeMarks& Marks() const override { return m_file.Marks(); }
+    const QString& ChaptersError() const override { return m_strChaptersError; }
 
     static constexpr int kMaxPageMs = 200;
 
@@ -42,4 +45,5 @@ private:
     OggOpusEnc* m_enc = nullptr;
     int64_t m_nFrames = 0;
     QString m_strWriteError;
+    QString m_strChaptersError;
 };

@@ -1,5 +1,6 @@
 #include "capture/takes/CTakeFile.h"
 
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CContainerMender.h"
 #include "capture/takes/CTakeJournal.h"
 
@@ -34,6 +35,8 @@ bool CTakeFile::Open(const QString& path, QString* error)
     m_bDiskFull = false;
     m_strNote.clear();
     m_strNoteError.clear();
+    m_entry = {};
+    m_marks.Clear();
     m_bCancelled = false;
     m_bStalled = false;
     m_bClosed = false;
@@ -263,11 +266,35 @@ void CTakeFile::Note(const QString& format, int kbps, const QDateTime& start, in
     CTakeJournal::Forget(entry.path);
     QString why;
     // Without its note the take is still recorded; only a crash could not be mended.
-    if (CTakeJournal::Add(entry, &why))
+    if (CTakeJournal::Add(entry, &why)) {
         m_strNote = entry.note;
+        m_entry = entry;
+    }
     else
         m_strNoteError = tr("This take is not protected against a crash: cannot write its note in %1 (%2)")
                              .arg(CTakeJournal::Folder(), why);
+}
+
+std::optional<TakeMark> CTakeFile::AddMark(int64_t frame, const QString& name)
+{
+    std::optional<TakeMark> mark = m_marks.Add(frame, name);
+    if (mark && !m_strNote.isEmpty()) {
+        m_entry.marks = m_marks;
+        QString why;
+        if (!CTakeJournal::Update(m_entry, &why))
+            m_strNoteError = tr("This take is not protected against a crash: cannot write its note in %1 (%2)")
+                                 .arg(CTakeJournal::Folder(), why);
+    }
+    return mark;
+}
+
+QString CTakeFile::PutChapters(const QString& formatKey, int64_t totalFrames)
+{
+    QString error;
+    if (m_marks.Empty() || !m_bSeekable || m_fd < 0
+        || CChapterWriter::PutIn(formatKey, m_fd, m_strPath, m_marks, totalFrames, &error))
+        return {};
+    return error;
 }
 
 void CTakeFile::Finished() { CTakeJournal::Remove(std::exchange(m_strNote, QString())); }

@@ -1,4 +1,7 @@
 #pragma once
+#include "capture/takes/CTakeJournal.h"
+#include "capture/takes/CTakeMarks.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
@@ -45,6 +48,14 @@ public:
     void Note(const QString& format, int kbps, const QDateTime& start, int64_t headerOffset, int64_t headerBytes);
     // The file is whole: its note goes.
     void Finished();
+    // Marks the take at frame (its own time line), and notes the mark with the take at once: a
+    // crash keeps it. The mark as kept; none when the take holds as many as it can.
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name);
+    const CTakeMarks& Marks() const { return m_marks; }
+    // Writes the marks into the finished file of a take of totalFrames as the format's
+    // chapters (a file only: a pipe's header has gone by). Why they are not in it; empty when
+    // they are, or when there are none.
+    QString PutChapters(const QString& formatKey, int64_t totalFrames);
     // Ends the take. whole: everything the writer made is in the file; when not (a full disk),
     // mend first makes the file whole from what it holds. The note goes once the file is whole.
     // False with error set (when given) when the close fails.
@@ -86,6 +97,8 @@ private:
     off_t m_nWritten = 0;
     uint64_t m_nDevice = 0, m_nInode = 0;
     QString m_strNote;
+    CTakeJournal::Entry m_entry; // as noted
+    CTakeMarks m_marks;
     QString m_strNoteError;
     std::atomic<bool> m_bCancelled{false};
     bool m_bStalled = false;

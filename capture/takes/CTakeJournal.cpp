@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -9,8 +10,8 @@
 
 namespace {
 
-// A note is a few hundred bytes; anything much larger is not one of ours.
-constexpr qint64 kMaxNoteBytes = 64 * 1024;
+// A note is a few hundred bytes, and some 60 more a mark; anything much larger is not one of ours.
+constexpr qint64 kMaxNoteBytes = 8 * 1024 * 1024;
 constexpr int kMaxNotes = 1000;
 
 } // namespace
@@ -23,14 +24,11 @@ QString CTakeJournal::Folder()
     return state + QStringLiteral("/skinrec");
 }
 
-bool CTakeJournal::Add(Entry& entry, QString* why)
+namespace {
+
+QByteArray NoteText(const CTakeJournal::Entry& entry)
 {
-    const QString folder = Folder();
-    if (!QDir().mkpath(folder)) {
-        *why = tr("the folder cannot be made");
-        return false;
-    }
-    const QJsonObject json{
+    QJsonObject json{
         {QStringLiteral("path"), entry.path},
         {QStringLiteral("format"), entry.format},
         {QStringLiteral("kbps"), entry.kbps},
@@ -42,19 +40,45 @@ bool CTakeJournal::Add(Entry& entry, QString* why)
         {QStringLiteral("headerOffset"), qint64(entry.headerOffset)},
         {QStringLiteral("headerBytes"), qint64(entry.headerBytes)},
     };
-    entry.note = folder + QStringLiteral("/take-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                 + QStringLiteral(".json");
-    const QByteArray text = QJsonDocument(json).toJson();
-    QSaveFile file(entry.note);
+    if (!entry.marks.Empty())
+        json.insert(QStringLiteral("marks"), entry.marks.ToJson());
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+// The note written whole, and read back: a full disk can leave a note empty that was said to be
+// written, and only one read back counts.
+bool WriteNote(const QString& note, const QByteArray& text, QString* why)
+{
+    QSaveFile file(note);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         *why = file.errorString();
-        entry.note.clear();
         return false;
     }
-    // A full disk can leave a note empty that was said to be written: only one read back counts.
-    QFile back(entry.note);
+    QFile back(note);
     if (!back.open(QIODevice::ReadOnly) || back.read(text.size() + 1) != text) {
-        *why = tr("it could not be written whole");
+        *why = CTakeJournal::tr("it could not be written whole");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CTakeJournal::Update(const Entry& entry, QString* why)
+{
+    return !entry.note.isEmpty() && WriteNote(entry.note, NoteText(entry), why);
+}
+
+bool CTakeJournal::Add(Entry& entry, QString* why)
+{
+    const QString folder = Folder();
+    if (!QDir().mkpath(folder)) {
+        *why = tr("the folder cannot be made");
+        return false;
+    }
+    entry.note = folder + QStringLiteral("/take-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                 + QStringLiteral(".json");
+    if (!WriteNote(entry.note, NoteText(entry), why)) {
         QFile::remove(entry.note);
         entry.note.clear();
         return false;
@@ -99,6 +123,7 @@ std::vector<CTakeJournal::Entry> CTakeJournal::List()
             entry.inode = json.value(QStringLiteral("inode")).toString().toULongLong();
             entry.headerOffset = json.value(QStringLiteral("headerOffset")).toInteger();
             entry.headerBytes = json.value(QStringLiteral("headerBytes")).toInteger();
+            entry.marks = CTakeMarks::FromJson(json.value(QStringLiteral("marks")).toArray());
             if (!QDir::isAbsolutePath(entry.path) || entry.headerOffset < 0 || entry.headerBytes < 0)
                 entry.path.clear();
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include "capture/takes/CTakeMarks.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
@@ -22,6 +24,7 @@ public:
         uint64_t device = 0, inode = 0; // which file it was: a file put in its place later is not the take
         int64_t headerOffset = 0;    // where the length header frame starts
         int64_t headerBytes = 0;     // its size; 0 when the take has none
+        CTakeMarks marks;            // made so far, each noted as it is made
         QString note;                // the note's own file
     };
 
@@ -29,6 +32,8 @@ public:
     // Writes a note for the take and reads it back; fills entry.note. False with why set (a
     // reason, not a sentence) when it cannot: nothing is left of the note then.
     static bool Add(Entry& entry, QString* why);
+    // Writes the note of entry again, as it is now (its marks); false with why set when not.
+    static bool Update(const Entry& entry, QString* why);
     // Removes the notes of takes once written to path: a take that opens it now replaces them.
     static void Forget(const QString& path);
     static void Remove(const QString& note);

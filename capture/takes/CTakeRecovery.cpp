@@ -1,5 +1,6 @@
 #include "capture/takes/CTakeRecovery.h"
 
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CContainerMender.h"
 #include "capture/takes/CMp3Mender.h"
 #include "capture/takes/CTakeFile.h"
@@ -12,6 +13,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -100,7 +102,14 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     // take's (its inode and its start say so), and it holds nothing.
     if (seconds <= 0)
         return nothing();
-    return Outcome{Outcome::Kind::Recovered, entry.path, seconds, CTakeRecovery::RecoveredMessage(entry.path, seconds)};
+    // The marks noted as they were made become the mended file's chapters.
+    QString message = CTakeRecovery::RecoveredMessage(entry.path, seconds);
+    if (!CChapterWriter::PutIn(entry.format, take.fd, entry.path, entry.marks,
+                               std::llround(seconds * CTakeMarks::kRate), &error))
+        message += QStringLiteral("; ") + error;
+    else if (::fdatasync(take.fd) != 0 && errno != EINVAL)
+        message += QStringLiteral("; ") + QString::fromLocal8Bit(strerror(errno));
+    return Outcome{Outcome::Kind::Recovered, entry.path, seconds, message};
 }
 
 } // namespace

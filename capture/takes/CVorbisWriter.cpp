@@ -1,5 +1,6 @@
 #include "capture/takes/CVorbisWriter.h"
 
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/takes/TakeTags.h"
 
@@ -91,6 +92,11 @@ bool CVorbisWriter::Open(const QString& path, int kbps, QString* error)
     c.hasStream = true;
     ogg_packet id, comments, books;
     vorbis_analysis_headerout(&c.dsp, &c.comment, &id, &comments, &books);
+    // Room after the comments' framing bit for the chapters of the marks, written at the end.
+    std::vector<unsigned char> roomy(comments.packet, comments.packet + comments.bytes);
+    roomy.resize(roomy.size() + CChapterWriter::kRoomBytes, 0);
+    comments.packet = roomy.data();
+    comments.bytes = long(roomy.size());
     for (ogg_packet* p : {&id, &comments, &books})
         ogg_stream_packetin(&c.stream, p);
     // The headers on pages of their own: the file is a valid Ogg Vorbis stream from now on.
@@ -157,6 +163,7 @@ bool CVorbisWriter::Finish(QString* error)
     vorbis_analysis_wrote(&m_codec->dsp, 0);
     const bool ok = Encode(error);
     m_codec.reset();
+    m_strChaptersError = ok ? m_file.PutChapters(TakeFormats::Key(TakeFormat::Vorbis), m_nFrames) : QString();
     const bool closed = m_file.EndOgg(ok && !m_file.DiskFull(), ok ? error : nullptr);
     return ok && closed;
 }

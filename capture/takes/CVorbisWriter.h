@@ -28,6 +28,9 @@ public:
     bool DiskFull() const override { return m_file.DiskFull(); }
     bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name) override { return m_file.AddMark(frame, name); }
+    const CTakeMarks& Marks() const override { return m_file.Marks(); }
+    const QString& ChaptersError() const override { return m_strChaptersError; }
 
     // The encoder's quality, 0 … 1, for a target of kbps.
     static float Quality(int kbps);
@@ -46,4 +49,5 @@ private:
     CTakeFile m_file;
     int64_t m_nFrames = 0;
     int64_t m_nPageGranule = 0; // where the last page ended, in samples
+    QString m_strChaptersError;
 };

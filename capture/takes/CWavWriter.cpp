@@ -142,6 +142,7 @@ bool CWavWriter::Finish(QString* error)
         if (ok && !stated)
             *error = why;
     }
+    m_strChaptersError = ok && stated ? m_file.PutChapters(TakeFormats::Key(TakeFormat::Wav), m_nFrames) : QString();
     const bool closed = m_file.End(stated, [](int fd) {
         double seconds = 0;
         QString ignored;

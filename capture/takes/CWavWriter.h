@@ -33,6 +33,9 @@ public:
     bool DiskFull() const override { return m_file.DiskFull(); }
     bool OutputClosed() const override { return m_file.OutputClosed(); }
     const QString& Path() const override { return m_file.Path(); }
+    std::optional<TakeMark> AddMark(int64_t frame, const QString& name) override { return m_file.AddMark(frame, name); }
+    const CTakeMarks& Marks() const override { return m_file.Marks(); }
+    const QString& ChaptersError() const override { return m_strChaptersError; }
 
     // The header up to the sound: with the JUNK room for a file, without it for a pipe.
     static QByteArray Header(const TakeTags& tags, bool room);
@@ -45,4 +48,5 @@ private:
     int64_t m_nFrames = 0;
     QString m_strWriteError; // the first failed write
     std::vector<int16_t> m_swapped; // little-endian samples on a big-endian machine
+    QString m_strChaptersError;
 };

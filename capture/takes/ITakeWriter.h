@@ -1,4 +1,5 @@
 #pragma once
+#include "capture/takes/CTakeMarks.h"
 #include "capture/takes/TakeFormat.h"
 
 #include <QString>
@@ -34,6 +35,12 @@ public:
     // A pipe's reader has gone: told by the pipe itself, also while nothing is written.
     virtual bool OutputClosed() const = 0;
     virtual const QString& Path() const = 0;
+    // Marks the take at frame of its own time line; the mark is noted in the journal at once and
+    // goes into the file as a chapter when it is finished. None when the take holds all it can.
+    virtual std::optional<TakeMark> AddMark(int64_t frame, const QString& name) = 0;
+    virtual const CTakeMarks& Marks() const = 0;
+    // Why the finished file lacks its chapters; empty when it has them (or had no marks).
+    virtual const QString& ChaptersError() const = 0;
 };
 
 std::unique_ptr<ITakeWriter> CreateTakeWriter(TakeFormat format);

@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>CChapterWriter</name>
+    <message>
+        <source>Cannot write the marks into &apos;%1&apos;: %2</source>
+        <translation>Die Marken können nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The labels were not written: &apos;%1&apos; exists already.</source>
+        <translation>Die Beschriftungen wurden nicht geschrieben: „%1“ gibt es schon.</translation>
+    </message>
+    <message>
+        <source>Cannot write the labels &apos;%1&apos;: %2</source>
+        <translation>Die Beschriftungen „%1“ können nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it has no ID3v2 tag of ours</source>
+        <translation>sie hat kein ID3v2-Tag von uns</translation>
+    </message>
+    <message>
+        <source>its tag is cut short</source>
+        <translation>ihr Tag ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is not a FLAC file</source>
+        <translation>sie ist keine FLAC-Datei</translation>
+    </message>
+    <message>
+        <source>its headers are cut short</source>
+        <translation>ihre Kopfdaten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its comments cannot be read</source>
+        <translation>ihre Kommentare lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it is not an Ogg file</source>
+        <translation>sie ist keine Ogg-Datei</translation>
+    </message>
+    <message>
+        <source>it is neither Opus nor Vorbis</source>
+        <translation>sie ist weder Opus noch Vorbis</translation>
+    </message>
+    <message>
+        <source>its headers share a page with sound</source>
+        <translation>ihre Kopfdaten teilen sich eine Seite mit Ton</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -348,6 +399,26 @@
         <source>My WaveForm</source>
         <translation>Meine Wellenform</translation>
     </message>
+    <message>
+        <source>This take holds as many marks as it can.</source>
+        <translation>Diese Aufnahme hat schon so viele Marken, wie sie fassen kann.</translation>
+    </message>
+    <message>
+        <source>Silence skipped (%1)</source>
+        <translation>Stille übersprungen (%1)</translation>
+    </message>
+    <message>
+        <source>Input lost</source>
+        <translation>Eingang verloren</translation>
+    </message>
+    <message>
+        <source>Input back</source>
+        <translation>Eingang wieder da</translation>
+    </message>
+    <message>
+        <source>Speakers went away</source>
+        <translation>Lautsprecher verschwunden</translation>
+    </message>
 </context>
 <context>
     <name>CPulseConnection</name>
@@ -435,6 +506,14 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Mark this moment of the take (%1)</source>
+        <translation>Diesen Moment der Aufnahme markieren (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (marks: %2)</source>
+        <translation>%1 (Marken: %2)</translation>
     </message>
 </context>
 <context>
@@ -631,6 +710,21 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
 </context>
 <context>
+    <name>CTakeMarks</name>
+    <message>
+        <source>Marked %1</source>
+        <translation>Markiert bei %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Marke %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being recorded: a mark needs a take.</source>
+        <translation>Es wird nichts aufgenommen: Eine Marke braucht eine Aufnahme.</translation>
+    </message>
+</context>
+<context>
     <name>CTakeRecovery</name>
     <message>
         <source>Removed an unreadable note: %1</source>
@@ -693,6 +787,10 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markieren</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1077,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung; ein Name, der auf mehrere Anwendungen passt, wird abgelehnt, außer er ist der ganze Name einer davon. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt (oder noch nicht begonnen hat), ist ihr Teil still.</translation>
     </message>
+    <message>
+        <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
+        <translation>Jede Zeile, die während der Aufnahme auf der Standardeingabe ankommt, markiert diesen Moment der Aufnahme, mit der Zeile als Name der Marke (eine leere Zeile: „Marke N“); ein Skript, das den Rekorder mit seiner Eingabe auf einem eigenen Deskriptor gestartet hat, schreibt zum Beispiel echo Frage 3 &gt;&amp;3. Die Marken kommen als Kapitel in die Datei, wenn sie abgeschlossen wird (und nach einem Absturz mit --recover).</translation>
+    </message>
+    <message>
+        <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
+        <translation>Die Marken der Aufnahme zusätzlich als Audacity-Beschriftungsdatei DATEI.txt daneben schreiben.</translation>
+    </message>
+    <message>
+        <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
+        <translation>Die Aufnahme dort markieren, wo etwas geschah: Eingang verloren und wieder da, Lautsprecher verschwunden, Stille übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1054,6 +1164,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
         <translation>Aufruf: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
+        <translation>markiert diesen Moment der laufenden Aufnahme als Kapitel namens %1 (Standard: „Marke N“)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>no recorder is running, so there is no take to mark</source>
+        <translation>es läuft kein Rekorder, also gibt es keine Aufnahme zum Markieren</translation>
     </message>
 </context>
 <context>

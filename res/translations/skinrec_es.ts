@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>CChapterWriter</name>
+    <message>
+        <source>Cannot write the marks into &apos;%1&apos;: %2</source>
+        <translation>No se pueden escribir las marcas en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The labels were not written: &apos;%1&apos; exists already.</source>
+        <translation>No se escribieron las etiquetas: «%1» ya existe.</translation>
+    </message>
+    <message>
+        <source>Cannot write the labels &apos;%1&apos;: %2</source>
+        <translation>No se pueden escribir las etiquetas «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it has no ID3v2 tag of ours</source>
+        <translation>no tiene una etiqueta ID3v2 nuestra</translation>
+    </message>
+    <message>
+        <source>its tag is cut short</source>
+        <translation>su etiqueta está cortada</translation>
+    </message>
+    <message>
+        <source>it is not a FLAC file</source>
+        <translation>no es un archivo FLAC</translation>
+    </message>
+    <message>
+        <source>its headers are cut short</source>
+        <translation>sus cabeceras están cortadas</translation>
+    </message>
+    <message>
+        <source>its comments cannot be read</source>
+        <translation>sus comentarios no se pueden leer</translation>
+    </message>
+    <message>
+        <source>it is not an Ogg file</source>
+        <translation>no es un archivo Ogg</translation>
+    </message>
+    <message>
+        <source>it is neither Opus nor Vorbis</source>
+        <translation>no es ni Opus ni Vorbis</translation>
+    </message>
+    <message>
+        <source>its headers share a page with sound</source>
+        <translation>sus cabeceras comparten una página con sonido</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>sin memoria</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -348,6 +399,26 @@
         <source>My WaveForm</source>
         <translation>Mi forma de onda</translation>
     </message>
+    <message>
+        <source>This take holds as many marks as it can.</source>
+        <translation>Esta toma ya tiene tantas marcas como puede.</translation>
+    </message>
+    <message>
+        <source>Silence skipped (%1)</source>
+        <translation>Silencio omitido (%1)</translation>
+    </message>
+    <message>
+        <source>Input lost</source>
+        <translation>Entrada perdida</translation>
+    </message>
+    <message>
+        <source>Input back</source>
+        <translation>Entrada recuperada</translation>
+    </message>
+    <message>
+        <source>Speakers went away</source>
+        <translation>Los altavoces desaparecieron</translation>
+    </message>
 </context>
 <context>
     <name>CPulseConnection</name>
@@ -435,6 +506,14 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>No se puede abrir el tema «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Mark this moment of the take (%1)</source>
+        <translation>Marcar este momento de la toma (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (marks: %2)</source>
+        <translation>%1 (marcas: %2)</translation>
     </message>
 </context>
 <context>
@@ -631,6 +710,21 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CTakeMarks</name>
+    <message>
+        <source>Marked %1</source>
+        <translation>Marcado en %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Marca %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being recorded: a mark needs a take.</source>
+        <translation>No se está grabando nada: una marca necesita una toma.</translation>
+    </message>
+</context>
+<context>
     <name>CTakeRecovery</name>
     <message>
         <source>Removed an unreadable note: %1</source>
@@ -693,6 +787,10 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1077,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas; un nombre que coincide con varias aplicaciones se rechaza, salvo que sea el nombre completo de una. Sus flujos se siguen según van y vienen; mientras no reproduce nada (o aún no ha empezado), su parte queda en silencio.</translation>
     </message>
+    <message>
+        <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
+        <translation>Cada línea que llega por la entrada estándar durante la grabación marca ese momento de la toma, con la línea como nombre de la marca (una línea vacía: «Marca N»); un script que inició la grabadora con su entrada en un descriptor propio escribe, por ejemplo, echo Pregunta 3 &gt;&amp;3. Las marcas entran en el archivo como capítulos cuando se termina (y tras un fallo, con --recover).</translation>
+    </message>
+    <message>
+        <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
+        <translation>Escribir también las marcas de la toma junto a ella como archivo de etiquetas de Audacity, ARCHIVO.txt.</translation>
+    </message>
+    <message>
+        <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
+        <translation>Marcar la toma donde ocurrió algo: entrada perdida y recuperada, altavoz desaparecido, silencio omitido.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1054,6 +1164,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
         <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
+        <translation>marca este momento de la toma en curso, como capítulo llamado %1 (por omisión «Marca N»)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>no recorder is running, so there is no take to mark</source>
+        <translation>no hay ninguna grabadora en marcha, así que no hay toma que marcar</translation>
     </message>
 </context>
 <context>

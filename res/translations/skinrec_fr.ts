@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>CChapterWriter</name>
+    <message>
+        <source>Cannot write the marks into &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire les marques dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The labels were not written: &apos;%1&apos; exists already.</source>
+        <translation>Les étiquettes n&apos;ont pas été écrites&#xa0;: «&#xa0;%1&#xa0;» existe déjà.</translation>
+    </message>
+    <message>
+        <source>Cannot write the labels &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire les étiquettes «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it has no ID3v2 tag of ours</source>
+        <translation>il n&apos;a pas de balise ID3v2 de notre main</translation>
+    </message>
+    <message>
+        <source>its tag is cut short</source>
+        <translation>sa balise est tronquée</translation>
+    </message>
+    <message>
+        <source>it is not a FLAC file</source>
+        <translation>ce n&apos;est pas un fichier FLAC</translation>
+    </message>
+    <message>
+        <source>its headers are cut short</source>
+        <translation>ses en-têtes sont tronqués</translation>
+    </message>
+    <message>
+        <source>its comments cannot be read</source>
+        <translation>ses commentaires sont illisibles</translation>
+    </message>
+    <message>
+        <source>it is not an Ogg file</source>
+        <translation>ce n&apos;est pas un fichier Ogg</translation>
+    </message>
+    <message>
+        <source>it is neither Opus nor Vorbis</source>
+        <translation>ce n&apos;est ni de l&apos;Opus ni du Vorbis</translation>
+    </message>
+    <message>
+        <source>its headers share a page with sound</source>
+        <translation>ses en-têtes partagent une page avec le son</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -348,6 +399,26 @@
         <source>My WaveForm</source>
         <translation>Ma forme d&apos;onde</translation>
     </message>
+    <message>
+        <source>This take holds as many marks as it can.</source>
+        <translation>Cette prise contient déjà autant de marques que possible.</translation>
+    </message>
+    <message>
+        <source>Silence skipped (%1)</source>
+        <translation>Silence sauté (%1)</translation>
+    </message>
+    <message>
+        <source>Input lost</source>
+        <translation>Entrée perdue</translation>
+    </message>
+    <message>
+        <source>Input back</source>
+        <translation>Entrée revenue</translation>
+    </message>
+    <message>
+        <source>Speakers went away</source>
+        <translation>Haut-parleurs disparus</translation>
+    </message>
 </context>
 <context>
     <name>CPulseConnection</name>
@@ -435,6 +506,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;habillage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Mark this moment of the take (%1)</source>
+        <translation>Marquer ce moment de la prise (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (marks: %2)</source>
+        <translation>%1 (marques&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -631,6 +710,21 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
 </context>
 <context>
+    <name>CTakeMarks</name>
+    <message>
+        <source>Marked %1</source>
+        <translation>Marqué à %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Marque %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being recorded: a mark needs a take.</source>
+        <translation>Rien n&apos;est en cours d&apos;enregistrement&#xa0;: une marque a besoin d&apos;une prise.</translation>
+    </message>
+</context>
+<context>
     <name>CTakeRecovery</name>
     <message>
         <source>Removed an unreadable note: %1</source>
@@ -693,6 +787,10 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marquer</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1077,18 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>Au lieu de tout ce que joue le haut-parleur, mixer seulement ce que joue une application&#xa0;: une partie de son nom ou de son programme, tels que --list les affiche, en majuscules ou minuscules&#x202f;; un nom qui convient à plusieurs applications est refusé, sauf s&apos;il est le nom entier de l&apos;une d&apos;elles. Ses flux sont suivis à mesure qu&apos;ils vont et viennent&#x202f;; tant qu&apos;elle ne joue rien (ou n&apos;a pas encore commencé), sa part est silencieuse.</translation>
     </message>
+    <message>
+        <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
+        <translation>Chaque ligne qui arrive sur l&apos;entrée standard pendant l&apos;enregistrement marque ce moment de la prise, avec la ligne pour nom de la marque (une ligne vide&#xa0;: «&#xa0;Marque N&#xa0;») ; un script qui a lancé l&apos;enregistreur avec son entrée sur un descripteur à lui écrit par exemple echo Question 3 &gt;&amp;3. Les marques entrent dans le fichier comme chapitres quand il est terminé (et après un plantage, avec --recover).</translation>
+    </message>
+    <message>
+        <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
+        <translation>Écrire aussi les marques de la prise à côté d&apos;elle dans un fichier d&apos;étiquettes Audacity, FICHIER.txt.</translation>
+    </message>
+    <message>
+        <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
+        <translation>Marquer la prise là où quelque chose s&apos;est passé&#xa0;: entrée perdue et revenue, haut-parleur disparu, silence sauté.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1054,6 +1164,18 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
         <translation>Utilisation&#xa0;: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
+        <translation>marque ce moment de la prise en cours, comme chapitre nommé %1 (par défaut «&#xa0;Marque N&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>no recorder is running, so there is no take to mark</source>
+        <translation>aucun enregistreur ne tourne, il n&apos;y a donc pas de prise à marquer</translation>
     </message>
 </context>
 <context>

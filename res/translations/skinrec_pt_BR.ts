@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>CChapterWriter</name>
+    <message>
+        <source>Cannot write the marks into &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar as marcas em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>The labels were not written: &apos;%1&apos; exists already.</source>
+        <translation>As etiquetas não foram gravadas: “%1” já existe.</translation>
+    </message>
+    <message>
+        <source>Cannot write the labels &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar as etiquetas “%1”: %2</translation>
+    </message>
+    <message>
+        <source>it has no ID3v2 tag of ours</source>
+        <translation>ele não tem uma etiqueta ID3v2 nossa</translation>
+    </message>
+    <message>
+        <source>its tag is cut short</source>
+        <translation>sua etiqueta está cortada</translation>
+    </message>
+    <message>
+        <source>it is not a FLAC file</source>
+        <translation>não é um arquivo FLAC</translation>
+    </message>
+    <message>
+        <source>its headers are cut short</source>
+        <translation>seus cabeçalhos estão cortados</translation>
+    </message>
+    <message>
+        <source>its comments cannot be read</source>
+        <translation>seus comentários não podem ser lidos</translation>
+    </message>
+    <message>
+        <source>it is not an Ogg file</source>
+        <translation>não é um arquivo Ogg</translation>
+    </message>
+    <message>
+        <source>it is neither Opus nor Vorbis</source>
+        <translation>não é nem Opus nem Vorbis</translation>
+    </message>
+    <message>
+        <source>its headers share a page with sound</source>
+        <translation>seus cabeçalhos dividem uma página com som</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>sem memória</translation>
+    </message>
+</context>
+<context>
     <name>CContainerMender</name>
     <message>
         <source>Cannot read the file</source>
@@ -348,6 +399,26 @@
         <source>My WaveForm</source>
         <translation>Minha forma de onda</translation>
     </message>
+    <message>
+        <source>This take holds as many marks as it can.</source>
+        <translation>Esta gravação já tem tantas marcas quanto pode.</translation>
+    </message>
+    <message>
+        <source>Silence skipped (%1)</source>
+        <translation>Silêncio pulado (%1)</translation>
+    </message>
+    <message>
+        <source>Input lost</source>
+        <translation>Entrada perdida</translation>
+    </message>
+    <message>
+        <source>Input back</source>
+        <translation>Entrada de volta</translation>
+    </message>
+    <message>
+        <source>Speakers went away</source>
+        <translation>Os alto-falantes sumiram</translation>
+    </message>
 </context>
 <context>
     <name>CPulseConnection</name>
@@ -435,6 +506,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Não é possível abrir o tema “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Mark this moment of the take (%1)</source>
+        <translation>Marcar este momento da gravação (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (marks: %2)</source>
+        <translation>%1 (marcas: %2)</translation>
     </message>
 </context>
 <context>
@@ -631,6 +710,21 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CTakeMarks</name>
+    <message>
+        <source>Marked %1</source>
+        <translation>Marcado em %1</translation>
+    </message>
+    <message>
+        <source>Mark %1</source>
+        <translation>Marca %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being recorded: a mark needs a take.</source>
+        <translation>Nada está sendo gravado: uma marca precisa de uma gravação.</translation>
+    </message>
+</context>
+<context>
     <name>CTakeRecovery</name>
     <message>
         <source>Removed an unreadable note: %1</source>
@@ -693,6 +787,10 @@ Clique com o botão direito para escolher outro tema.</translation>
     <message>
         <source>Quit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1077,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>Em vez de tudo o que o alto-falante reproduz, mixar só o que um aplicativo reproduz: uma parte do nome ou do programa dele, como --list os mostra, em maiúsculas ou minúsculas; um nome que corresponde a vários aplicativos é recusado, a menos que seja o nome inteiro de um deles. Os fluxos dele são seguidos conforme vêm e vão; enquanto ele não reproduz nada (ou ainda não começou), a parte dele fica em silêncio.</translation>
     </message>
+    <message>
+        <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
+        <translation>Cada linha que chega pela entrada padrão durante a gravação marca esse momento da gravação, com a linha como nome da marca (uma linha vazia: “Marca N”); um script que iniciou o gravador com sua entrada em um descritor próprio escreve, por exemplo, echo Pergunta 3 &gt;&amp;3. As marcas entram no arquivo como capítulos quando ele é finalizado (e depois de uma falha, com --recover).</translation>
+    </message>
+    <message>
+        <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
+        <translation>Gravar também as marcas da gravação ao lado dela como arquivo de rótulos do Audacity, ARQUIVO.txt.</translation>
+    </message>
+    <message>
+        <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
+        <translation>Marcar a gravação onde algo aconteceu: entrada perdida e de volta, alto-falante sumido, silêncio pulado.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1054,6 +1164,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>Usage: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</source>
         <translation>Uso: skinrec [--record [--for %1] [--skip-silence[=%1]] | --pause | --stop | --toggle]</translation>
+    </message>
+    <message>
+        <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
+        <translation>marca este momento da gravação em andamento, como capítulo chamado %1 (padrão “Marca N”)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>no recorder is running, so there is no take to mark</source>
+        <translation>nenhum gravador está rodando, então não há gravação para marcar</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "ClickFeed.h"
 #include "FfmpegDecode.h"
 #include "PulseCaptureFixture.h"
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/takes/COpusWriter.h"
 #include "capture/takes/CTakeJournal.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -393,7 +395,15 @@ TEST_F(DeviceRigs, AStalledInputKeepsTheTimeLineWithTheSpeakersGoingOn)
         EXPECT_GE(take.speakers.size(), size_t(seconds / ClickFeed::kEvery));
         EXPECT_EQ(PaceOf(take.speakers, "the speakers' next click", kStartUp).broken, 0u);
     }
-
+    // Asked to, the recorder marks where it lost the input, at once.
+    const QString marked = File("marked.wav");
+    ASSERT_EQ(Record(marked, {"-t", "2", "--overwrite", "--auto-marks"}, m_feed.Elapsed(), 0), 0) << m_said.toStdString();
+    const int fd = ::open(QFile::encodeName(marked).constData(), O_RDONLY | O_CLOEXEC);
+    const std::vector<TakeMark> cues = CChapterWriter::ReadWavCues(fd);
+    ::close(fd);
+    ASSERT_EQ(cues.size(), 1u) << m_said.toStdString();
+    EXPECT_EQ(cues[0].name, CPulseCaptureControl::InputLostMark());
+    EXPECT_LT(cues[0].frame, 44100) << m_said.toStdString();
 }
 
 // A kill loses no more than half a second of the time line, in every format, whether the input

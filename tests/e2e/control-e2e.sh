@@ -54,6 +54,15 @@ boxes() {
 
 out=$("$SKINREC" --stop 2>&1) && fail "--stop with no recorder: exit 0"
 grep -q "no recorder is running" <<<"$out" || fail "--stop with no recorder says: $out"
+out=$("$SKINREC" --mark 2>&1) && fail "--mark with no recorder: exit 0"
+grep -q "no take to mark" <<<"$out" || fail "--mark with no recorder says: $out"
+# The chapters ffprobe reads of a take: "start title" a line.
+chapters() {
+  ffprobe -v error -show_chapters -of json "$1" | python3 -c '
+import json, sys
+for c in json.load(sys.stdin)["chapters"]:
+    print("%.3f %s" % (float(c["start_time"]), c["tags"]["title"]))'
+}
 
 cd "$SKINS"
 "$SKINREC" --record & app=$!
@@ -64,12 +73,28 @@ wid=$(wait_main_window $app)
 # two seconds to hand a new stream its first frames.
 sleep 4
 [ "$(state)" = recording ] || fail "State is '$(state)' while recording"
+# Marks from the command line, the bus and the window's key.
+"$SKINREC" --mark "Question 3" || fail "--mark NAME failed"
+sleep 0.5
+gdbus call --session --dest io.github.skinrec.skinrec --object-path /io/github/skinrec/skinrec \
+  --method io.github.skinrec.skinrec.Mark "" >/dev/null || fail "D-Bus Mark failed"
+sleep 0.5
+xdotool windowfocus --sync "$wid"; xdotool key ctrl+m
+sleep 1
 cd /
 "$SKINREC" --stop || fail "--stop from another folder failed"
 sleep 1
 [ "$(state)" = stopped ] || fail "State is '$(state)' after --stop"
 first=$(ls "$MUSIC"/Recording*.mp3 | head -1)
 "$DECODER" "$first" 1.0 || fail "the first take is not finished"
+marks=$(chapters "$first")
+[ "$(cut -d' ' -f2- <<<"$marks" | tr '\n' '|')" = "Question 3|Mark 2|Mark 3|" ] || fail "the first take's chapters: $marks"
+# Outside a take a mark is refused, and says why.
+out=$("$SKINREC" --mark late 2>&1) && fail "--mark with the recorder stopped: exit 0"
+grep -q "a mark needs a take" <<<"$out" || fail "--mark with the recorder stopped says: $out"
+out=$(gdbus call --session --dest io.github.skinrec.skinrec --object-path /io/github/skinrec/skinrec \
+  --method io.github.skinrec.skinrec.Mark late 2>&1) && fail "D-Bus Mark with the recorder stopped was taken"
+grep -q "Error.Failed" <<<"$out" || fail "D-Bus Mark with the recorder stopped was answered: $out"
 "$SKINREC" --toggle || fail "--toggle (record) failed"
 wait_takes 2 || fail "--toggle made no second take"
 sleep 1

@@ -1,6 +1,7 @@
 #include "FfmpegDecode.h"
 #include "Mp3Decode.h"
 #include "TestTones.h"
+#include "capture/takes/CChapterWriter.h"
 #include "capture/takes/CTakeJournal.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/ITakeWriter.h"
@@ -348,8 +349,10 @@ TEST(TakeFormats, RecoveryKeepsWhatFollowsDamageInTheMiddle)
         ASSERT_TRUE(decoded.ok) << name;
         std::printf("%s: %.3f s of %zu s decode after the damage; recovery says %.3f s\n", name.c_str(),
                     decoded.Seconds(), kSeconds, outcomes[0].seconds);
-        // What the damaged bytes held, and the frame or page torn on either side of them.
-        const double damaged = 4096.0 / double(size) * kSeconds;
+        // What the damaged bytes held, and the frame or page torn on either side of them. The
+        // room kept in the header for chapters holds no sound.
+        const qint64 room = format == TakeFormat::Flac || format == TakeFormat::Wav ? 0 : qint64(CChapterWriter::kRoomBytes);
+        const double damaged = 4096.0 / double(size - room) * kSeconds;
         EXPECT_GE(decoded.Seconds(), kSeconds - damaged - 0.8) << name;
         EXPECT_NEAR(outcomes[0].seconds, decoded.Seconds(), 0.3) << name;
         // The last second is there, tone and all.
