@@ -381,10 +381,7 @@ bool CRecorderDlg::OnInitDialog()
 
     // The output format box: "MP3" first, then the other formats; it shows the format of the
     // next take ("MP3" unless another was chosen in an earlier run).
-    if (!m_arrCombos.empty()) {
-        m_arrCombos[0]->m_pEdit->setText(TakeFormats::Name(m_format));
-        FillFormatBox();
-    }
+    FillFormatBox();
     ApplySkinAccent();
     MakeAccessible();
     // The journal keeps them for the next start.
@@ -455,8 +452,11 @@ void CRecorderDlg::FillFormatBox()
     if (m_arrCombos.empty())
         return;
     CSkinComboBox& box = *m_arrCombos[0];
+    // A switch's placeholder rows would be choices that choose nothing.
+    box.m_pList->clear();
     for (const TakeFormat format : TakeFormats::kAll)
         box.AddItem(TakeFormats::Name(format));
+    box.m_pEdit->setText(TakeFormats::Name(m_format));
     connect(box.m_pEdit.get(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<TakeFormat> format = TakeFormats::FromName(text)) {
             m_format = *format;

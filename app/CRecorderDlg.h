@@ -110,8 +110,8 @@ private:
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
     void BindWaveFields();
-    // The format box: the formats as rows after what is there; a format chosen is used and
-    // remembered, any other row changes nothing.
+    // The format box: exactly the formats as rows, the next take's shown; a format chosen is
+    // used and remembered.
     void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();

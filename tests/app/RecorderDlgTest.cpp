@@ -709,7 +709,7 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
                      "[LISTBOXINFO]\n1=LIST_TAKES,10,100,210,300,0,0xFFFFFF,0xFFFF00,0,t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n"
                      "[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0,0,0xFFFFFF,0xFFFF00,0,"
                      "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n";
-    for (const char* name : {"Blue.skn", "Orange.zip"})
+    for (const char* name : {"Blue.skn", "Orange.zip", "Black.zip"})
         ZipBuilder().Add("Skin.ini", ini).Write(folder.filePath(name));
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -746,14 +746,19 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     EXPECT_EQ(takes.topLevelItem(1)->text(0) + takes.topLevelItem(1)->text(1), "  2.second.mp3");
     EXPECT_EQ(takes.topLevelItem(1)->toolTip(1), files[1]);
 
-    // A switch keeps the takes and gives the format box its three items, with no text, and the
-    // formats after them; a row that is no format changes nothing.
+    // A switch keeps the takes, and the format box lists exactly the formats and shows the
+    // next take's, chosen before the switch; what is chosen after it is recorded.
+    dlg.m_arrCombos[0]->SelectItemText("FLAC");
     dlg.m_strPackageFolder = folder.path();
     dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
-    EXPECT_EQ(rows(), QStringList({"item1", "item2", "item3"}) + formats);
-    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "");
-    dlg.m_arrCombos[0]->SelectItemText("item2");
-    EXPECT_EQ(dlg.m_format, TakeFormat::Mp3);
+    EXPECT_EQ(rows(), formats);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "FLAC");
+    EXPECT_EQ(dlg.m_format, TakeFormat::Flac);
+    dlg.m_arrCombos[0]->SelectItemText("Opus");
+    EXPECT_EQ(dlg.m_format, TakeFormat::Opus);
+    dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand + 1);
+    EXPECT_EQ(rows(), formats);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "Opus");
     CSkinListBox& again = *dlg.m_arrLists[0];
     ASSERT_EQ(again.topLevelItemCount(), 2);
 
