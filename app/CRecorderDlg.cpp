@@ -3,6 +3,7 @@
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
 #include "CTrayIcon.h"
+#include "CWindowAccessibility.h"
 #include "SkinAccessibility.h"
 #include "controls/SkinAccessibleName.h"
 #include "capture/takes/CMp3Writer.h"
@@ -67,6 +68,9 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     setWindowTitle(AppName());
     SkinAccessibility::Install();
     m_announcer = std::make_unique<CAnnouncer>(this);
+    m_access = std::make_unique<CWindowAccessibility>(
+        *this, std::vector<std::pair<const char*, QKeySequence>>{
+                   {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}});
     m_capture.setAccessibleName(tr("Take status"));
     // Keys that no field takes for itself: they work wherever the focus is.
     const auto shortcut = [this](const QKeySequence& keys, const char* element) {
@@ -124,75 +128,6 @@ void CRecorderDlg::OnTakeStateChanged()
     const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
     if (pulse && pulse->StatusView())
         m_announcer->Announce(pulse->StatusView()->SpokenText());
-}
-
-void CRecorderDlg::MakeAccessible()
-{
-    for (const auto& button : m_arrButtons) {
-        button->setAccessibleName(SkinAccessibility::NameOf(button->m_strName));
-        // A button wholly under one drawn later is never seen, nor reached.
-        button->m_bCovered = std::any_of(m_arrButtons.begin(), m_arrButtons.end(), [&](const auto& other) {
-            return other->m_nIndex > button->m_nIndex && other->geometry().contains(button->geometry());
-        });
-        button->setFocusPolicy(button->m_bCovered ? Qt::NoFocus : Qt::TabFocus);
-    }
-    // Elements of a skin's own are named from their element names.
-    const auto nameOf = [](const QString& element) {
-        const QString known = SkinAccessibility::NameOf(element);
-        return known.isEmpty() ? SkinAccessibleName::FromElementName(element) : known;
-    };
-    for (const auto& edit : m_arrEdits)
-        edit->setAccessibleName(nameOf(edit->m_strName));
-    for (const auto& list : m_arrLists) {
-        list->setAccessibleName(nameOf(list->m_strName));
-        if (CSkinScrollBar* bar = list->ScrollBar())
-            bar->setAccessibleName(tr("Scroll %1").arg(list->accessibleName()));
-    }
-    for (const auto& combo : m_arrCombos) {
-        const QString name = nameOf(combo->m_strName);
-        combo->setAccessibleName(name);
-        combo->m_pEdit->setAccessibleName(name);
-        combo->m_pList->setAccessibleName(name);
-    }
-    // The keys, in the tips of the buttons they press.
-    const std::pair<const char*, QKeySequence> keyed[] = {
-        {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}};
-    for (const auto& [element, keys] : keyed)
-        for (const auto& button : m_arrButtons)
-            if (button->m_strName == QLatin1String(element) && !button->toolTip().isEmpty())
-                button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
-
-    // Tab goes the way a take is made: record, pause, stop, the format, the settings, the
-    // bitrate, the takes, the fields, then minimise and close.
-    std::vector<QWidget*> order;
-    const auto add = [&order](QWidget* w) {
-        if (w && w->focusPolicy() != Qt::NoFocus && std::find(order.begin(), order.end(), w) == order.end())
-            order.push_back(w);
-    };
-    const auto button = [this](const char* name) -> QWidget* {
-        for (const auto& b : m_arrButtons)
-            if (b->m_strName == QLatin1String(name) && !b->m_bCovered)
-                return b.get();
-        return nullptr;
-    };
-    add(button("BUTTON_PLAY"));
-    add(button("BUTTON_PAUSE"));
-    add(button("BUTTON_STOP"));
-    for (const auto& combo : m_arrCombos)
-        add(combo->m_pEdit.get());
-    add(button("BUTTON_EDIT1"));
-    add(button("BUTTON_EDIT2"));
-    for (const auto& list : m_arrLists)
-        add(list.get());
-    for (const auto& edit : m_arrEdits)
-        add(edit.get());
-    for (const auto& b : m_arrButtons)
-        if (b->m_strName != QLatin1String("BUTTON_MINIMIZE") && b->m_strName != QLatin1String("BUTTON_EXIT"))
-            add(b.get());
-    add(button("BUTTON_MINIMIZE"));
-    add(button("BUTTON_EXIT"));
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 CRecorderDlg::Take CRecorderDlg::TakeState() const
@@ -383,7 +318,7 @@ bool CRecorderDlg::OnInitDialog()
     // next take ("MP3" unless another was chosen in an earlier run).
     FillFormatBox();
     ApplySkinAccent();
-    MakeAccessible();
+    m_access->Apply();
     // The journal keeps them for the next start.
     if (!Ending())
         RecoverTakes();
@@ -728,7 +663,7 @@ void CRecorderDlg::OnSkinSwitched()
     BindWaveFields();
     for (const QString& path : m_strTakes)
         ListTake(path);
-    MakeAccessible();
+    m_access->Apply();
     ShowPaused();
 }
 

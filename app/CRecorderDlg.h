@@ -17,6 +17,7 @@
 class CAnnouncer;
 class CDeviceChoices;
 class CTrayIcon;
+class CWindowAccessibility;
 
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
@@ -115,9 +116,6 @@ private:
     void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();
-    // Names the skin's elements for screen readers, puts the buttons in the order they are
-    // used for Tab, and adds the keys to the tips of the buttons that have them.
-    void MakeAccessible();
     // Says the take's new state (and shows it on the pause button).
     void OnTakeStateChanged();
     // The pause button stays down while the take is paused.
@@ -148,6 +146,7 @@ private:
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
+    std::unique_ptr<CWindowAccessibility> m_access;
     std::unique_ptr<CTrayIcon> m_tray;
     Take m_lastTake = Take::Stopped;
     QTimer m_placeTimer; // a move is remembered once the window stands still
