@@ -87,6 +87,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     shortcut(RecordKeys(), "BUTTON_PLAY");
     shortcut(PauseKeys(), "BUTTON_PAUSE");
     shortcut(StopKeys(), "BUTTON_STOP");
+    connect(new QShortcut(StatusKeys(), this), &QShortcut::activated, this, [this] { m_announcer->Announce(StatusReport()); });
+    m_capture.setToolTip(tr("The take's state (%1 says it)").arg(StatusKeys().toString(QKeySequence::NativeText)));
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
         m_dlgMp3Format.m_nBitrateIndex = position;
@@ -101,7 +103,11 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
         // What ends or endangers a take is said as well as shown.
-        connect(pulse, &CPulseCaptureControl::faulted, m_announcer.get(), &CAnnouncer::Announce);
+        // A box says it itself, and a screen reader reads the box.
+        connect(pulse, &CPulseCaptureControl::faulted, this, [this, pulse](const QString& message) {
+            if (!pulse->ShowsMessages())
+                m_announcer->Announce(message);
+        });
         connect(pulse, &CPulseCaptureControl::lowSpace, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::speakersChanged, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
@@ -117,11 +123,24 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
 QKeySequence CRecorderDlg::RecordKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
 QKeySequence CRecorderDlg::PauseKeys() { return QKeySequence(Qt::CTRL | Qt::Key_P); }
 QKeySequence CRecorderDlg::StopKeys() { return QKeySequence(Qt::CTRL | Qt::Key_Period); }
+QKeySequence CRecorderDlg::StatusKeys() { return QKeySequence(Qt::CTRL | Qt::Key_I); }
+
+QString CRecorderDlg::StatusReport() const
+{
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    return pulse && pulse->StatusView() ? pulse->StatusView()->ReportText() : QString();
+}
+
+void CRecorderDlg::OnSkinMenu(bool open)
+{
+    m_announcer->Announce(open ? tr("Skin menu") : tr("Skin menu closed"));
+}
 
 void CRecorderDlg::OnTakeStateChanged()
 {
     const Take take = TakeState();
     ShowPaused();
+    m_access->ShowTakeRunning(take != Take::Stopped);
     if (take == std::exchange(m_lastTake, take))
         return;
     // Only the capture control that tells the state has a status view to say it.
@@ -319,6 +338,7 @@ bool CRecorderDlg::OnInitDialog()
     FillFormatBox();
     ApplySkinAccent();
     m_access->Apply();
+    m_access->FocusRecord();
     // The journal keeps them for the next start.
     if (!Ending())
         RecoverTakes();
@@ -493,6 +513,7 @@ void CRecorderDlg::RunCommand(const QString& name)
                 if (takes.topLevelItem(i)->isSelected() && i < m_strTakes.size())
                     m_strTakes.removeAt(i);
             takes.RemoveSelectedItems();
+            m_access->CountTakes();
             if (m_arrLists[0]->topLevelItemCount() == 0 && !m_arrEdits.empty()) {
                 m_arrEdits[0]->clear();
                 m_arrEdits[0]->setEnabled(false);
@@ -616,6 +637,7 @@ void CRecorderDlg::RemoveTake(const QString& path)
     m_strTakes.removeAt(row);
     if (!m_arrLists.empty() && row < m_arrLists[0]->topLevelItemCount())
         std::unique_ptr<QTreeWidgetItem>(m_arrLists[0]->takeTopLevelItem(int(row)));
+    m_access->CountTakes();
 }
 
 void CRecorderDlg::ListTake(const QString& path)
@@ -628,6 +650,7 @@ void CRecorderDlg::ListTake(const QString& path)
     row->setToolTip(0, path);
     row->setToolTip(1, path);
     takes.scrollToItem(row);
+    m_access->CountTakes();
 }
 
 // The fields of the floating waveform's place, in each skin's edit boxes: what was typed into

@@ -43,6 +43,7 @@ public:
     // Takes the last row of path off the list: its take got no sound and left no file.
     void RemoveTake(const QString& path);
     void OnSkinSwitched() override;
+    void OnSkinMenu(bool open) override;
 
     // What the capture control says of the take, when it can tell; stopped otherwise.
     enum class Take { Stopped, Paused, Recording };
@@ -68,6 +69,9 @@ public:
     static QKeySequence RecordKeys();
     static QKeySequence PauseKeys();
     static QKeySequence StopKeys();
+    // The key that says the take's state, its time and the space left, in one announcement.
+    static QKeySequence StatusKeys();
+    QString StatusReport() const;
     // Shows the window (from the tray too), in front.
     void BringToFront();
     // Ends the program, finishing a running take first; asks nothing.

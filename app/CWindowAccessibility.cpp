@@ -4,6 +4,7 @@
 #include "controls/SkinAccessibleName.h"
 #include "skinwnd/CSkinDialog.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -39,7 +40,13 @@ void CWindowAccessibility::Apply()
         combo->setAccessibleName(name);
         combo->m_pEdit->setAccessibleName(name);
         combo->m_pList->setAccessibleName(name);
+        // Only the first box chooses something (the format); a box a skin adds beside it does
+        // nothing, and a silent, empty Tab stop would only hold the user up.
+        if (combo != m_window.m_arrCombos.front())
+            combo->m_pEdit->setFocusPolicy(Qt::NoFocus);
     }
+    CountTakes();
+    ShowTakeRunning(m_bRunning);
     // The keys, in the tips of the buttons they press.
     for (const auto& [element, keys] : m_keyed)
         for (const auto& button : m_window.m_arrButtons)
@@ -77,4 +84,39 @@ void CWindowAccessibility::Apply()
     add(button("BUTTON_EXIT"));
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void CWindowAccessibility::CountTakes()
+{
+    if (m_window.m_arrLists.empty())
+        return;
+    CSkinListBox& takes = *m_window.m_arrLists[0];
+    const int n = takes.topLevelItemCount();
+    takes.setAccessibleDescription(n == 0   ? QCoreApplication::translate("CWindowAccessibility", "No takes")
+                                   : n == 1 ? QCoreApplication::translate("CWindowAccessibility", "1 take")
+                                            : QCoreApplication::translate("CWindowAccessibility", "%1 takes").arg(n));
+}
+
+void CWindowAccessibility::FocusRecord()
+{
+    for (const auto& button : m_window.m_arrButtons)
+        if (button->m_strName == QLatin1String("BUTTON_PLAY") && !button->m_bCovered) {
+            button->TakeKeyboardFocus();
+            return;
+        }
+}
+
+void CWindowAccessibility::ShowTakeRunning(bool running)
+{
+    m_bRunning = running;
+    for (const auto& button : m_window.m_arrButtons) {
+        if (button->m_strName != QLatin1String("BUTTON_PAUSE") && button->m_strName != QLatin1String("BUTTON_STOP"))
+            continue;
+        if (std::exchange(button->m_bIdle, !running) == !running || !QAccessible::isActive())
+            continue;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(button.get(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -16,8 +16,15 @@ public:
     // Names the skin's elements, puts the buttons in the order they are used for Tab, and adds
     // the keys to the tips of the buttons that have them.
     void Apply();
+    // The keyboard starts on Record, whatever button the skin lists first.
+    void FocusRecord();
+    // Pause and Stop read as unavailable while no take runs; they look as they always do.
+    void ShowTakeRunning(bool running);
+    // The takes list's description says how many it holds: to be told after each change.
+    void CountTakes();
 
 private:
     CSkinDialog& m_window;
     std::vector<std::pair<const char*, QKeySequence>> m_keyed;
+    bool m_bRunning = false;
 };

@@ -1,5 +1,7 @@
 #include "CSkinListBox.h"
 
+#include <QPainter>
+
 CSkinListBox::CSkinListBox(QWidget* parent) : CSkinListCtrl(parent)
 {
     setColumnCount(2);
@@ -36,4 +38,32 @@ void CSkinListBox::RemoveSelectedItems()
     for (const auto& [text, data] : kept)
         AddItem(text, data);
     update();
+}
+
+void CSkinListBox::focusInEvent(QFocusEvent* event)
+{
+    if (!currentItem() && topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(topLevelItemCount() - 1), 0, QItemSelectionModel::NoUpdate);
+    CSkinListCtrl::focusInEvent(event);
+    viewport()->update();
+}
+
+void CSkinListBox::focusOutEvent(QFocusEvent* event)
+{
+    CSkinListCtrl::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CSkinListBox::paintEvent(QPaintEvent* event)
+{
+    CSkinListCtrl::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Black under white dashes, as the buttons' ring: seen on a light skin and on a dark one.
+    QPainter p(viewport());
+    const QRectF ring = QRectF(viewport()->rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(ring);
+    p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    p.drawRect(ring);
 }

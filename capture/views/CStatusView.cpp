@@ -132,6 +132,32 @@ QString CStatusView::SpokenText() const
     return said.isEmpty() ? StateText() : StateText() + QStringLiteral(". ") + said;
 }
 
+QString CStatusView::ReportText() const
+{
+    QStringList parts{StateText()};
+    if (m_state != State::Stopped) {
+        parts << TakeDuration::Format(int(m_seconds));
+        if (m_nSpaceLeft >= 0)
+            parts << tr("%1 of space left").arg(SpokenDuration(m_nSpaceLeft));
+    }
+    // Each further fact of the take (echo removal, when it is there) is one more part here.
+    const QString said = QString(!m_strError.isEmpty() ? m_strError : m_strNotice).replace(u'\n', u' ');
+    const QString report = parts.join(tr(", "));
+    return said.isEmpty() ? report : report + QStringLiteral(". ") + said;
+}
+
+QString CStatusView::SpokenDuration(qint64 seconds)
+{
+    const qint64 hours = seconds / 3600, minutes = seconds / 60 % 60;
+    const auto hoursText = [](qint64 n) { return n == 1 ? tr("1 hour") : tr("%1 hours").arg(n); };
+    const auto minutesText = [](qint64 n) { return n == 1 ? tr("1 minute") : tr("%1 minutes").arg(n); };
+    if (hours > 0)
+        return minutes > 0 ? tr("%1 %2", "hours, then minutes").arg(hoursText(hours), minutesText(minutes)) : hoursText(hours);
+    if (minutes > 0)
+        return minutesText(minutes);
+    return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(std::max<qint64>(0, seconds));
+}
+
 void CStatusView::SetAccent(const QColor& accent)
 {
     m_accent = accent;

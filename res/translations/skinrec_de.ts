@@ -436,6 +436,18 @@ Möchten Sie sie ersetzen?</translation>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>Zustand der Aufnahme (%1 sagt ihn an)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Skin-Menü</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Skin-Menü geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -587,6 +599,43 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
         <source>%1, %2 left</source>
         <translation>%1, noch %2</translation>
     </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>Platz für %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -718,6 +767,21 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <message>
         <source>Waveform</source>
         <translation>Wellenform</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>No takes</source>
+        <translation>Keine Aufnahmen</translation>
+    </message>
+    <message>
+        <source>1 take</source>
+        <translation>1 Aufnahme</translation>
+    </message>
+    <message>
+        <source>%1 takes</source>
+        <translation>%1 Aufnahmen</translation>
     </message>
 </context>
 <context>

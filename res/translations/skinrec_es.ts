@@ -436,6 +436,18 @@ Do you want to replace it?</source>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>No se puede abrir el tema «%1»: %2</translation>
     </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>Estado de la grabación (%1 lo anuncia)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Menú de temas</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Menú de temas cerrado</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -587,6 +599,43 @@ Haga clic derecho para elegir otro tema.</translation>
         <source>%1, %2 left</source>
         <translation>%1, quedan %2</translation>
     </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>espacio para %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -718,6 +767,21 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>Waveform</source>
         <translation>Forma de onda</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>No takes</source>
+        <translation>Ninguna grabación</translation>
+    </message>
+    <message>
+        <source>1 take</source>
+        <translation>1 grabación</translation>
+    </message>
+    <message>
+        <source>%1 takes</source>
+        <translation>%1 grabaciones</translation>
     </message>
 </context>
 <context>

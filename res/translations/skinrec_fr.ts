@@ -436,6 +436,18 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;habillage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>État de l&apos;enregistrement (%1 l&apos;annonce)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Menu des habillages</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Menu des habillages fermé</translation>
+    </message>
 </context>
 <context>
     <name>CRecorderService</name>
@@ -587,6 +599,43 @@ Faites un clic droit pour en choisir un autre.</translation>
         <source>%1, %2 left</source>
         <translation>%1, reste %2</translation>
     </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>place pour %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -718,6 +767,21 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>Waveform</source>
         <translation>Forme d&apos;onde</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>No takes</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>1 take</source>
+        <translation>1 enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 takes</source>
+        <translation>%1 enregistrements</translation>
     </message>
 </context>
 <context>
