@@ -36,6 +36,7 @@
 #include <QShortcut>
 
 namespace {
+using Take = CRecorderCommands::Take;
 constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
 }
 
@@ -68,6 +69,22 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     setWindowTitle(AppName());
     SkinAccessibility::Install();
     m_announcer = std::make_unique<CAnnouncer>(this);
+    m_commands = std::make_unique<CRecorderCommands>(
+        m_capture, *m_announcer,
+        CRecorderCommands::Window{this,
+                                  [this](double skipSilence) {
+                                      // The silence is this take's only.
+                                      m_dSkipSilence = skipSilence;
+                                      const auto once = qScopeGuard([this] { m_dSkipSilence = 0; });
+                                      StartRecording(false);
+                                  },
+                                  [this] {
+                                      // Only a dialog over the window counts (tests run the
+                                      // window modal itself).
+                                      const QWidget* modal = QApplication::activeModalWidget();
+                                      return m_nDialogs > 0 || (modal && modal != this);
+                                  },
+                                  [this] { EndWith(IDOK); }});
     m_access = std::make_unique<CWindowAccessibility>(
         *this, std::vector<std::pair<const char*, QKeySequence>>{
                    {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}});
@@ -78,7 +95,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
             if (Ending())
                 return;
             // The record keys resume a paused take at once; the button asks for a file first.
-            if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && TakeState() == Take::Paused)
+            if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && m_commands->TakeState() == Take::Paused)
                 GuardDispatch(Ui(), this, [this] { m_capture.Start(); });
             else
                 OnSkinButton(QString::fromLatin1(element));
@@ -100,7 +117,6 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
     {
-        connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
         // What ends or endangers a take is said as well as shown.
         // A box says it itself, and a screen reader reads the box.
@@ -116,7 +132,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
         });
         connect(pulse, &CPulseCaptureControl::nothingRecorded, this, &CRecorderDlg::RemoveTake);
         // A take of a set length ends by itself, finished like any other.
-        connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { ShowCommandError(StopCommand()); });
+        connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { m_commands->ShowError(m_commands->Stop()); });
     }
 }
 
@@ -138,7 +154,7 @@ void CRecorderDlg::OnSkinMenu(bool open)
 
 void CRecorderDlg::OnTakeStateChanged()
 {
-    const Take take = TakeState();
+    const Take take = m_commands->TakeState();
     ShowPaused();
     m_access->ShowTakeRunning(take != Take::Stopped);
     if (take == std::exchange(m_lastTake, take))
@@ -149,93 +165,13 @@ void CRecorderDlg::OnTakeStateChanged()
         m_announcer->Announce(pulse->StatusView()->SpokenText());
 }
 
-CRecorderDlg::Take CRecorderDlg::TakeState() const
-{
-    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
-    if (!pulse || !pulse->IsRecording())
-        return Take::Stopped;
-    return pulse->IsPaused() ? Take::Paused : Take::Recording;
-}
-
-namespace {
-
-template <class Command> QString Reason(Command&& command)
-{
-    try {
-        command();
-        return {};
-    } catch (const CDispatchException& e) {
-        return e.Description();
-    }
-}
-
-} // namespace
-
-QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
-{
-    if (Ending())
-        return EndingReason();
-    return Reason([&] {
-        // A paused take goes on; a running one is left alone.
-        if (TakeState() == Take::Paused) {
-            m_capture.Start();
-        } else if (TakeState() == Take::Stopped) {
-            auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-            if (pulse)
-                pulse->SetTimeLimit(seconds);
-            // The length and the silence are this take's only.
-            m_dSkipSilence = skipSilence;
-            const auto once = qScopeGuard([this, pulse] {
-                m_dSkipSilence = 0;
-                if (pulse)
-                    pulse->SetTimeLimit(0);
-            });
-            StartRecording(false);
-        }
-    });
-}
-
-QString CRecorderDlg::PauseCommand()
-{
-    return Reason([&] { m_capture.Pause(); });
-}
-
-QString CRecorderDlg::StopCommand()
-{
-    return Reason([&] { m_capture.Stop(); });
-}
-
-void CRecorderDlg::BringToFront()
-{
-    if (Ending())
-        return;
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void CRecorderDlg::Quit() { EndWith(IDOK); }
-
-void CRecorderDlg::EndBySignal()
-{
-    m_bEnding = true;
-    try {
-        m_capture.Stop();
-    } catch (const CDispatchException&) {
-        // The control's own destructor finishes the take then.
-    }
-    // Every event loop, the nested ones of dialogs, boxes and menus included, returns; one that
-    // would begin after this returns at once.
-    QCoreApplication::exit(0);
-}
-
-bool CRecorderDlg::Ending() const { return m_bEnding || CStopSignals::Requested(); }
+bool CRecorderDlg::Ending() const { return m_commands->Ending(); }
 
 void CRecorderDlg::EndWith(int result)
 {
     // The take's file is finished before the window goes; what the control rejects is shown.
     GuardDispatch(Ui(), this, [this] {
-        if (TakeState() != Take::Stopped)
+        if (m_commands->TakeState() != Take::Stopped)
             m_capture.Stop();
     });
     CSkinDialog::done(result);
@@ -243,7 +179,7 @@ void CRecorderDlg::EndWith(int result)
 
 void CRecorderDlg::done(int result)
 {
-    if (TakeState() != Take::Stopped && m_tray && CTrayIcon::Available()) {
+    if (m_commands->TakeState() != Take::Stopped && m_tray && CTrayIcon::Available()) {
         RememberedChoices::OnClose answer = RememberedChoices::CloseWhileRecording();
         if (answer == RememberedChoices::OnClose::Ask) {
             bool remember = false;
@@ -264,25 +200,6 @@ void CRecorderDlg::done(int result)
         }
     }
     EndWith(result);
-}
-
-void CRecorderDlg::ShowCommandError(const QString& reason)
-{
-    if (reason.isEmpty())
-        return;
-    // A box would also hold back every later command from outside, Stop included, until
-    // someone came to close it.
-    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
-    if (pulse && pulse->StatusView())
-        pulse->StatusView()->SetError(reason);
-    m_announcer->Announce(reason);
-}
-
-bool CRecorderDlg::InDialog() const
-{
-    // Only a dialog over the window counts (tests run the window modal itself).
-    const QWidget* modal = QApplication::activeModalWidget();
-    return m_nDialogs > 0 || (modal && modal != this);
 }
 
 CRecorderDlg::~CRecorderDlg()
@@ -320,7 +237,7 @@ bool CRecorderDlg::OnInitDialog()
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
     // It shows itself once the window is shown, or a take starts.
-    m_tray = std::make_unique<CTrayIcon>(*this);
+    m_tray = std::make_unique<CTrayIcon>(*m_commands);
 
     if (!m_rcControl.IsEmpty())
         m_capture.setGeometry(m_rcControl.ToQRect());
@@ -694,7 +611,7 @@ void CRecorderDlg::ShowPaused()
 {
     for (const auto& button : m_arrButtons)
         if (button->m_strName == QLatin1String("BUTTON_PAUSE"))
-            button->SetChecked(TakeState() == Take::Paused);
+            button->SetChecked(m_commands->TakeState() == Take::Paused);
 }
 
 void CRecorderDlg::ApplyMp3Bitrate()

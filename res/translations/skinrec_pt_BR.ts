@@ -361,6 +361,13 @@
     </message>
 </context>
 <context>
+    <name>CRecorderCommands</name>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>O gravador está sendo fechado.</translation>
+    </message>
+</context>
+<context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
@@ -427,10 +434,6 @@
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>The recorder is closing.</source>
-        <translation>O gravador está sendo fechado.</translation>
     </message>
     <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>

@@ -253,11 +253,11 @@ TEST_F(AccessibleWindow, ChangesOfTheTakeAreAnnouncedAndTheStatusBarSaysThem)
     const CAnnouncer& announcer = m_dlg->Announcer();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CAnnouncer*>(&announcer))->role(), QAccessible::Notification);
 
-    ASSERT_EQ(m_dlg->RecordCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Record(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.LastMessage().startsWith("Recording"); }, 3000));
     EXPECT_TRUE(status->text(QAccessible::Name).startsWith("Recording"));
     const int said = announcer.Count();
-    ASSERT_EQ(m_dlg->PauseCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Pause(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.Count() > said; }, 3000));
     EXPECT_EQ(announcer.LastMessage(), "Paused");
     EXPECT_TRUE(announcer.isVisible());
@@ -268,7 +268,7 @@ TEST_F(AccessibleWindow, ChangesOfTheTakeAreAnnouncedAndTheStatusBarSaysThem)
     EXPECT_EQ(announcer.LastMessage(), status->text(QAccessible::Name));
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Element("BUTTON_STOP"))->state().disabled);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Element("BUTTON_PAUSE"))->state().checked);
-    ASSERT_EQ(m_dlg->StopCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Stop(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.LastMessage() == "Stopped"; }, 3000));
     EXPECT_EQ(announcer.Count(), said + 3); // once each, and the state asked for
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Element("BUTTON_PAUSE"))->state().checked);

@@ -188,7 +188,7 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
 // command comes back as its reason.
 TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
 {
-    CRecorderService service(*m_dlg);
+    CRecorderService service(m_dlg->Commands());
     const QStringList commands{"Record", "Toggle", "Pause", "Stop"};
     QStringList during;
     m_ui.m_duringSave = [&] {
@@ -201,7 +201,7 @@ TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
     for (const QString& command : commands)
         EXPECT_EQ(service.Refusal(command), "") << command.toStdString();
     m_control->m_rejections[QStringLiteral("Start")] = QStringLiteral("No sound input is available.");
-    EXPECT_EQ(m_dlg->RecordCommand(), "No sound input is available.");
+    EXPECT_EQ(m_dlg->Commands().Record(), "No sound input is available.");
     m_control->m_rejections.clear();
 }
 
@@ -210,7 +210,7 @@ TEST_F(RecorderDlgTest, ACommandFromOutsideRecordsWithoutADialogUnderTheDefaultN
     QTemporaryDir home;
     {
         const ScopedHome scoped(home.path());
-        m_dlg->RecordCommand();
+        m_dlg->Commands().Record();
     }
 
     EXPECT_TRUE(m_ui.m_saveRequests.empty());
@@ -600,7 +600,7 @@ TEST(RecorderTakes, ACommandFromOutsideThatFailsIsSaidInTheStatusNotInABox)
     QDir::setCurrent(cwd);
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
     ASSERT_TRUE(pulse);
-    CRecorderService service(dlg);
+    CRecorderService service(dlg.Commands());
     ui.m_boxes.clear();
 
     TakeFiles::RememberFolder("/sys");
@@ -608,12 +608,12 @@ TEST(RecorderTakes, ACommandFromOutsideThatFailsIsSaidInTheStatusNotInABox)
     EXPECT_TRUE(ui.m_boxes.empty()) << ui.m_boxes.front().text.toStdString();
     const QString said = pulse->StatusView()->Error();
     EXPECT_TRUE(said.startsWith("Cannot write '/sys/Recording ")) << said.toStdString();
-    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Stopped);
+    EXPECT_EQ(dlg.Commands().TakeState(), CRecorderCommands::Take::Stopped);
 
     TakeFiles::RememberFolder(folder.path());
     EXPECT_EQ(service.Refusal("Record"), "");
     service.Run("Record");
-    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Recording);
+    EXPECT_EQ(dlg.Commands().TakeState(), CRecorderCommands::Take::Recording);
     EXPECT_EQ(pulse->StatusView()->Error(), "");
     service.Run("Stop");
     EXPECT_TRUE(ui.m_boxes.empty());
