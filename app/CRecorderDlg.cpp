@@ -246,7 +246,8 @@ bool CRecorderDlg::OnInitDialog()
 
     BindWaveFields();
 
-    m_dlgDeviceSettings.m_pRecorder = this;
+    m_dlgDeviceSettings.m_pCapture = &m_capture;
+    m_dlgDeviceSettings.m_pUi = &Ui();
     m_dlgDeviceSettings.Create(this);
     RestoreChoices();
 
