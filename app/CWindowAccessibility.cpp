@@ -90,11 +90,14 @@ void CWindowAccessibility::CountTakes()
 {
     if (m_window.m_arrLists.empty())
         return;
+    // In the name, as a screen reader reads it on Tab before it goes on to the row.
     CSkinListBox& takes = *m_window.m_arrLists[0];
+    const QString known = SkinAccessibility::NameOf(takes.m_strName);
+    const QString name = known.isEmpty() ? SkinAccessibleName::FromElementName(takes.m_strName) : known;
     const int n = takes.topLevelItemCount();
-    takes.setAccessibleDescription(n == 0   ? QCoreApplication::translate("CWindowAccessibility", "No takes")
-                                   : n == 1 ? QCoreApplication::translate("CWindowAccessibility", "1 take")
-                                            : QCoreApplication::translate("CWindowAccessibility", "%1 takes").arg(n));
+    takes.setAccessibleName(n == 0   ? QCoreApplication::translate("CWindowAccessibility", "%1, none").arg(name)
+                            : n == 1 ? QCoreApplication::translate("CWindowAccessibility", "%1, 1 take").arg(name)
+                                     : QCoreApplication::translate("CWindowAccessibility", "%1, %2 takes").arg(name).arg(n));
 }
 
 void CWindowAccessibility::FocusRecord()

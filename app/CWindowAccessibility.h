@@ -20,7 +20,7 @@ public:
     void FocusRecord();
     // Pause and Stop read as unavailable while no take runs; they look as they always do.
     void ShowTakeRunning(bool running);
-    // The takes list's description says how many it holds: to be told after each change.
+    // The takes list's name says how many it holds: to be told after each change.
     void CountTakes();
 
 private:

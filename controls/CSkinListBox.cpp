@@ -1,6 +1,8 @@
 #include "CSkinListBox.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QTimer>
 
 CSkinListBox::CSkinListBox(QWidget* parent) : CSkinListCtrl(parent)
 {
@@ -42,14 +44,35 @@ void CSkinListBox::RemoveSelectedItems()
 
 void CSkinListBox::focusInEvent(QFocusEvent* event)
 {
-    if (!currentItem() && topLevelItemCount() > 0)
-        setCurrentItem(topLevelItem(topLevelItemCount() - 1), 0, QItemSelectionModel::NoUpdate);
+    if (!currentItem() && topLevelItemCount() > 0) {
+        const int row = m_nLeftRow >= 0 && m_nLeftRow < topLevelItemCount() ? m_nLeftRow : topLevelItemCount() - 1;
+        setCurrentItem(topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
+    }
     CSkinListCtrl::focusInEvent(event);
     viewport()->update();
+    // The list's own focus is told after this; its current row's then, which a screen reader
+    // reads.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || !currentItem())
+                return;
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+            QAccessibleInterface* cell = table ? table->cellAt(indexOfTopLevelItem(currentItem()), 1) : nullptr;
+            if (!cell)
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(list->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
+        });
 }
 
 void CSkinListBox::focusOutEvent(QFocusEvent* event)
 {
+    // Qt reads the current row as focused whether the list has the focus or not: a screen
+    // reader that asks would find the focus in two places.
+    m_nLeftRow = currentItem() ? indexOfTopLevelItem(currentItem()) : -1;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     CSkinListCtrl::focusOutEvent(event);
     viewport()->update();
 }

@@ -21,4 +21,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_nLeftRow = -1; // the current row when the focus left
 };

@@ -775,16 +775,16 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
 <context>
     <name>CWindowAccessibility</name>
     <message>
-        <source>No takes</source>
-        <translation>Keine Aufnahmen</translation>
+        <source>%1, none</source>
+        <translation>%1, keine</translation>
     </message>
     <message>
-        <source>1 take</source>
-        <translation>1 Aufnahme</translation>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 Aufnahme</translation>
     </message>
     <message>
-        <source>%1 takes</source>
-        <translation>%1 Aufnahmen</translation>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 Aufnahmen</translation>
     </message>
 </context>
 <context>

@@ -775,16 +775,16 @@ Haga clic derecho para elegir otro tema.</translation>
 <context>
     <name>CWindowAccessibility</name>
     <message>
-        <source>No takes</source>
-        <translation>Ninguna grabación</translation>
+        <source>%1, none</source>
+        <translation>%1, ninguna</translation>
     </message>
     <message>
-        <source>1 take</source>
-        <translation>1 grabación</translation>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 grabación</translation>
     </message>
     <message>
-        <source>%1 takes</source>
-        <translation>%1 grabaciones</translation>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 grabaciones</translation>
     </message>
 </context>
 <context>

@@ -775,16 +775,16 @@ Faites un clic droit pour en choisir un autre.</translation>
 <context>
     <name>CWindowAccessibility</name>
     <message>
-        <source>No takes</source>
-        <translation>Aucun enregistrement</translation>
+        <source>%1, none</source>
+        <translation>%1, aucun</translation>
     </message>
     <message>
-        <source>1 take</source>
-        <translation>1 enregistrement</translation>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 enregistrement</translation>
     </message>
     <message>
-        <source>%1 takes</source>
-        <translation>%1 enregistrements</translation>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 enregistrements</translation>
     </message>
 </context>
 <context>

@@ -775,16 +775,16 @@ Clique com o botão direito para escolher outro tema.</translation>
 <context>
     <name>CWindowAccessibility</name>
     <message>
-        <source>No takes</source>
-        <translation>Nenhuma gravação</translation>
+        <source>%1, none</source>
+        <translation>%1, nenhuma</translation>
     </message>
     <message>
-        <source>1 take</source>
-        <translation>1 gravação</translation>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 gravação</translation>
     </message>
     <message>
-        <source>%1 takes</source>
-        <translation>%1 gravações</translation>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 gravações</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ TEST_F(AccessibleWindow, ElementsReadAsRolesNamesAndActionsAndRecordPressesLikeA
         {"BUTTON_EXIT", QAccessible::Button, "Close", true},
         {"COMBO_FORMAT", QAccessible::ComboBox, "Output format", false},
         {"COMBO_EDIT", QAccessible::EditableText, "Output format", false},
-        {"LIST_TAKES", QAccessible::Tree, "Takes", false},
+        {"LIST_TAKES", QAccessible::Tree, "Takes, none", false},
         {"EDIT_LEFT", QAccessible::EditableText, "Floating waveform, left edge", false},
         {"EDIT_BOTTOM", QAccessible::EditableText, "Floating waveform, height", false},
         {"LABEL_WAVE", QAccessible::StaticText, "Floating at", false},
@@ -324,13 +324,13 @@ TEST(RecorderWindowReading, AFrameThatStartsOnRecordAndSaysWhatDoesNothing)
 
     // The takes list says how many it holds, and Tab lands on a row of it.
     CSkinListBox& takes = *dlg.m_arrLists[0];
-    EXPECT_EQ(takes.accessibleDescription(), "No takes");
+    EXPECT_EQ(takes.accessibleName(), "Takes, none");
     dlg.AddTake(folder.filePath("first.mp3"));
-    EXPECT_EQ(takes.accessibleDescription(), "1 take");
+    EXPECT_EQ(takes.accessibleName(), "Takes, 1 take");
     dlg.AddTake(folder.filePath("second.mp3"));
-    EXPECT_EQ(takes.accessibleDescription(), "2 takes");
+    EXPECT_EQ(takes.accessibleName(), "Takes, 2 takes");
     dlg.RemoveTake(folder.filePath("second.mp3"));
-    EXPECT_EQ(takes.accessibleDescription(), "1 take");
+    EXPECT_EQ(takes.accessibleName(), "Takes, 1 take");
     const QImage unfocused = takes.grab().toImage();
     takes.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(takes.currentItem(), takes.topLevelItem(0));
