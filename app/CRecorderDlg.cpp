@@ -69,6 +69,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     setWindowTitle(AppName());
     SkinAccessibility::Install();
     m_announcer = std::make_unique<CAnnouncer>(this);
+    m_dlgMp3Format.m_say = [this](const QString& text) { m_announcer->Announce(text); };
     m_commands = std::make_unique<CRecorderCommands>(
         m_capture, *m_announcer,
         CRecorderCommands::Window{this,

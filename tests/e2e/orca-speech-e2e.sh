@@ -7,7 +7,8 @@
 # and closing are said; a take started from outside is said once, the state key says the state
 # and the time in one announcement, and Orca's "speak status bar" finds the status with its time;
 # Tab reads the takes list with its count and a row, and never stops on a box that does nothing;
-# the format box reads the format after the switch.
+# the format box reads the format after the switch; the bitrate dialog reads its value and its
+# changes.
 # usage: orca-speech-e2e.sh SKINREC SKINS_FOLDER OUTPUT_FOLDER
 set -u
 skinrec=$1 skins=$2 out=$3
@@ -144,6 +145,20 @@ check_skin() {
 }
 
 check_skin "the start skin" "1 take"
+
+# The bitrate dialog: its value is read on opening, and each change the arrows make.
+for _ in $(seq 20); do
+  [ "$(reader focus)" = "push button: Bitrate" ] && break
+  xdotool key Tab; sleep 0.5
+done
+n=$(count); xdotool key space
+said_after "$n" "^[0-9]* kbit/s" || fail "the bitrate dialog did not read its value (Orca said: $(heard $n))"
+first=$(since "$n" | grep -o "^[0-9]* kbit/s" | head -1)
+n=$(count); xdotool key Down
+said_after "$n" "^\(notification \)\{0,1\}[0-9]* kbit/s" || fail "the arrow changed the bitrate silently (Orca said: $(heard $n))"
+[ "$(since "$n" | grep -o "[0-9]* kbit/s" | head -1)" != "$first" ] || fail "the new bitrate was read as the old one ($first)"
+xdotool key Escape; sleep 1
+xdotool windowactivate --sync "$wid" 2>/dev/null
 
 # Deluxe from the skin menu, by keys: its mnemonic.
 xdotool key Menu; sleep 1
