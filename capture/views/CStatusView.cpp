@@ -265,7 +265,9 @@ void CStatusView::PrepareMeterFaces()
     m_faces = key;
     QFont small = Font();
     small.setPixelSize(std::max(8, small.pixelSize() - 4));
-    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
+    // At most three letters: the labels' column is narrow.
+    const QString kLabels[2] = {tr("IN", "the input's meter, at most three letters"),
+                                tr("SPK", "the speakers' meter, at most three letters")};
     for (QImage* face : {&m_meterRest, &m_meterFull}) {
         const bool full = face == &m_meterFull;
         *face = QImage(meters.size() * key.scale, QImage::Format_ARGB32_Premultiplied);

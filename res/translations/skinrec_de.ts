@@ -639,6 +639,16 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>LSP</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -1352,6 +1362,10 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: kein ZIP-Archiv</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,16 @@ Haga clic derecho para elegir otro tema.</translation>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>ALT</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -1351,6 +1361,10 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>cannot write %1</source>
         <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: no es un archivo ZIP</translation>
     </message>
 </context>
 <context>

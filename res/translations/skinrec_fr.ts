@@ -639,6 +639,16 @@ Faites un clic droit pour en choisir un autre.</translation>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
     </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>HP</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -1352,6 +1362,10 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>cannot write %1</source>
         <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1 : pas une archive ZIP</translation>
     </message>
 </context>
 <context>

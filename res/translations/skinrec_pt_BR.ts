@@ -639,6 +639,16 @@ Clique com o botão direito para escolher outro tema.</translation>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>ALT</translation>
+    </message>
 </context>
 <context>
     <name>CTakeFile</name>
@@ -1351,6 +1361,10 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>cannot write %1</source>
         <translation>não é possível salvar %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: não é um arquivo ZIP</translation>
     </message>
 </context>
 <context>
