@@ -43,6 +43,8 @@ void CStatusView::SaidChanged()
 void CStatusView::TextChanged()
 {
     LayOutPages();
+    // The view shows a long text a page at a time; its tip holds it whole.
+    setToolTip(m_strError.isEmpty() ? m_strNotice : m_strError);
     SaidChanged();
 }
 
