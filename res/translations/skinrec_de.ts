@@ -898,7 +898,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Die zu schreibende Datei (Standard: „Recording DATUM ZEIT.EXT“ im aktuellen Ordner).</translation>
+        <translation>Die zu schreibende Datei (Standard: „Aufnahme DATUM ZEIT.EXT“ im aktuellen Ordner).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1366,6 +1366,14 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>%1: not a ZIP archive</source>
         <translation>%1: kein ZIP-Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Aufnahme %1</translation>
     </message>
 </context>
 <context>

@@ -898,7 +898,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>El archivo que se escribe (predeterminado: «Recording FECHA HORA.EXT» en la carpeta actual).</translation>
+        <translation>El archivo que se escribe (predeterminado: «Grabación FECHA HORA.EXT» en la carpeta actual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1365,6 +1365,14 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>%1: not a ZIP archive</source>
         <translation>%1: no es un archivo ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Grabación %1</translation>
     </message>
 </context>
 <context>

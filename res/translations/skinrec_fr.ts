@@ -898,7 +898,7 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Le fichier à écrire (par défaut&#xa0;: «&#xa0;Recording DATE HEURE.EXT&#xa0;» dans le dossier courant).</translation>
+        <translation>Le fichier à écrire (par défaut&#xa0;: «&#xa0;Enregistrement DATE HEURE.EXT&#xa0;» dans le dossier courant).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1365,7 +1365,15 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>%1: not a ZIP archive</source>
-        <translation>%1 : pas une archive ZIP</translation>
+        <translation>%1&#xa0;: pas une archive ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Enregistrement %1</translation>
     </message>
 </context>
 <context>

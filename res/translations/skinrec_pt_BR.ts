@@ -898,7 +898,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>O arquivo a escrever (padrão: “Recording DATA HORA.EXT” na pasta atual).</translation>
+        <translation>O arquivo a escrever (padrão: “Gravação DATA HORA.EXT” na pasta atual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1365,6 +1365,14 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>%1: not a ZIP archive</source>
         <translation>%1: não é um arquivo ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Gravação %1</translation>
     </message>
 </context>
 <context>
