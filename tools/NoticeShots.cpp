@@ -53,7 +53,9 @@ int main(int argc, char** argv)
         QCoreApplication::translate("CDeviceChoices", "Microphone '%1' is not connected; using '%2'")
             .arg(QStringLiteral("USB Audio Device"), QStringLiteral("Built-in Audio Analog Stereo")),
         QCoreApplication::translate("CPulseCaptureControl", "Space for about %1 of recording left on the disk of %2")
-            .arg(QStringLiteral("0:45"), QStringLiteral("Recording 2027-01-04 18-49-35.mp3")),
+            .arg(QStringLiteral("0:45"),
+                 QCoreApplication::translate("TakeFiles", "Recording %1", "a new take's file name").arg(QStringLiteral("2027-01-04 18-49-35"))
+                     + QStringLiteral(".mp3")),
     };
     CSampleHistory history;
     QWidget host;
