@@ -18,10 +18,10 @@ bool CRecorderApp::InitInstance()
     // Logout (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C end the program with the take
     // finished first, whatever dialog is open: every event loop is left.
     CStopSignals stopSignals;
-    QObject::connect(&stopSignals, &CStopSignals::stopRequested, &dlg, &CRecorderDlg::EndBySignal);
+    QObject::connect(&stopSignals, &CStopSignals::stopRequested, &dlg.Commands(), &CRecorderCommands::EndBySignal);
     // One recorder a session: a second start hands its command to the first and ends. Without a
     // session bus the window works all the same.
-    CRecorderService service(dlg);
+    CRecorderService service(dlg.Commands());
     if (!service.Publish()) {
         const auto sent =
             CRecorderService::SendToRunning(m_strStartCommand.isEmpty() ? QStringLiteral("Activate") : m_strStartCommand,
@@ -36,7 +36,7 @@ bool CRecorderApp::InitInstance()
     dlg.OnInitDialog();
     // A signal while start-up asked about its skin ends the program here, before the command
     // of the command line or anything else begins.
-    if (dlg.Ending())
+    if (dlg.Commands().Ending())
         return false;
     if (!m_strStartCommand.isEmpty())
         QTimer::singleShot(0, &dlg, [&] { service.Run(m_strStartCommand, m_dStartFor, m_dStartSkipSilence); });

@@ -3,6 +3,7 @@
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
 #include "CTrayIcon.h"
+#include "CWindowAccessibility.h"
 #include "SkinAccessibility.h"
 #include "controls/SkinAccessibleName.h"
 #include "capture/takes/CMp3Writer.h"
@@ -35,6 +36,7 @@
 #include <QShortcut>
 
 namespace {
+using Take = CRecorderCommands::Take;
 constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
 }
 
@@ -67,6 +69,26 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     setWindowTitle(AppName());
     SkinAccessibility::Install();
     m_announcer = std::make_unique<CAnnouncer>(this);
+    m_dlgMp3Format.m_say = [this](const QString& text) { m_announcer->Announce(text); };
+    m_commands = std::make_unique<CRecorderCommands>(
+        m_capture, *m_announcer,
+        CRecorderCommands::Window{this,
+                                  [this](double skipSilence) {
+                                      // The silence is this take's only.
+                                      m_dSkipSilence = skipSilence;
+                                      const auto once = qScopeGuard([this] { m_dSkipSilence = 0; });
+                                      StartRecording(false);
+                                  },
+                                  [this] {
+                                      // Only a dialog over the window counts (tests run the
+                                      // window modal itself).
+                                      const QWidget* modal = QApplication::activeModalWidget();
+                                      return m_nDialogs > 0 || (modal && modal != this);
+                                  },
+                                  [this] { EndWith(IDOK); }});
+    m_access = std::make_unique<CWindowAccessibility>(
+        *this, std::vector<std::pair<const char*, QKeySequence>>{
+                   {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}});
     m_capture.setAccessibleName(tr("Take status"));
     // Keys that no field takes for itself: they work wherever the focus is.
     const auto shortcut = [this](const QKeySequence& keys, const char* element) {
@@ -74,7 +96,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
             if (Ending())
                 return;
             // The record keys resume a paused take at once; the button asks for a file first.
-            if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && TakeState() == Take::Paused)
+            if (QLatin1String(element) == QLatin1String("BUTTON_PLAY") && m_commands->TakeState() == Take::Paused)
                 GuardDispatch(Ui(), this, [this] { m_capture.Start(); });
             else
                 OnSkinButton(QString::fromLatin1(element));
@@ -85,8 +107,13 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     shortcut(StopKeys(), "BUTTON_STOP");
     connect(new QShortcut(MarkKeys(), this), &QShortcut::activated, this, [this] {
         if (!Ending())
-            ShowCommandError(MarkCommand());
+            m_commands->ShowError(m_commands->Mark());
     });
+    connect(new QShortcut(StatusKeys(), this), &QShortcut::activated, this, [this] { m_announcer->Announce(StatusReport()); });
+    // The mark key has no button of its own: the take's status, where a take shows, tells it.
+    m_capture.setToolTip(tr("The take's state (%1 says it)").arg(StatusKeys().toString(QKeySequence::NativeText))
+                         + QLatin1Char('\n') + MarkTip());
+    m_capture.setAccessibleDescription(MarkTip());
     m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
     if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
         m_dlgMp3Format.m_nBitrateIndex = position;
@@ -98,10 +125,13 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
     {
-        connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::takeStateChanged);
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
         // What ends or endangers a take is said as well as shown.
-        connect(pulse, &CPulseCaptureControl::faulted, m_announcer.get(), &CAnnouncer::Announce);
+        // A box says it itself, and a screen reader reads the box.
+        connect(pulse, &CPulseCaptureControl::faulted, this, [this, pulse](const QString& message) {
+            if (!pulse->ShowsMessages())
+                m_announcer->Announce(message);
+        });
         connect(pulse, &CPulseCaptureControl::lowSpace, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::speakersChanged, m_announcer.get(), &CAnnouncer::Announce);
         connect(pulse, &CPulseCaptureControl::silenceChanged, this, [this, pulse](bool silent, const QString&) {
@@ -120,7 +150,7 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
                 m_arrLists[0]->topLevelItem(int(m_takeMarks.size() - 1))->setText(1, TakeRowText(m_strTakes.back(), m_takeMarks.back()));
         });
         // A take of a set length ends by itself, finished like any other.
-        connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { ShowCommandError(StopCommand()); });
+        connect(pulse, &CPulseCaptureControl::timeLimitReached, this, [this] { m_commands->ShowError(m_commands->Stop()); });
     }
 }
 
@@ -141,19 +171,24 @@ QString CRecorderDlg::TakeRowText(const QString& path, int marks)
     return marks > 0 ? tr("%1 (marks: %2)").arg(name).arg(marks) : name;
 }
 
-QString CRecorderDlg::MarkCommand(const QString& name)
+QKeySequence CRecorderDlg::StatusKeys() { return QKeySequence(Qt::CTRL | Qt::Key_I); }
+
+QString CRecorderDlg::StatusReport() const
 {
-    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-    if (!pulse || TakeState() == Take::Stopped)
-        return CTakeMarks::NotRecordingMessage();
-    QString why;
-    return pulse->Mark(name, &why) ? QString() : why;
+    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
+    return pulse && pulse->StatusView() ? pulse->StatusView()->ReportText() : QString();
+}
+
+void CRecorderDlg::OnSkinMenu(bool open)
+{
+    m_announcer->Announce(open ? tr("Skin menu") : tr("Skin menu closed"));
 }
 
 void CRecorderDlg::OnTakeStateChanged()
 {
-    const Take take = TakeState();
+    const Take take = m_commands->TakeState();
     ShowPaused();
+    m_access->ShowTakeRunning(take != Take::Stopped);
     if (take == std::exchange(m_lastTake, take))
         return;
     // Only the capture control that tells the state has a status view to say it.
@@ -162,165 +197,13 @@ void CRecorderDlg::OnTakeStateChanged()
         m_announcer->Announce(pulse->StatusView()->SpokenText());
 }
 
-void CRecorderDlg::MakeAccessible()
-{
-    for (const auto& button : m_arrButtons) {
-        button->setAccessibleName(SkinAccessibility::NameOf(button->m_strName));
-        // A button wholly under one drawn later is never seen, nor reached.
-        button->m_bCovered = std::any_of(m_arrButtons.begin(), m_arrButtons.end(), [&](const auto& other) {
-            return other->m_nIndex > button->m_nIndex && other->geometry().contains(button->geometry());
-        });
-        button->setFocusPolicy(button->m_bCovered ? Qt::NoFocus : Qt::TabFocus);
-    }
-    // Elements of a skin's own are named from their element names.
-    const auto nameOf = [](const QString& element) {
-        const QString known = SkinAccessibility::NameOf(element);
-        return known.isEmpty() ? SkinAccessibleName::FromElementName(element) : known;
-    };
-    for (const auto& edit : m_arrEdits)
-        edit->setAccessibleName(nameOf(edit->m_strName));
-    for (const auto& list : m_arrLists) {
-        list->setAccessibleName(nameOf(list->m_strName));
-        if (CSkinScrollBar* bar = list->ScrollBar())
-            bar->setAccessibleName(tr("Scroll %1").arg(list->accessibleName()));
-    }
-    for (const auto& combo : m_arrCombos) {
-        const QString name = nameOf(combo->m_strName);
-        combo->setAccessibleName(name);
-        combo->m_pEdit->setAccessibleName(name);
-        combo->m_pList->setAccessibleName(name);
-    }
-    // The keys, in the tips of the buttons they press.
-    const std::pair<const char*, QKeySequence> keyed[] = {
-        {"BUTTON_PLAY", RecordKeys()}, {"BUTTON_PAUSE", PauseKeys()}, {"BUTTON_STOP", StopKeys()}};
-    for (const auto& [element, keys] : keyed)
-        for (const auto& button : m_arrButtons)
-            if (button->m_strName == QLatin1String(element) && !button->toolTip().isEmpty())
-                button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
-    // The mark key has no button of its own: the take's status, where a take shows, tells it.
-    m_capture.setToolTip(MarkTip());
-    m_capture.setAccessibleDescription(MarkTip());
-
-    // Tab goes the way a take is made: record, pause, stop, the format, the settings, the
-    // bitrate, the takes, the fields, then minimise and close.
-    std::vector<QWidget*> order;
-    const auto add = [&order](QWidget* w) {
-        if (w && w->focusPolicy() != Qt::NoFocus && std::find(order.begin(), order.end(), w) == order.end())
-            order.push_back(w);
-    };
-    const auto button = [this](const char* name) -> QWidget* {
-        for (const auto& b : m_arrButtons)
-            if (b->m_strName == QLatin1String(name) && !b->m_bCovered)
-                return b.get();
-        return nullptr;
-    };
-    add(button("BUTTON_PLAY"));
-    add(button("BUTTON_PAUSE"));
-    add(button("BUTTON_STOP"));
-    for (const auto& combo : m_arrCombos)
-        add(combo->m_pEdit.get());
-    add(button("BUTTON_EDIT1"));
-    add(button("BUTTON_EDIT2"));
-    for (const auto& list : m_arrLists)
-        add(list.get());
-    for (const auto& edit : m_arrEdits)
-        add(edit.get());
-    for (const auto& b : m_arrButtons)
-        if (b->m_strName != QLatin1String("BUTTON_MINIMIZE") && b->m_strName != QLatin1String("BUTTON_EXIT"))
-            add(b.get());
-    add(button("BUTTON_MINIMIZE"));
-    add(button("BUTTON_EXIT"));
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-CRecorderDlg::Take CRecorderDlg::TakeState() const
-{
-    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
-    if (!pulse || !pulse->IsRecording())
-        return Take::Stopped;
-    return pulse->IsPaused() ? Take::Paused : Take::Recording;
-}
-
-namespace {
-
-template <class Command> QString Reason(Command&& command)
-{
-    try {
-        command();
-        return {};
-    } catch (const CDispatchException& e) {
-        return e.Description();
-    }
-}
-
-} // namespace
-
-QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
-{
-    if (Ending())
-        return EndingReason();
-    return Reason([&] {
-        // A paused take goes on; a running one is left alone.
-        if (TakeState() == Take::Paused) {
-            m_capture.Start();
-        } else if (TakeState() == Take::Stopped) {
-            auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-            if (pulse)
-                pulse->SetTimeLimit(seconds);
-            // The length and the silence are this take's only.
-            m_dSkipSilence = skipSilence;
-            const auto once = qScopeGuard([this, pulse] {
-                m_dSkipSilence = 0;
-                if (pulse)
-                    pulse->SetTimeLimit(0);
-            });
-            StartRecording(false);
-        }
-    });
-}
-
-QString CRecorderDlg::PauseCommand()
-{
-    return Reason([&] { m_capture.Pause(); });
-}
-
-QString CRecorderDlg::StopCommand()
-{
-    return Reason([&] { m_capture.Stop(); });
-}
-
-void CRecorderDlg::BringToFront()
-{
-    if (Ending())
-        return;
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void CRecorderDlg::Quit() { EndWith(IDOK); }
-
-void CRecorderDlg::EndBySignal()
-{
-    m_bEnding = true;
-    try {
-        m_capture.Stop();
-    } catch (const CDispatchException&) {
-        // The control's own destructor finishes the take then.
-    }
-    // Every event loop, the nested ones of dialogs, boxes and menus included, returns; one that
-    // would begin after this returns at once.
-    QCoreApplication::exit(0);
-}
-
-bool CRecorderDlg::Ending() const { return m_bEnding || CStopSignals::Requested(); }
+bool CRecorderDlg::Ending() const { return m_commands->Ending(); }
 
 void CRecorderDlg::EndWith(int result)
 {
     // The take's file is finished before the window goes; what the control rejects is shown.
     GuardDispatch(Ui(), this, [this] {
-        if (TakeState() != Take::Stopped)
+        if (m_commands->TakeState() != Take::Stopped)
             m_capture.Stop();
     });
     CSkinDialog::done(result);
@@ -328,7 +211,7 @@ void CRecorderDlg::EndWith(int result)
 
 void CRecorderDlg::done(int result)
 {
-    if (TakeState() != Take::Stopped && m_tray && CTrayIcon::Available()) {
+    if (m_commands->TakeState() != Take::Stopped && m_tray && CTrayIcon::Available()) {
         RememberedChoices::OnClose answer = RememberedChoices::CloseWhileRecording();
         if (answer == RememberedChoices::OnClose::Ask) {
             bool remember = false;
@@ -349,25 +232,6 @@ void CRecorderDlg::done(int result)
         }
     }
     EndWith(result);
-}
-
-void CRecorderDlg::ShowCommandError(const QString& reason)
-{
-    if (reason.isEmpty())
-        return;
-    // A box would also hold back every later command from outside, Stop included, until
-    // someone came to close it.
-    const auto* pulse = dynamic_cast<const CPulseCaptureControl*>(m_capture.Control());
-    if (pulse && pulse->StatusView())
-        pulse->StatusView()->SetError(reason);
-    m_announcer->Announce(reason);
-}
-
-bool CRecorderDlg::InDialog() const
-{
-    // Only a dialog over the window counts (tests run the window modal itself).
-    const QWidget* modal = QApplication::activeModalWidget();
-    return m_nDialogs > 0 || (modal && modal != this);
 }
 
 CRecorderDlg::~CRecorderDlg()
@@ -405,7 +269,7 @@ bool CRecorderDlg::OnInitDialog()
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
     // It shows itself once the window is shown, or a take starts.
-    m_tray = std::make_unique<CTrayIcon>(*this);
+    m_tray = std::make_unique<CTrayIcon>(*m_commands);
 
     if (!m_rcControl.IsEmpty())
         m_capture.setGeometry(m_rcControl.ToQRect());
@@ -414,18 +278,17 @@ bool CRecorderDlg::OnInitDialog()
 
     BindWaveFields();
 
-    m_dlgDeviceSettings.m_pRecorder = this;
+    m_dlgDeviceSettings.m_pCapture = &m_capture;
+    m_dlgDeviceSettings.m_pUi = &Ui();
     m_dlgDeviceSettings.Create(this);
     RestoreChoices();
 
     // The output format box: "MP3" first, then the other formats; it shows the format of the
     // next take ("MP3" unless another was chosen in an earlier run).
-    if (!m_arrCombos.empty()) {
-        m_arrCombos[0]->m_pEdit->setText(TakeFormats::Name(m_format));
-        FillFormatBox();
-    }
+    FillFormatBox();
     ApplySkinAccent();
-    MakeAccessible();
+    m_access->Apply();
+    m_access->FocusRecord();
     // The journal keeps them for the next start.
     if (!Ending())
         RecoverTakes();
@@ -494,8 +357,11 @@ void CRecorderDlg::FillFormatBox()
     if (m_arrCombos.empty())
         return;
     CSkinComboBox& box = *m_arrCombos[0];
+    // A switch's placeholder rows would be choices that choose nothing.
+    box.m_pList->clear();
     for (const TakeFormat format : TakeFormats::kAll)
         box.AddItem(TakeFormats::Name(format));
+    box.m_pEdit->setText(TakeFormats::Name(m_format));
     connect(box.m_pEdit.get(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<TakeFormat> format = TakeFormats::FromName(text)) {
             m_format = *format;
@@ -597,6 +463,7 @@ void CRecorderDlg::RunCommand(const QString& name)
                 if (takes.topLevelItem(i)->isSelected() && i < m_strTakes.size())
                     m_strTakes.removeAt(i);
             takes.RemoveSelectedItems();
+            m_access->CountTakes();
             if (m_arrLists[0]->topLevelItemCount() == 0 && !m_arrEdits.empty()) {
                 m_arrEdits[0]->clear();
                 m_arrEdits[0]->setEnabled(false);
@@ -724,6 +591,7 @@ void CRecorderDlg::RemoveTake(const QString& path)
     m_takeMarks.removeAt(row);
     if (!m_arrLists.empty() && row < m_arrLists[0]->topLevelItemCount())
         std::unique_ptr<QTreeWidgetItem>(m_arrLists[0]->takeTopLevelItem(int(row)));
+    m_access->CountTakes();
 }
 
 void CRecorderDlg::ListTake(const QString& path)
@@ -737,6 +605,7 @@ void CRecorderDlg::ListTake(const QString& path)
     row->setToolTip(0, path);
     row->setToolTip(1, path);
     takes.scrollToItem(row);
+    m_access->CountTakes();
 }
 
 // The fields of the floating waveform's place, in each skin's edit boxes: what was typed into
@@ -772,7 +641,7 @@ void CRecorderDlg::OnSkinSwitched()
     BindWaveFields();
     for (const QString& path : m_strTakes)
         ListTake(path);
-    MakeAccessible();
+    m_access->Apply();
     ShowPaused();
 }
 
@@ -780,7 +649,7 @@ void CRecorderDlg::ShowPaused()
 {
     for (const auto& button : m_arrButtons)
         if (button->m_strName == QLatin1String("BUTTON_PAUSE"))
-            button->SetChecked(TakeState() == Take::Paused);
+            button->SetChecked(m_commands->TakeState() == Take::Paused);
 }
 
 void CRecorderDlg::ApplyMp3Bitrate()

@@ -1,4 +1,5 @@
 #pragma once
+#include "CRecorderCommands.h"
 #include "capture/CVelorin.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
@@ -17,6 +18,7 @@
 class CAnnouncer;
 class CDeviceChoices;
 class CTrayIcon;
+class CWindowAccessibility;
 
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
@@ -42,30 +44,12 @@ public:
     // Takes the last row of path off the list: its take got no sound and left no file.
     void RemoveTake(const QString& path);
     void OnSkinSwitched() override;
+    void OnSkinMenu(bool open) override;
 
-    // What the capture control says of the take, when it can tell; stopped otherwise.
-    enum class Take { Stopped, Paused, Recording };
-    Take TakeState() const;
-    // Commands from outside the window (the session bus, the command line): as the buttons, but
-    // never with a dialog. What the capture control rejects comes back as its reason (empty:
-    // done), for the caller to answer with and then to show as a button's would be shown.
-    // seconds > 0: a take of that length, which stops by itself. skipSilence > 0: silences
-    // longer than that are shortened to it; 0: as the window's "Skip silence" box says.
-    QString RecordCommand(double seconds = 0, double skipSilence = 0);
-    QString PauseCommand();
-    QString StopCommand();
-    // Marks this moment of the take (empty: "Mark N"), said to a screen reader; why not when
-    // no take runs.
-    QString MarkCommand(const QString& name = QString());
-    // Says why a command from outside was not carried out in the status view (and to a screen
-    // reader), never in a box: its caller has the answer already.
-    void ShowCommandError(const QString& reason);
-    // A dialog of the window is open: a command from outside that starts a take would act
-    // behind the user's back (and a take's file could change under the save dialog), so it is
-    // refused.
-    bool InDialog() const;
     // Says changes of the take to a screen reader.
     CAnnouncer& Announcer() const { return *m_announcer; }
+    // What the window's buttons and keys, the tray and the session bus tell the recorder to do.
+    CRecorderCommands& Commands() const { return *m_commands; }
     // The keys that record (or resume), pause and stop from anywhere in the window.
     static QKeySequence RecordKeys();
     static QKeySequence PauseKeys();
@@ -74,25 +58,12 @@ public:
     static QString MarkTip();
     // A takes list row: the file's name, and its marks when it has any.
     static QString TakeRowText(const QString& path, int marks);
-    // Shows the window (from the tray too), in front.
-    void BringToFront();
-    // Ends the program, finishing a running take first; asks nothing.
-    void Quit();
-    // A stop signal came (logout, a closed terminal, Ctrl+C): finishes a running take and leaves
-    // every event loop, so that whatever dialog, box or menu is open ends with the program.
-    void EndBySignal();
-    // From a stop signal on, nothing starts: no take, no dialog, no command from outside.
-    bool Ending() const;
-    // Why a command that would start a take is refused then.
-    static QString EndingReason() { return tr("The recorder is closing."); }
+    // The key that says the take's state, its time and the space left, in one announcement.
+    static QKeySequence StatusKeys();
+    QString StatusReport() const;
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
-
-signals:
-    void takeStateChanged();
-
-public:
 
     CVelorin m_capture;
     QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row
@@ -118,14 +89,11 @@ private:
     // Double-clicking a row of the first list opens its file.
     void BindTakesList();
     void BindWaveFields();
-    // The format box: the formats as rows after what is there; a format chosen is used and
-    // remembered, any other row changes nothing.
+    // The format box: exactly the formats as rows, the next take's shown; a format chosen is
+    // used and remembered.
     void FillFormatBox();
     // The status view's meters take the skin's colours.
     void ApplySkinAccent();
-    // Names the skin's elements for screen readers, puts the buttons in the order they are
-    // used for Tab, and adds the keys to the tips of the buttons that have them.
-    void MakeAccessible();
     // Says the take's new state (and shows it on the pause button).
     void OnTakeStateChanged();
     // The pause button stays down while the take is paused.
@@ -147,7 +115,7 @@ private:
     static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
-    bool m_bEnding = false;
+    bool Ending() const;
     // A remembered skin that could not be used at start, said until the first take.
     QString m_strSkinNotice;
     // What the start-up has to say in the status: the skin's notice, then the devices'.
@@ -156,8 +124,10 @@ private:
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
+    std::unique_ptr<CRecorderCommands> m_commands;
+    std::unique_ptr<CWindowAccessibility> m_access;
     std::unique_ptr<CTrayIcon> m_tray;
-    Take m_lastTake = Take::Stopped;
+    CRecorderCommands::Take m_lastTake = CRecorderCommands::Take::Stopped;
     QTimer m_placeTimer; // a move is remembered once the window stands still
     bool m_bDragged = false; // moved by the user, not only placed by the desktop
     std::unique_ptr<QThread> m_recovery;

@@ -1,6 +1,6 @@
 #include "CRecorderService.h"
 
-#include "CRecorderDlg.h"
+#include "CRecorderCommands.h"
 #include "capture/takes/CTakeMarks.h"
 #include "capture/takes/TakeDuration.h"
 
@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <cstdio>
 
-CRecorderService::CRecorderService(CRecorderDlg& recorder) : QObject(&recorder), m_recorder(recorder)
+CRecorderService::CRecorderService(CRecorderCommands& recorder) : QObject(&recorder), m_recorder(recorder)
 {
     m_strState = State();
-    connect(&m_recorder, &CRecorderDlg::takeStateChanged, this, &CRecorderService::OnStateChanged);
+    connect(&m_recorder, &CRecorderCommands::takeStateChanged, this, &CRecorderService::OnStateChanged);
 }
 
 bool CRecorderService::Publish()
@@ -27,8 +27,8 @@ bool CRecorderService::Publish()
 QString CRecorderService::State() const
 {
     switch (m_recorder.TakeState()) {
-    case CRecorderDlg::Take::Recording: return QStringLiteral("recording");
-    case CRecorderDlg::Take::Paused: return QStringLiteral("paused");
+    case CRecorderCommands::Take::Recording: return QStringLiteral("recording");
+    case CRecorderCommands::Take::Paused: return QStringLiteral("paused");
     default: return QStringLiteral("stopped");
     }
 }
@@ -51,11 +51,11 @@ QString CRecorderService::Refusal(const QString& command) const
 {
     const bool starts =
         command == QLatin1String("Record")
-        || (command == QLatin1String("Toggle") && m_recorder.TakeState() == CRecorderDlg::Take::Stopped);
+        || (command == QLatin1String("Toggle") && m_recorder.TakeState() == CRecorderCommands::Take::Stopped);
     if (!starts)
         return QString();
     if (m_recorder.Ending())
-        return CRecorderDlg::EndingReason();
+        return CRecorderCommands::EndingReason();
     return m_recorder.InDialog() ? tr("The recorder has a dialog open: close it, then try again.") : QString();
 }
 
@@ -73,7 +73,7 @@ void CRecorderService::Answer(const QString& name, std::function<QString()> comm
         if (reason.isEmpty())
             reason = command();
         bus.send(reason.isEmpty() ? call.createReply() : call.createErrorReply(kFailedError, reason));
-        m_recorder.ShowCommandError(reason);
+        m_recorder.ShowError(reason);
     });
 }
 
@@ -83,14 +83,14 @@ void CRecorderService::Stop() { Answer(QStringLiteral("Stop"), [this] { return S
 void CRecorderService::Toggle() { Answer(QStringLiteral("Toggle"), [this] { return ToggleNow(); }); }
 void CRecorderService::Mark(const QString& name)
 {
-    Answer(QStringLiteral("Mark"), [this, name] { return m_recorder.MarkCommand(name); });
+    Answer(QStringLiteral("Mark"), [this, name] { return m_recorder.Mark(name); });
 }
 
 void CRecorderService::RecordFor(double seconds)
 {
     Answer(QStringLiteral("Record"), [this, seconds] {
         return TakeDuration::IsLength(seconds)
-                   ? m_recorder.RecordCommand(seconds)
+                   ? m_recorder.Record(seconds)
                    : tr("A take's length is above 0 and up to a week.");
     });
 }
@@ -111,7 +111,7 @@ void CRecorderService::RecordWith(const QVariantMap& options)
                        "hour), not \"%1\" = %2.").arg(it.key(), it.value().toString());
     }
     Answer(QStringLiteral("Record"),
-           [this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.RecordCommand(seconds, skip) : wrong; });
+           [this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.Record(seconds, skip) : wrong; });
 }
 
 void CRecorderService::Activate()
@@ -119,19 +119,19 @@ void CRecorderService::Activate()
     m_recorder.BringToFront();
 }
 
-QString CRecorderService::RecordNow() { return m_recorder.RecordCommand(); }
-QString CRecorderService::PauseNow() { return m_recorder.PauseCommand(); }
-QString CRecorderService::StopNow() { return m_recorder.StopCommand(); }
+QString CRecorderService::RecordNow() { return m_recorder.Record(); }
+QString CRecorderService::PauseNow() { return m_recorder.Pause(); }
+QString CRecorderService::StopNow() { return m_recorder.Stop(); }
 QString CRecorderService::ToggleNow()
 {
-    return m_recorder.TakeState() == CRecorderDlg::Take::Stopped ? m_recorder.RecordCommand() : m_recorder.StopCommand();
+    return m_recorder.TakeState() == CRecorderCommands::Take::Stopped ? m_recorder.Record() : m_recorder.Stop();
 }
 
 void CRecorderService::Run(const QString& command, double seconds, double skipSilence)
 {
     QString reason;
     if (command == QLatin1String("Record"))
-        reason = m_recorder.RecordCommand(seconds, skipSilence);
+        reason = m_recorder.Record(seconds, skipSilence);
     else if (command == QLatin1String("Pause"))
         reason = PauseNow();
     else if (command == QLatin1String("Stop"))
@@ -143,7 +143,7 @@ void CRecorderService::Run(const QString& command, double seconds, double skipSi
     // The command line that asked is told, as a second start would be.
     if (!reason.isEmpty())
         std::fprintf(stderr, "skinrec: %s\n", qPrintable(reason));
-    m_recorder.ShowCommandError(reason);
+    m_recorder.ShowError(reason);
 }
 
 CRecorderService::Sent CRecorderService::SendToRunning(const QString& command, double seconds, double skipSilence,

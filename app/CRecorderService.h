@@ -5,7 +5,7 @@
 #include <QVariantMap>
 #include <functional>
 
-class CRecorderDlg;
+class CRecorderCommands;
 
 // The recorder on the session bus, under its application id: Record, Pause, Stop, Toggle and
 // Activate, and its State ("stopped", "recording" or "paused") with a signal when it changes.
@@ -24,7 +24,7 @@ public:
     // Why the command of that D-Bus name is not taken now; empty when it is.
     QString Refusal(const QString& command) const;
 
-    explicit CRecorderService(CRecorderDlg& recorder);
+    explicit CRecorderService(CRecorderCommands& recorder);
 
     // Takes the name and puts the service on the session bus; false when another recorder
     // holds the name (or there is no bus).
@@ -69,6 +69,6 @@ private:
     QString ToggleNow();
     void OnStateChanged();
 
-    CRecorderDlg& m_recorder;
+    CRecorderCommands& m_recorder;
     QString m_strState;
 };

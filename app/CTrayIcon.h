@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <memory>
 
-class CRecorderDlg;
+class CRecorderCommands;
 
 // The recorder in the desktop's tray (StatusNotifierItem over D-Bus, or the X11 tray) while a
 // take runs and while the window is out of sight: the icon says recording, paused or stopped,
@@ -15,7 +15,7 @@ class CRecorderDlg;
 class CTrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit CTrayIcon(CRecorderDlg& window);
+    explicit CTrayIcon(CRecorderCommands& commands);
     ~CTrayIcon() override;
 
     static bool Available();
@@ -32,7 +32,8 @@ private:
     // A state's picture, drawn when the state changes.
     static QIcon Picture(int state);
 
-    CRecorderDlg& m_window;
+    CRecorderCommands& m_commands;
+    QWidget& m_window;
     std::unique_ptr<QMenu> m_menu;
     QSystemTrayIcon m_icon;
     QAction* m_show = nullptr; // owned by the menu

@@ -1,6 +1,8 @@
 #include "SkinAccessibility.h"
 
+#include "CAccessibleRecorderWindow.h"
 #include "CAnnouncer.h"
+#include "skinwnd/CSkinDialog.h"
 #include "capture/CVelorin.h"
 #include "capture/views/CAccessibleStatusView.h"
 #include "capture/views/CStatusView.h"
@@ -82,6 +84,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (qobject_cast<CTaskNotifierDlg*>(widget) && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (qobject_cast<CSkinDialog*>(widget) && widget->isWindow())
+        return new CAccessibleRecorderWindow(widget);
     if (qobject_cast<CVelorin*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;

@@ -59,7 +59,7 @@ CPulseCaptureControl::CPulseCaptureControl()
 void CPulseCaptureControl::CheckSpace()
 {
     m_spaceTimer.setInterval(kSpaceLookMs); // after the first look, which comes sooner
-    if (!m_session || m_strOutputFile.isEmpty() || !m_strSpace.isEmpty())
+    if (!m_session || m_strOutputFile.isEmpty())
         return;
     const Written now{m_session->SecondsRecorded(), QFileInfo(m_strOutputFile).size()};
     if (now.bytes <= 0)
@@ -77,11 +77,13 @@ void CPulseCaptureControl::CheckSpace()
     const QByteArray folder = QFile::encodeName(QFileInfo(m_strOutputFile).absolutePath());
     if (seconds < kRateSeconds || bytes <= 0 || ::statvfs(folder.constData(), &fs) != 0)
         return;
-    const int left = int(double(fs.f_bavail) * double(fs.f_frsize) / (bytes / seconds));
-    if (left >= 60)
+    const double left = double(fs.f_bavail) * double(fs.f_frsize) / (bytes / seconds);
+    if (m_status)
+        m_status->SetSpaceLeft(qint64(std::min(left, 1e9)));
+    if (left >= 60 || !m_strSpace.isEmpty())
         return;
     m_strSpace = tr("Space for about %1 of recording left on the disk of %2")
-                     .arg(TakeFiles::MinutesSeconds(left), QFileInfo(m_strOutputFile).fileName());
+                     .arg(TakeFiles::MinutesSeconds(int(left)), QFileInfo(m_strOutputFile).fileName());
     ShowNotice();
     emit lowSpace(m_strSpace);
 }
@@ -326,6 +328,8 @@ bool CPulseCaptureControl::Start()
             // The new file may lie on another disk, and has a rate of its own.
             m_strSpace.clear();
             m_spaceFrom.reset();
+            if (m_status)
+                m_status->SetSpaceLeft(-1);
             m_spaceTimer.start(kFirstSpaceLookMs);
             SayUnprotected(unprotected);
         }

@@ -48,6 +48,7 @@ public:
     bool IsPaused() const { return m_bPaused; }
     // Shows faults in message boxes (on by default); the command-line recorder prints them instead.
     void SetShowMessages(bool show) { m_bShowMessages = show; }
+    bool ShowsMessages() const { return m_bShowMessages; }
     // A word in the status of what happened outside a take (takes recovered at start-up), shown
     // until the next take starts.
     void SetInfo(const QString& info);

@@ -45,6 +45,8 @@ QAccessible::State CAccessibleSkinButton::state() const
     }
     if (role() == QAccessible::Button && Button()->m_bChecked)
         state.pressed = true;
+    if (Button()->m_bIdle)
+        state.disabled = true;
     return state;
 }
 

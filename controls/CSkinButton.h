@@ -41,6 +41,8 @@ public:
     bool m_bTwoState = false;
     // Lies wholly under another button of the skin: no tab stop, and hidden from screen readers.
     bool m_bCovered = false;
+    // Does nothing now (Pause and Stop with no take): read as unavailable, drawn as ever.
+    bool m_bIdle = false;
     bool m_bHover = false;
     QImage m_bmpNormal, m_bmpHover, m_bmpDown, m_bmpDisabled;
     COLORREF m_crTransparent = 0;

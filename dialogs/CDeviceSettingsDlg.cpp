@@ -1,6 +1,7 @@
 #include "CDeviceSettingsDlg.h"
 
-#include "app/CRecorderDlg.h"
+#include "capture/CVelorin.h"
+#include "platform/IPlatformUi.h"
 #include "capture/DispatchGuard.h"
 #include "ui_CDeviceSettingsDlg.h"
 
@@ -8,11 +9,11 @@ CDeviceSettingsDlg::CDeviceSettingsDlg() : QDialog(nullptr) {}
 
 CDeviceSettingsDlg::~CDeviceSettingsDlg() = default;
 
-CVelorin& CDeviceSettingsDlg::Capture() const { return m_pRecorder->m_capture; }
+CVelorin& CDeviceSettingsDlg::Capture() const { return *m_pCapture; }
 
 template <class F> void CDeviceSettingsDlg::Guarded(F&& handler)
 {
-    GuardDispatch(m_pRecorder->Ui(), this, std::forward<F>(handler));
+    GuardDispatch(*m_pUi, this, std::forward<F>(handler));
 }
 
 void CDeviceSettingsDlg::Create(QWidget* parent)
@@ -108,7 +109,7 @@ void CDeviceSettingsDlg::OnShowWaveClicked() { m_bShowWaveForm = m_chkShowWave->
 
 void CDeviceSettingsDlg::ChooseColour(COLORREF& colour, const std::function<void(COLORREF)>& send)
 {
-    const std::optional<COLORREF> chosen = m_pRecorder->Ui().ChooseColor(this, colour);
+    const std::optional<COLORREF> chosen = m_pUi->ChooseColor(this, colour);
     if (!chosen)
         return;
     colour = *chosen;

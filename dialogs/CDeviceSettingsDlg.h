@@ -8,7 +8,8 @@
 class QCheckBox;
 class QComboBox;
 class CTrackbar;
-class CRecorderDlg;
+class CVelorin;
+class IPlatformUi;
 class CVelorin;
 namespace Ui { class CDeviceSettingsDlg; }
 
@@ -45,7 +46,9 @@ public:
     int32_t m_bLeftDown = 0;
     int32_t m_bRightDown = 0;
     int32_t m_bShowWaveForm = 1;
-    CRecorderDlg* m_pRecorder = nullptr;
+    // The capture control whose settings the dialog changes, and what shows its boxes.
+    CVelorin* m_pCapture = nullptr;
+    IPlatformUi* m_pUi = nullptr;
     COLORREF m_crBackground = 0xFFFFFF;
     COLORREF m_crLeftChannel = 0xFFFFFF;
     COLORREF m_crRightChannel = 0xFFFFFF;

@@ -55,6 +55,15 @@ int CMp3FormatDlg::DoModal(QWidget* owner)
     };
     showNote();
     QObject::connect(m_cboBitrate, &QComboBox::currentIndexChanged, &window, showNote);
+    // Orca reads a Qt 6.4 box's value neither on focus nor when the arrows change it. It reads
+    // the focused element's description (a change of it Qt hands over garbled), and what is said.
+    const auto describe = [this] { m_cboBitrate->setAccessibleDescription(m_cboBitrate->currentText()); };
+    describe();
+    QObject::connect(m_cboBitrate, &QComboBox::currentIndexChanged, &window, [this, describe] {
+        describe();
+        if (m_say && m_cboBitrate->hasFocus())
+            m_say(m_cboBitrate->currentText());
+    });
 
     QObject::connect(ui.btnOK, &QPushButton::clicked, &window, [&] {
         m_nBitrateIndex = m_cboBitrate->currentIndex();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -33,5 +34,7 @@ public:
     int32_t m_nBitrateIndex = 10;
     TakeFormat m_format = TakeFormat::Mp3; // of the next take: the dialog says what the bitrate does in it
     QLabel* m_lblNote = nullptr;           // valid only while the dialog is shown
+    // Says a text to a screen reader; the dialog says each bitrate the user moves to with it.
+    std::function<void(const QString&)> m_say;
     QComboBox* m_cboBitrate = nullptr; // valid only while the dialog is shown
 };

@@ -2,6 +2,7 @@
 
 #include "RememberedChoices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -43,7 +44,11 @@ QString MusicFolder()
 
 QString SuggestName(const QString& folder, const QString& extension, const QDateTime& when)
 {
-    const QString stem = QStringLiteral("Recording ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    // In the user's language; a translation can never put the file in another folder.
+    const QString stem = QCoreApplication::translate("TakeFiles", "Recording %1", "a new take's file name")
+                             .arg(when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")))
+                             .replace(u'/', u'-')
+                             .replace(u':', u'-');
     const QDir dir(folder);
     QString name = stem + u'.' + extension;
     for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)

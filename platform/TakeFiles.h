@@ -5,7 +5,7 @@
 // Where takes go and what they are called when nobody says: the folder last used (remembered in
 // the program's settings, under $XDG_CONFIG_HOME/skinrec), else the music folder (XDG_MUSIC_DIR
 // from the environment, else from user-dirs.dirs, else ~/Music), else home; and
-// "Recording YYYY-MM-DD HH-MM-SS.EXT" (no colons), never the name of a file already there.
+// "Recording YYYY-MM-DD HH-MM-SS.EXT" in the user's language (no colons), never the name of a file already there.
 namespace TakeFiles {
 
 QString SuggestName(const QString& folder, const QString& extension,

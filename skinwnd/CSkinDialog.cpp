@@ -498,8 +498,10 @@ void CSkinDialog::OnRButtonUp(const QPoint& point)
 {
     const std::unique_ptr<QMenu> menu = CreateSkinMenu();
     m_pSkinMenu = menu.get();
+    OnSkinMenu(true);
     QAction* chosen = menu->exec(mapToGlobal(point));
     m_pSkinMenu = nullptr;
+    OnSkinMenu(false);
     if (chosen)
         OnChangeSkin(chosen->data().toInt());
 }

@@ -103,6 +103,8 @@ public:
     QWidget* FindElement(const QString& name) const;
     // After a switch has built the new skin's elements.
     virtual void OnSkinSwitched() {}
+    // The skin menu opens (true) or closes, a skin chosen or not.
+    virtual void OnSkinMenu(bool open) { (void)open; }
     static constexpr int kFirstSkinCommand = 32771;
     // The menu's items and their packages, in menu order.
     static const std::vector<std::pair<QString, QString>>& SkinCatalogue();

@@ -246,6 +246,14 @@ int Check(const QString& package)
         std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("cannot create a work folder in %1").arg(QDir::tempPath())));
         return 2;
     }
+    // On a command line, the window's question about a multi-disk archive's last disk means
+    // nothing: a file that is no ZIP is said to be none.
+    if (zip.Open(QFileInfo(package).absoluteFilePath()) == CZipArchive::OpenResult::NoCentralDirectory) {
+        std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(SkinTool::tr("%1: not a ZIP archive").arg(package)));
+        SkinPackage::RemoveFolder(folder);
+        return 2;
+    }
+    zip.Close();
     QString detail;
     if (!SkinPackage::Extract(zip, QFileInfo(package).absoluteFilePath(), folder, ui, nullptr, &detail)) {
         std::fprintf(stderr, "skinrec-skin: %s\n", qPrintable(detail));

@@ -8,7 +8,7 @@ QString CAccessibleStatusView::text(QAccessible::Text t) const
 {
     const auto* view = static_cast<const CStatusView*>(widget());
     switch (t) {
-    case QAccessible::Name: return view->SpokenText();
+    case QAccessible::Name: return view->ReportText();
     case QAccessible::Value: return view->ElapsedText();
     case QAccessible::Description: return QCoreApplication::translate("CStatusView", "Elapsed %1").arg(view->ElapsedText());
     default: return QAccessibleWidget::text(t);

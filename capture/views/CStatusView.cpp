@@ -43,6 +43,8 @@ void CStatusView::SaidChanged()
 void CStatusView::TextChanged()
 {
     LayOutPages();
+    // The view shows a long text a page at a time; its tip holds it whole.
+    setToolTip(m_strError.isEmpty() ? m_strNotice : m_strError);
     SaidChanged();
 }
 
@@ -130,6 +132,32 @@ QString CStatusView::SpokenText() const
 {
     const QString said = QString(!m_strError.isEmpty() ? m_strError : m_strNotice).replace(u'\n', u' ');
     return said.isEmpty() ? StateText() : StateText() + QStringLiteral(". ") + said;
+}
+
+QString CStatusView::ReportText() const
+{
+    QStringList parts{StateText()};
+    if (m_state != State::Stopped) {
+        parts << TakeDuration::Format(int(m_seconds));
+        if (m_nSpaceLeft >= 0)
+            parts << tr("%1 of space left").arg(SpokenDuration(m_nSpaceLeft));
+    }
+    // Each further fact of the take (echo removal, when it is there) is one more part here.
+    const QString said = QString(!m_strError.isEmpty() ? m_strError : m_strNotice).replace(u'\n', u' ');
+    const QString report = parts.join(tr(", "));
+    return said.isEmpty() ? report : report + QStringLiteral(". ") + said;
+}
+
+QString CStatusView::SpokenDuration(qint64 seconds)
+{
+    const qint64 hours = seconds / 3600, minutes = seconds / 60 % 60;
+    const auto hoursText = [](qint64 n) { return n == 1 ? tr("1 hour") : tr("%1 hours").arg(n); };
+    const auto minutesText = [](qint64 n) { return n == 1 ? tr("1 minute") : tr("%1 minutes").arg(n); };
+    if (hours > 0)
+        return minutes > 0 ? tr("%1 %2", "hours, then minutes").arg(hoursText(hours), minutesText(minutes)) : hoursText(hours);
+    if (minutes > 0)
+        return minutesText(minutes);
+    return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(std::max<qint64>(0, seconds));
 }
 
 void CStatusView::SetAccent(const QColor& accent)
@@ -239,7 +267,9 @@ void CStatusView::PrepareMeterFaces()
     m_faces = key;
     QFont small = Font();
     small.setPixelSize(std::max(8, small.pixelSize() - 4));
-    static const QString kLabels[2] = {QStringLiteral("IN"), QStringLiteral("SPK")};
+    // At most three letters: the labels' column is narrow.
+    const QString kLabels[2] = {tr("IN", "the input's meter, at most three letters"),
+                                tr("SPK", "the speakers' meter, at most three letters")};
     for (QImage* face : {&m_meterRest, &m_meterFull}) {
         const bool full = face == &m_meterFull;
         *face = QImage(meters.size() * key.scale, QImage::Format_ARGB32_Premultiplied);

@@ -61,6 +61,13 @@ public:
     QString ElapsedText() const;
     // What a screen reader says of it: the state, then the error, else the notice.
     QString SpokenText() const;
+    // The recording time the disk holds at the take's rate, once it is known (negative: not yet).
+    void SetSpaceLeft(qint64 seconds) { m_nSpaceLeft = seconds; }
+    // All of it in one sentence, as a user who asks for the state hears it and the status bar
+    // reads: "Recording, 12:34, 2 hours 10 minutes of space left", then the error or notice.
+    QString ReportText() const;
+    // A length as it is said: "2 hours 10 minutes", "45 minutes", "1 minute", "30 seconds".
+    static QString SpokenDuration(qint64 seconds);
     // The error, else the notice, as the view shows it: pages of at most two lines that fit its
     // width, each notice from the start of a page. With more than one, the view turns them
     // every kPageMs, so a text longer than the view is read in full.
@@ -108,6 +115,7 @@ private:
     QString m_strFile;
     QString m_strError;
     QString m_strNotice;
+    qint64 m_nSpaceLeft = -1;
     QStringList m_pages; // of the error, else the notice
     struct PagesKey {
         QString text;

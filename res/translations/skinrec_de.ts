@@ -432,6 +432,13 @@
     </message>
 </context>
 <context>
+    <name>CRecorderCommands</name>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>Der Rekorder wird beendet.</translation>
+    </message>
+</context>
+<context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
@@ -500,10 +507,6 @@ Do you want to replace it?</source>
 Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <source>The recorder is closing.</source>
-        <translation>Der Rekorder wird beendet.</translation>
-    </message>
-    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Skin „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -514,6 +517,18 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>%1 (marks: %2)</source>
         <translation>%1 (Marken: %2)</translation>
+    </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>Zustand der Aufnahme (%1 sagt ihn an)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Skin-Menü</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Skin-Menü geschlossen</translation>
     </message>
 </context>
 <context>
@@ -665,6 +680,53 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, noch %2</translation>
+    </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>Platz für %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>LSP</translation>
     </message>
 </context>
 <context>
@@ -819,6 +881,21 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, keine</translation>
+    </message>
+    <message>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 Aufnahme</translation>
+    </message>
+    <message>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 Aufnahmen</translation>
+    </message>
+</context>
+<context>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
@@ -919,7 +996,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Die zu schreibende Datei (Standard: „Recording DATUM ZEIT.EXT“ im aktuellen Ordner).</translation>
+        <translation>Die zu schreibende Datei (Standard: „Aufnahme DATUM ZEIT.EXT“ im aktuellen Ordner).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1407,6 +1484,18 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: kein ZIP-Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Aufnahme %1</translation>
     </message>
 </context>
 <context>

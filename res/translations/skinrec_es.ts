@@ -432,6 +432,13 @@
     </message>
 </context>
 <context>
+    <name>CRecorderCommands</name>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>La grabadora se está cerrando.</translation>
+    </message>
+</context>
+<context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
@@ -500,10 +507,6 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>The recorder is closing.</source>
-        <translation>La grabadora se está cerrando.</translation>
-    </message>
-    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>No se puede abrir el tema «%1»: %2</translation>
     </message>
@@ -514,6 +517,18 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (marks: %2)</source>
         <translation>%1 (marcas: %2)</translation>
+    </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>Estado de la grabación (%1 lo anuncia)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Menú de temas</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Menú de temas cerrado</translation>
     </message>
 </context>
 <context>
@@ -665,6 +680,53 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, quedan %2</translation>
+    </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>espacio para %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
@@ -819,6 +881,21 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, ninguna</translation>
+    </message>
+    <message>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 grabación</translation>
+    </message>
+    <message>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 grabaciones</translation>
+    </message>
+</context>
+<context>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
@@ -919,7 +996,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>El archivo que se escribe (predeterminado: «Recording FECHA HORA.EXT» en la carpeta actual).</translation>
+        <translation>El archivo que se escribe (predeterminado: «Grabación FECHA HORA.EXT» en la carpeta actual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1406,6 +1483,18 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>cannot write %1</source>
         <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: no es un archivo ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Grabación %1</translation>
     </message>
 </context>
 <context>

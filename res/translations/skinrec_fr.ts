@@ -432,6 +432,13 @@
     </message>
 </context>
 <context>
+    <name>CRecorderCommands</name>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>L&apos;enregistreur se ferme.</translation>
+    </message>
+</context>
+<context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
@@ -500,10 +507,6 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
-        <source>The recorder is closing.</source>
-        <translation>L&apos;enregistreur se ferme.</translation>
-    </message>
-    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;habillage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -514,6 +517,18 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>%1 (marks: %2)</source>
         <translation>%1 (marques&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>État de l&apos;enregistrement (%1 l&apos;annonce)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Menu des habillages</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Menu des habillages fermé</translation>
     </message>
 </context>
 <context>
@@ -665,6 +680,53 @@ Faites un clic droit pour en choisir un autre.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, reste %2</translation>
+    </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>place pour %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>HP</translation>
     </message>
 </context>
 <context>
@@ -819,6 +881,21 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, aucun</translation>
+    </message>
+    <message>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 enregistrement</translation>
+    </message>
+    <message>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 enregistrements</translation>
+    </message>
+</context>
+<context>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
@@ -919,7 +996,7 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>Le fichier à écrire (par défaut&#xa0;: «&#xa0;Recording DATE HEURE.EXT&#xa0;» dans le dossier courant).</translation>
+        <translation>Le fichier à écrire (par défaut&#xa0;: «&#xa0;Enregistrement DATE HEURE.EXT&#xa0;» dans le dossier courant).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1079,7 +1156,7 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
-        <translation>Chaque ligne qui arrive sur l&apos;entrée standard pendant l&apos;enregistrement marque ce moment de la prise, avec la ligne pour nom de la marque (une ligne vide&#xa0;: «&#xa0;Marque N&#xa0;») ; un script qui a lancé l&apos;enregistreur avec son entrée sur un descripteur à lui écrit par exemple echo Question 3 &gt;&amp;3. Les marques entrent dans le fichier comme chapitres quand il est terminé (et après un plantage, avec --recover).</translation>
+        <translation>Chaque ligne qui arrive sur l&apos;entrée standard pendant l&apos;enregistrement marque ce moment de la prise, avec la ligne pour nom de la marque (une ligne vide&#xa0;: «&#xa0;Marque N&#xa0;»)&#x202f;; un script qui a lancé l&apos;enregistreur avec son entrée sur un descripteur à lui écrit par exemple echo Question 3 &gt;&amp;3. Les marques entrent dans le fichier comme chapitres quand il est terminé (et après un plantage, avec --recover).</translation>
     </message>
     <message>
         <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
@@ -1407,6 +1484,18 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>cannot write %1</source>
         <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1&#xa0;: pas une archive ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Enregistrement %1</translation>
     </message>
 </context>
 <context>

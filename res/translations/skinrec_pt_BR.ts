@@ -432,6 +432,13 @@
     </message>
 </context>
 <context>
+    <name>CRecorderCommands</name>
+    <message>
+        <source>The recorder is closing.</source>
+        <translation>O gravador está sendo fechado.</translation>
+    </message>
+</context>
+<context>
     <name>CRecorderDlg</name>
     <message>
         <source>Take status</source>
@@ -500,10 +507,6 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>The recorder is closing.</source>
-        <translation>O gravador está sendo fechado.</translation>
-    </message>
-    <message>
         <source>Cannot open skin &apos;%1&apos;: %2</source>
         <translation>Não é possível abrir o tema “%1”: %2</translation>
     </message>
@@ -514,6 +517,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 (marks: %2)</source>
         <translation>%1 (marcas: %2)</translation>
+    </message>
+    <message>
+        <source>The take&apos;s state (%1 says it)</source>
+        <translation>Estado da gravação (%1 o anuncia)</translation>
+    </message>
+    <message>
+        <source>Skin menu</source>
+        <translation>Menu de temas</translation>
+    </message>
+    <message>
+        <source>Skin menu closed</source>
+        <translation>Menu de temas fechado</translation>
     </message>
 </context>
 <context>
@@ -665,6 +680,53 @@ Clique com o botão direito para escolher outro tema.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, faltam %2</translation>
+    </message>
+    <message>
+        <source>%1 of space left</source>
+        <translation>espaço para %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours, then minutes</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <comment>the input&apos;s meter, at most three letters</comment>
+        <translation>ENT</translation>
+    </message>
+    <message>
+        <source>SPK</source>
+        <comment>the speakers&apos; meter, at most three letters</comment>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
@@ -819,6 +881,21 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowAccessibility</name>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, nenhuma</translation>
+    </message>
+    <message>
+        <source>%1, 1 take</source>
+        <translation>%1, 1 gravação</translation>
+    </message>
+    <message>
+        <source>%1, %2 takes</source>
+        <translation>%1, %2 gravações</translation>
+    </message>
+</context>
+<context>
     <name>CZipArchive</name>
     <message>
         <source>cannot write: %1</source>
@@ -919,7 +996,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>The file to write (default: &quot;Recording DATE TIME.EXT&quot; here).</source>
-        <translation>O arquivo a escrever (padrão: “Recording DATA HORA.EXT” na pasta atual).</translation>
+        <translation>O arquivo a escrever (padrão: “Gravação DATA HORA.EXT” na pasta atual).</translation>
     </message>
     <message>
         <source>The audio device: its index, its name or a part of its description, as --list prints them.</source>
@@ -1406,6 +1483,18 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>cannot write %1</source>
         <translation>não é possível salvar %1</translation>
+    </message>
+    <message>
+        <source>%1: not a ZIP archive</source>
+        <translation>%1: não é um arquivo ZIP</translation>
+    </message>
+</context>
+<context>
+    <name>TakeFiles</name>
+    <message>
+        <source>Recording %1</source>
+        <comment>a new take&apos;s file name</comment>
+        <translation>Gravação %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "PulseServer.h"
 #include "ScopedHome.h"
 #include "WaitUntil.h"
+#include "ZipBuilder.h"
 #include "app/CAnnouncer.h"
 #include "app/CRecorderDlg.h"
 #include "capture/CPulseCaptureControl.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -85,7 +87,7 @@ TEST_F(AccessibleWindow, ElementsReadAsRolesNamesAndActionsAndRecordPressesLikeA
         {"BUTTON_EXIT", QAccessible::Button, "Close", true},
         {"COMBO_FORMAT", QAccessible::ComboBox, "Output format", false},
         {"COMBO_EDIT", QAccessible::EditableText, "Output format", false},
-        {"LIST_TAKES", QAccessible::Tree, "Takes", false},
+        {"LIST_TAKES", QAccessible::Tree, "Takes, none", false},
         {"EDIT_LEFT", QAccessible::EditableText, "Floating waveform, left edge", false},
         {"EDIT_BOTTOM", QAccessible::EditableText, "Floating waveform, height", false},
         {"LABEL_WAVE", QAccessible::StaticText, "Floating at", false},
@@ -251,20 +253,99 @@ TEST_F(AccessibleWindow, ChangesOfTheTakeAreAnnouncedAndTheStatusBarSaysThem)
     const CAnnouncer& announcer = m_dlg->Announcer();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CAnnouncer*>(&announcer))->role(), QAccessible::Notification);
 
-    ASSERT_EQ(m_dlg->RecordCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Record(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.LastMessage().startsWith("Recording"); }, 3000));
     EXPECT_TRUE(status->text(QAccessible::Name).startsWith("Recording"));
     const int said = announcer.Count();
-    ASSERT_EQ(m_dlg->PauseCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Pause(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.Count() > said; }, 3000));
     EXPECT_EQ(announcer.LastMessage(), "Paused");
     EXPECT_TRUE(announcer.isVisible());
-    EXPECT_EQ(status->text(QAccessible::Name), "Paused");
+    // The status bar, as Orca's "speak status bar" and the state key read it, tells the time too.
+    EXPECT_TRUE(QRegularExpression("^Paused, 0:0\\d$").match(status->text(QAccessible::Name)).hasMatch())
+        << status->text(QAccessible::Name).toStdString();
+    QTest::keyClick(m_dlg->focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(announcer.LastMessage(), status->text(QAccessible::Name));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Element("BUTTON_STOP"))->state().disabled);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Element("BUTTON_PAUSE"))->state().checked);
-    ASSERT_EQ(m_dlg->StopCommand(), "");
+    ASSERT_EQ(m_dlg->Commands().Stop(), "");
     ASSERT_TRUE(WaitUntil([&] { return announcer.LastMessage() == "Stopped"; }, 3000));
-    EXPECT_EQ(announcer.Count(), said + 2); // once each
+    EXPECT_EQ(announcer.Count(), said + 3); // once each, and the state asked for
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Element("BUTTON_PAUSE"))->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Element("BUTTON_STOP"))->state().disabled);
+}
+
+// The window as Orca meets it first, on a skin whose records list Close first and that adds a box
+// of its own beside the format box.
+TEST(RecorderWindowReading, AFrameThatStartsOnRecordAndSaysWhatDoesNothing)
+{
+    QTemporaryDir folder;
+    const QByteArray list = ",0,0xFFFFFF,0xFFFF00,0,t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp";
+    const QByteArray ini = "[Screen]\nMain=back.bmp\n[BUTTONINFO]\n1=BUTTON_EXIT,b.bmp,0,0,10,10,,F\n"
+                           "2=BUTTON_PLAY,b.bmp,20,0,30,10,,F\n3=BUTTON_PAUSE,b.bmp,40,0,50,10,,F\n"
+                           "4=BUTTON_STOP,b.bmp,60,0,70,10,,F\n"
+                           "[LABELINFO]\n1=LABEL_HINT,0,250,200,270,Right-click for colours,DejaVu Sans,8,0\n"
+                           "[LISTBOXINFO]\n1=LIST_TAKES,10,100,210,200" + list + "\n"
+                           "[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0,0,0xFFFFFF,0xFFFF00,0,"
+                           "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n"
+                           "2=COMBO_QUALITY,200,20,300,40,drop.bmp,0xFFFFFF,0,0,0,0xFFFFFF,0xFFFF00,0,"
+                           "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n";
+    ZipBuilder().Add("Skin.ini", ini).Write(folder.filePath("Blue.skn"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CScriptedPlatformUi ui;
+    CRecorderDlg dlg(ui, std::make_unique<CRecordingControl>());
+    dlg.OnInitDialog();
+    QDir::setCurrent(before);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+
+    // A frame named by the program, with nothing more to read before every announcement.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dlg);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "skinrec");
+    EXPECT_EQ(window->text(QAccessible::Description), "");
+
+    const auto* focused = dynamic_cast<const CSkinElement*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->m_strName, "BUTTON_PLAY");
+    // With no take, Pause and Stop do nothing: unavailable to a screen reader, drawn as ever.
+    for (const auto& b : dlg.m_arrButtons) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(b.get())->state().disabled,
+                  b->m_strName == "BUTTON_PAUSE" || b->m_strName == "BUTTON_STOP")
+            << b->m_strName.toStdString();
+        EXPECT_TRUE(b->isEnabled());
+    }
+    // The format box is a Tab stop; the skin's own box, which does nothing, is not.
+    ASSERT_EQ(dlg.m_arrCombos.size(), 2u);
+    EXPECT_NE(dlg.m_arrCombos[0]->m_pEdit->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dlg.m_arrCombos[1]->m_pEdit->focusPolicy(), Qt::NoFocus);
+
+    // The takes list says how many it holds, and Tab lands on a row of it.
+    CSkinListBox& takes = *dlg.m_arrLists[0];
+    EXPECT_EQ(takes.accessibleName(), "Takes, none");
+    dlg.AddTake(folder.filePath("first.mp3"));
+    EXPECT_EQ(takes.accessibleName(), "Takes, 1 take");
+    dlg.AddTake(folder.filePath("second.mp3"));
+    EXPECT_EQ(takes.accessibleName(), "Takes, 2 takes");
+    dlg.RemoveTake(folder.filePath("second.mp3"));
+    EXPECT_EQ(takes.accessibleName(), "Takes, 1 take");
+    const QImage unfocused = takes.grab().toImage();
+    takes.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(takes.currentItem(), takes.topLevelItem(0));
+    EXPECT_NE(takes.grab().toImage(), unfocused); // a ring
+}
+
+// How a length is said in the state's sentence.
+TEST(RecorderWindowReading, LengthsAreSaidInWords)
+{
+    const std::pair<qint64, const char*> cases[] = {{0, "0 seconds"},     {1, "1 second"},   {59, "59 seconds"},
+                                                    {60, "1 minute"},     {61, "1 minute"},  {45 * 60, "45 minutes"},
+                                                    {3600, "1 hour"},     {3660, "1 hour 1 minute"},
+                                                    {7800, "2 hours 10 minutes"}};
+    for (const auto& [seconds, said] : cases)
+        EXPECT_EQ(CStatusView::SpokenDuration(seconds), said) << seconds;
 }
 
 } // namespace

@@ -118,7 +118,7 @@ protected:
         m_control = control.get();
         m_dlg = std::make_unique<CRecorderDlg>(m_ui, std::move(control));
         m_dlg->OnInitDialog();
-        m_service = std::make_unique<CRecorderService>(*m_dlg);
+        m_service = std::make_unique<CRecorderService>(m_dlg->Commands());
         QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("recorder"));
         ASSERT_TRUE(bus.registerService(CRecorderService::kName));
         ASSERT_TRUE(bus.registerObject(CRecorderService::kPath, m_service.get(), QDBusConnection::ExportScriptableContents));

@@ -188,7 +188,7 @@ TEST_F(RecorderDlgTest, TheFileOfARunningTakeCannotBeChosen)
 // command comes back as its reason.
 TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
 {
-    CRecorderService service(*m_dlg);
+    CRecorderService service(m_dlg->Commands());
     const QStringList commands{"Record", "Toggle", "Pause", "Stop"};
     QStringList during;
     m_ui.m_duringSave = [&] {
@@ -201,7 +201,7 @@ TEST_F(RecorderDlgTest, CommandsFromOutsideWaitForNoDialog)
     for (const QString& command : commands)
         EXPECT_EQ(service.Refusal(command), "") << command.toStdString();
     m_control->m_rejections[QStringLiteral("Start")] = QStringLiteral("No sound input is available.");
-    EXPECT_EQ(m_dlg->RecordCommand(), "No sound input is available.");
+    EXPECT_EQ(m_dlg->Commands().Record(), "No sound input is available.");
     m_control->m_rejections.clear();
 }
 
@@ -210,7 +210,7 @@ TEST_F(RecorderDlgTest, ACommandFromOutsideRecordsWithoutADialogUnderTheDefaultN
     QTemporaryDir home;
     {
         const ScopedHome scoped(home.path());
-        m_dlg->RecordCommand();
+        m_dlg->Commands().Record();
     }
 
     EXPECT_TRUE(m_ui.m_saveRequests.empty());
@@ -600,7 +600,7 @@ TEST(RecorderTakes, ACommandFromOutsideThatFailsIsSaidInTheStatusNotInABox)
     QDir::setCurrent(cwd);
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(dlg.m_capture.Control());
     ASSERT_TRUE(pulse);
-    CRecorderService service(dlg);
+    CRecorderService service(dlg.Commands());
     ui.m_boxes.clear();
 
     TakeFiles::RememberFolder("/sys");
@@ -608,12 +608,12 @@ TEST(RecorderTakes, ACommandFromOutsideThatFailsIsSaidInTheStatusNotInABox)
     EXPECT_TRUE(ui.m_boxes.empty()) << ui.m_boxes.front().text.toStdString();
     const QString said = pulse->StatusView()->Error();
     EXPECT_TRUE(said.startsWith("Cannot write '/sys/Recording ")) << said.toStdString();
-    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Stopped);
+    EXPECT_EQ(dlg.Commands().TakeState(), CRecorderCommands::Take::Stopped);
 
     TakeFiles::RememberFolder(folder.path());
     EXPECT_EQ(service.Refusal("Record"), "");
     service.Run("Record");
-    EXPECT_EQ(dlg.TakeState(), CRecorderDlg::Take::Recording);
+    EXPECT_EQ(dlg.Commands().TakeState(), CRecorderCommands::Take::Recording);
     EXPECT_EQ(pulse->StatusView()->Error(), "");
     service.Run("Stop");
     EXPECT_TRUE(ui.m_boxes.empty());
@@ -709,7 +709,7 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
                      "[LISTBOXINFO]\n1=LIST_TAKES,10,100,210,300,0,0xFFFFFF,0xFFFF00,0,t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n"
                      "[COMBOBOXINFO]\n1=COMBO_FORMAT,10,20,160,40,drop.bmp,0xFFFFFF,0,0,0,0xFFFFFF,0xFFFF00,0,"
                      "t.bmp,u.bmp,u.bmp,d.bmp,d.bmp,h.bmp,h.bmp\n";
-    for (const char* name : {"Blue.skn", "Orange.zip"})
+    for (const char* name : {"Blue.skn", "Orange.zip", "Black.zip"})
         ZipBuilder().Add("Skin.ini", ini).Write(folder.filePath(name));
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -746,14 +746,19 @@ TEST(RecorderTakes, FormatBoxTakesListAndDel)
     EXPECT_EQ(takes.topLevelItem(1)->text(0) + takes.topLevelItem(1)->text(1), "  2.second.mp3");
     EXPECT_EQ(takes.topLevelItem(1)->toolTip(1), files[1]);
 
-    // A switch keeps the takes and gives the format box its three items, with no text, and the
-    // formats after them; a row that is no format changes nothing.
+    // A switch keeps the takes, and the format box lists exactly the formats and shows the
+    // next take's, chosen before the switch; what is chosen after it is recorded.
+    dlg.m_arrCombos[0]->SelectItemText("FLAC");
     dlg.m_strPackageFolder = folder.path();
     dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand);
-    EXPECT_EQ(rows(), QStringList({"item1", "item2", "item3"}) + formats);
-    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "");
-    dlg.m_arrCombos[0]->SelectItemText("item2");
-    EXPECT_EQ(dlg.m_format, TakeFormat::Mp3);
+    EXPECT_EQ(rows(), formats);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "FLAC");
+    EXPECT_EQ(dlg.m_format, TakeFormat::Flac);
+    dlg.m_arrCombos[0]->SelectItemText("Opus");
+    EXPECT_EQ(dlg.m_format, TakeFormat::Opus);
+    dlg.OnChangeSkin(CSkinDialog::kFirstSkinCommand + 1);
+    EXPECT_EQ(rows(), formats);
+    EXPECT_EQ(dlg.m_arrCombos[0]->m_pEdit->text(), "Opus");
     CSkinListBox& again = *dlg.m_arrLists[0];
     ASSERT_EQ(again.topLevelItemCount(), 2);
 

@@ -339,20 +339,20 @@ TEST(RememberedChoices, AnApplicationChosenThatSeveralFitIsRefusedAndOneThatPlay
         ui.m_boxes.clear();
         QString refused;
         if (c.fromOutside) {
-            refused = dlg->RecordCommand();
+            refused = dlg->Commands().Record();
         } else {
             ui.m_saveAnswers.push_back(folder.filePath("take.mp3"));
             dlg->OnSkinButton("BUTTON_PLAY");
             refused = ui.m_boxes.empty() ? QString() : ui.m_boxes.back().text;
         }
         EXPECT_EQ(refused, c.refusal) << c.remembered;
-        EXPECT_EQ(dlg->TakeState() == CRecorderDlg::Take::Stopped, !c.refusal.isEmpty()) << c.remembered;
+        EXPECT_EQ(dlg->Commands().TakeState() == CRecorderCommands::Take::Stopped, !c.refusal.isEmpty()) << c.remembered;
         if (!c.notice.isEmpty()) {
             EXPECT_TRUE(WaitUntil([&] { return Pulse(*dlg).StatusView()->Notice() == c.notice; }, 3000))
                 << Pulse(*dlg).StatusView()->Notice().toStdString();
             EXPECT_EQ(dlg->Announcer().LastMessage(), c.notice);
         }
-        dlg->StopCommand();
+        dlg->Commands().Stop();
     }
     alpha.kill();
     alphabet.kill();

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,25 @@ TEST(TakeFiles, NamesCarryTheTimeWithoutColonsAndNeverAnExistingFile)
                                   "Recording 2026-03-04 05-06-07 (3).mp3"}));
     // Another extension is another name.
     EXPECT_EQ(TakeFiles::SuggestName(dir.path(), "flac", when), "Recording 2026-03-04 05-06-07.flac");
+}
+
+// The name is in the user's language, and no translation can make it a path or put a colon in it.
+TEST(TakeFiles, NamesAreTranslatedAndStayOneFileName)
+{
+    struct Translator : QTranslator {
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == "TakeFiles" && QLatin1String(source) == "Recording %1"
+                       ? QStringLiteral("../Take: %1")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    QTemporaryDir dir;
+    const QString name = TakeFiles::SuggestName(dir.path(), "ogg", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(name, "..-Take- 2026-03-04 05-06-07.ogg");
 }
 
 TEST(TakeFiles, TheLastFolderElseTheMusicFolderMadeIfMissing)

@@ -54,14 +54,15 @@ xdotool key space; sleep 1.5
 # The save dialog: its name field has the focus.
 xdotool type --delay 15 "$TAKE"; xdotool key Return
 expect_state recording "Space on Record and Return in the save dialog"
-[ "$(reader status)" = "Recording" ] || fail "the status bar says '$(reader status)' while recording"
+# The status bar reads the state and the time.
+echo "$(reader status)" | grep -q "^Recording, [0-9]:[0-9][0-9]" || fail "the status bar says '$(reader status)' while recording"
 # With no window manager, nothing gives the window the keys back when the dialog has gone.
 xdotool windowfocus --sync "$wid"
 # The private server's null sinks may take two seconds to hand a new stream its first frames.
 sleep 3
 xdotool key ctrl+p
 expect_state paused "Ctrl+P"
-[ "$(reader status)" = "Paused" ] || fail "the status bar says '$(reader status)' while paused"
+echo "$(reader status)" | grep -q "^Paused, [0-9]:[0-9][0-9]" || fail "the status bar says '$(reader status)' while paused"
 xdotool key ctrl+r
 expect_state recording "Ctrl+R"
 sleep 2

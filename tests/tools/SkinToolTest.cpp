@@ -86,6 +86,16 @@ TEST(SkinTool, CleanPackageAndBrokenOnes)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("Open failed"));
 
+    // A file that is no ZIP is said to be none, with no question about disks.
+    QFile text(dir.filePath("notes.zip"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a skin\n");
+    text.close();
+    const ToolRun notZip = Tool({"check", text.fileName()});
+    EXPECT_EQ(notZip.exitCode, 2);
+    EXPECT_EQ(notZip.err.trimmed().split('\n').filter("skinrec-skin").join('|'),
+              "skinrec-skin: " + text.fileName() + ": not a ZIP archive");
+
     ZipBuilder().Add("../x", "x").Write(dir.filePath("slip.zip"));
     const ToolRun slip = Tool({"check", dir.filePath("slip.zip")});
     EXPECT_EQ(slip.exitCode, 2);

@@ -420,4 +420,25 @@ TEST(StatusView, ATakeOfASetLengthSaysTheTimeLeft)
     EXPECT_EQ(status.StateText(), "Stopped");
 }
 
+// A notice longer than the view is shown a page at a time, and whole in the tip and in the
+// sentence the status bar reads; the sentence gives the time and the space left of a take.
+TEST(StatusView, ALongNoticeIsWholeInTheTipAndTheReport)
+{
+    CSampleHistory history;
+    CStatusView status(history, nullptr);
+    status.resize(250, 84);
+    const QString notice = "Microphone 'USB Audio Device' is not connected; using 'Built-in Audio Analog Stereo'";
+    status.SetNotice(notice);
+    EXPECT_GT(status.Pages().size(), 1);
+    EXPECT_EQ(status.toolTip(), notice);
+    EXPECT_EQ(status.ReportText(), "Stopped. " + notice);
+    status.SetState(CStatusView::State::Recording);
+    status.SetElapsed(754);
+    status.SetSpaceLeft(7800);
+    EXPECT_EQ(status.ReportText(), "Recording, 12:34, 2 hours 10 minutes of space left. " + notice);
+    status.SetNotice({});
+    EXPECT_EQ(status.toolTip(), "");
+    EXPECT_EQ(status.ReportText(), "Recording, 12:34, 2 hours 10 minutes of space left");
+}
+
 } // namespace
