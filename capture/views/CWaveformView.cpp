@@ -28,8 +28,8 @@ void CWaveformView::OnFrame()
         return;
     }
     m_bNextFresh = true; // the paint that follows draws these, not a second trace
-    if (m_surface)
-        DrawOnSurface();
+    if (m_surface || m_wayland)
+        Draw();
     else
         update();
 }
@@ -48,6 +48,7 @@ void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const
     if (floating || !host) {
         // A window of its own draws through Qt: its own expose then shows it at once.
         m_surface.reset();
+        m_wayland.reset();
         setAttribute(Qt::WA_PaintOnScreen, false);
         // A tool window of the recorder: it stays with it on X11 and Wayland alike.
         setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -57,8 +58,11 @@ void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const
         setParent(host, Qt::Widget); // a floating view's window flags would keep it a window
         setGeometry(area);
         raise();
-        if (!m_surface && !m_bImageOnly)
+        if (!m_surface && !m_wayland && !m_bImageOnly) {
             m_surface = CX11Surface::For(this);
+            if (!m_surface)
+                m_wayland = CWaylandSurface::For(this);
+        }
     }
 }
 
@@ -125,10 +129,14 @@ void CWaveformView::TakeTraces()
     }
 }
 
-void CWaveformView::paintEvent(QPaintEvent*)
+void CWaveformView::paintEvent(QPaintEvent*) { Draw(); }
+
+void CWaveformView::Draw()
 {
     if (m_surface)
         DrawOnSurface();
+    else if (m_wayland)
+        DrawOnWayland();
     else
         DrawImage();
 }
@@ -136,17 +144,13 @@ void CWaveformView::paintEvent(QPaintEvent*)
 // The traces are spans written straight into an image: each pixel column shows the extremes of
 // the frames it covers, joined to the column before. Twenty-five frames a second of this cost
 // next to nothing, where the same as painted lines did not.
-void CWaveformView::DrawImage()
+void CWaveformView::PaintTraces(QImage& into)
 {
-    const int w = width(), h = height();
-    if (w <= 0 || h <= 0)
-        return;
-    if (m_frame.size() != QSize(w, h))
-        m_frame = QImage(w, h, QImage::Format_RGB32);
-    m_frame.fill(ToQColor(m_crBack));
+    const int w = into.width();
+    into.fill(ToQColor(m_crBack));
     TakeTraces();
-    auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
-    const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* const pixels = reinterpret_cast<QRgb*>(into.bits());
+    const qsizetype stride = into.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int c = 0; c < 2; ++c) {
         const QRgb colour = ToQColor(m_crChannel[c]).rgb();
         for (int x = 0; x < w; ++x) {
@@ -155,7 +159,39 @@ void CWaveformView::DrawImage()
                 pixels[y * stride + x] = colour;
         }
     }
+}
+
+void CWaveformView::DrawImage()
+{
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return;
+    if (m_frame.size() != QSize(w, h))
+        m_frame = QImage(w, h, QImage::Format_RGB32);
+    PaintTraces(m_frame);
     QPainter(this).drawImage(0, 0, m_frame);
+}
+
+// On Wayland the same image, drawn straight into the view's own buffer at 1×, or doubled into it
+// as Qt would at 2×.
+void CWaveformView::DrawOnWayland()
+{
+    const int w = width(), h = height();
+    const qreal scale = devicePixelRatioF();
+    QImage* const picture = w > 0 && h > 0 ? m_wayland->Begin((QSizeF(w, h) * scale).toSize()) : nullptr;
+    if (!picture)
+        return;
+    if (picture->size() == QSize(w, h)) {
+        PaintTraces(*picture);
+    } else {
+        if (m_frame.size() != QSize(w, h))
+            m_frame = QImage(w, h, QImage::Format_RGB32);
+        PaintTraces(m_frame);
+        QPainter p(picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(picture->rect(), m_frame);
+    }
+    m_wayland->End(picture->rect());
 }
 
 // On X11 the same spans go to the server as rectangles, a run of equal columns as one.
