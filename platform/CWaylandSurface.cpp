@@ -103,8 +103,10 @@ void CWaylandSurface::ReleaseBuffer()
     m_nBytes = 0;
 }
 
-QImage* CWaylandSurface::Begin(QSize size)
+QImage* CWaylandSurface::Begin(QSize size, bool* kept)
 {
+    if (kept)
+        *kept = false;
     if (!m_widget->isVisible() || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
         return nullptr;
     QWindow* window = m_widget->windowHandle();
@@ -146,6 +148,8 @@ QImage* CWaylandSurface::Begin(QSize size)
         m_image = QImage(static_cast<uchar*>(pixels), size.width(), size.height(), stride,
                          QImage::Format_ARGB32_Premultiplied);
         m_bFresh = true;
+    } else if (kept) {
+        *kept = true;
     }
     return &m_image;
 }

@@ -28,9 +28,9 @@ public:
     CWaylandSurface(const CWaylandSurface&) = delete;
     CWaylandSurface& operator=(const CWaylandSurface&) = delete;
 
-    // The picture of size (device pixels) to draw into, as the last frame left it (undefined
-    // after a new size or window); null while the window cannot be drawn into.
-    QImage* Begin(QSize size);
+    // The picture of size (device pixels) to draw into; null while the window cannot be drawn
+    // into. kept: it holds the last frame drawn (not after a new size).
+    QImage* Begin(QSize size, bool* kept = nullptr);
     // Shows what was drawn inside damage (device pixels).
     void End(const QRect& damage);
 

@@ -144,21 +144,32 @@ void CWaveformView::Draw()
 // The traces are spans written straight into an image: each pixel column shows the extremes of
 // the frames it covers, joined to the column before. Twenty-five frames a second of this cost
 // next to nothing, where the same as painted lines did not.
-void CWaveformView::PaintTraces(QImage& into)
+void CWaveformView::PaintTraces(QImage& into, std::vector<int>& shows)
 {
     const int w = into.width();
-    into.fill(ToQColor(m_crBack));
+    const QRgb back = ToQColor(m_crBack).rgb();
     TakeTraces();
     auto* const pixels = reinterpret_cast<QRgb*>(into.bits());
     const qsizetype stride = into.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int c = 0; c < 2; ++c) {
-        const QRgb colour = ToQColor(m_crChannel[c]).rgb();
+    const auto paint = [&](const std::vector<int>& spans, int c, QRgb colour) {
         for (int x = 0; x < w; ++x) {
-            const int* span = m_drawn.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
+            const int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
             for (int y = span[0]; y <= span[1]; ++y)
                 pixels[y * stride + x] = colour;
         }
+    };
+    // Where the image still holds the traces before, only those are cleared: a few pixels a
+    // column instead of all of them, 25 times a second.
+    if (shows.size() == m_drawn.size() && m_paintedBack == back) {
+        paint(shows, 0, back);
+        paint(shows, 1, back);
+    } else {
+        into.fill(back);
     }
+    for (int c = 0; c < 2; ++c)
+        paint(m_drawn, c, ToQColor(m_crChannel[c]).rgb());
+    shows = m_drawn;
+    m_paintedBack = back;
 }
 
 void CWaveformView::DrawImage()
@@ -166,9 +177,11 @@ void CWaveformView::DrawImage()
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    if (m_frame.size() != QSize(w, h))
+    if (m_frame.size() != QSize(w, h)) {
         m_frame = QImage(w, h, QImage::Format_RGB32);
-    PaintTraces(m_frame);
+        m_frameShows.clear();
+    }
+    PaintTraces(m_frame, m_frameShows);
     QPainter(this).drawImage(0, 0, m_frame);
 }
 
@@ -178,15 +191,20 @@ void CWaveformView::DrawOnWayland()
 {
     const int w = width(), h = height();
     const qreal scale = devicePixelRatioF();
-    QImage* const picture = w > 0 && h > 0 ? m_wayland->Begin((QSizeF(w, h) * scale).toSize()) : nullptr;
+    bool kept = false;
+    QImage* const picture = w > 0 && h > 0 ? m_wayland->Begin((QSizeF(w, h) * scale).toSize(), &kept) : nullptr;
     if (!picture)
         return;
     if (picture->size() == QSize(w, h)) {
-        PaintTraces(*picture);
+        if (!kept)
+            m_surfaceShows.clear();
+        PaintTraces(*picture, m_surfaceShows);
     } else {
-        if (m_frame.size() != QSize(w, h))
+        if (m_frame.size() != QSize(w, h)) {
             m_frame = QImage(w, h, QImage::Format_RGB32);
-        PaintTraces(m_frame);
+            m_frameShows.clear();
+        }
+        PaintTraces(m_frame, m_frameShows);
         QPainter p(picture);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(picture->rect(), m_frame);

@@ -54,8 +54,9 @@ private:
     void Trace(std::vector<int>& spans);
     // The traces to show now into m_drawn: those the frame found, or traced afresh.
     void TakeTraces();
-    // The traces over the background, into an image of the view's size.
-    void PaintTraces(QImage& into);
+    // The traces over the background, into an image of the view's size; shows: the traces the
+    // image holds (none known: empty), the traces drawn after.
+    void PaintTraces(QImage& into, std::vector<int>& shows);
     void DrawImage();
     void DrawOnSurface();
     void DrawOnWayland();
@@ -74,6 +75,8 @@ private:
     uint64_t m_nNextHead = 0;         // the play head m_next was traced at
     bool m_bNextFresh = false;        // m_next waits for the paint the frame asked for
     QImage m_frame; // drawn into, then shown in one piece
+    std::vector<int> m_frameShows, m_surfaceShows; // the traces m_frame and the Wayland surface hold
+    QRgb m_paintedBack = 0;                         // the background they were drawn on
     std::unique_ptr<CX11Surface> m_surface; // on X11, while inside a host window
     std::unique_ptr<CWaylandSurface> m_wayland; // the same on Wayland
     const bool m_bImageOnly;
