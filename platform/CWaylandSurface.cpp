@@ -1,5 +1,6 @@
 #include "platform/CWaylandSurface.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -54,6 +55,14 @@ std::unique_ptr<CWaylandSurface> CWaylandSurface::For(QWidget* widget, bool inpu
 CWaylandSurface::CWaylandSurface(QWidget* widget, wl_display* display, bool inputToo)
     : m_widget(widget), m_display(display), m_bInput(inputToo)
 {
+    widget->installEventFilter(this);
+}
+
+bool CWaylandSurface::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        m_surface = nullptr; // gone with the window; a new one may come at the same address
+    return false;
 }
 
 bool CWaylandSurface::Bind()
@@ -117,7 +126,6 @@ QImage* CWaylandSurface::Begin(QSize size, bool* kept)
     // Whatever the compositor sent for our buffer (a release, where it copies what it is shown).
     wl_display_dispatch_queue_pending(m_display, m_queue);
     if (surface != m_surface) {
-        // A new surface: Qt makes one each time the window is shown.
         m_surface = surface;
         m_bFresh = true;
         if (!m_bInput) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <QWidget>
 #include <memory>
@@ -18,7 +19,7 @@ struct wl_surface;
 // and committed: no buffer swapped, no frame callback asked, so the compositor sends nothing back
 // and Qt's two Wayland reader threads and the GUI thread sleep through it. Through Qt, each frame
 // of the whole window woke them about nine times and copied the window's whole previous buffer.
-class CWaylandSurface {
+class CWaylandSurface : public QObject {
 public:
     // A surface for widget, which it makes a native window painted only by the surface; null where
     // the program does not run on Wayland. inputToo: the surface takes the pointer over its area;
@@ -34,6 +35,10 @@ public:
     // Shows what was drawn inside damage (device pixels).
     void End(const QRect& damage);
 
+protected:
+    // Qt gives the window a new surface each time it is shown.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     CWaylandSurface(QWidget* widget, wl_display* display, bool inputToo);
     bool Bind();
@@ -47,7 +52,7 @@ private:
     wl_registry* m_registry = nullptr;
     wl_shm* m_shm = nullptr;
     wl_compositor* m_compositor = nullptr; // for an empty input region
-    wl_surface* m_surface = nullptr;     // the native window's, as last drawn into
+    wl_surface* m_surface = nullptr;     // the native window's, as last drawn into; null once hidden
     wl_buffer* m_buffer = nullptr;
     void* m_pixels = nullptr;
     size_t m_nBytes = 0;
