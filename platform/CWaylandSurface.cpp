@@ -176,5 +176,6 @@ void CWaylandSurface::End(const QRect& damage)
     else
         wl_surface_damage(m_surface, 0, 0, INT32_MAX, INT32_MAX);
     wl_surface_commit(m_surface);
-    wl_display_flush(m_display);
+    // Sent with everything else of the frame when the program next waits: Qt flushes the
+    // connection then.
 }
