@@ -8,7 +8,7 @@ packages=(
   libpulse-dev libmp3lame-dev libsndfile1-dev libopusenc-dev libvorbis-dev libogg-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev ffmpeg sox
   pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core strace
-  weston qt6-wayland pipewire pipewire-pulse wireplumber dbus at-spi2-core python3-pyatspi python3-gi
+  weston qt6-wayland libwayland-dev qt6-base-private-dev pipewire pipewire-pulse wireplumber dbus at-spi2-core python3-pyatspi python3-gi
   orca speech-dispatcher openbox
   qt6-svg-dev qt6-webengine-dev desktop-file-utils appstream man-db groff-base dpkg-dev lintian
 )

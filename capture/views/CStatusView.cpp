@@ -13,14 +13,17 @@
 CStatusView::CStatusView(CSampleHistory& history, QWidget* parent) : QWidget(parent), m_history(history)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_wayland = CWaylandSurface::For(this, false);
     m_clock.start();
     connect(&m_pacer, &CFramePacer::frame, this, &CStatusView::Tick);
     m_pageTimer.setInterval(kPageMs);
     connect(&m_pageTimer, &QTimer::timeout, this, [this] {
         m_nPage = (m_nPage + 1) % int(std::max<qsizetype>(1, m_pages.size()));
-        update();
+        Redraw();
     });
 }
+
+CStatusView::~CStatusView() = default;
 
 void CStatusView::SetState(State state)
 {
@@ -33,7 +36,7 @@ void CStatusView::SetState(State state)
 
 void CStatusView::SaidChanged()
 {
-    update();
+    Redraw();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
@@ -163,7 +166,7 @@ QString CStatusView::SpokenDuration(qint64 seconds)
 void CStatusView::SetAccent(const QColor& accent)
 {
     m_accent = accent;
-    update();
+    Redraw();
 }
 
 void CStatusView::Tick()
@@ -201,7 +204,7 @@ void CStatusView::Tick()
         m_pacer.SetRunning(false);
     // Only a meter that changes by a pixel is drawn again; the text changes at most once a second.
     if (ShownMeter(0) != m_shown[0] || ShownMeter(1) != m_shown[1])
-        update(MeterArea());
+        Redraw(MeterArea());
 }
 
 CStatusView::Shown CStatusView::ShownMeter(int source) const
@@ -218,7 +221,7 @@ void CStatusView::SetElapsed(double seconds)
     const bool changed = int(seconds) != int(m_seconds);
     m_seconds = seconds;
     if (changed)
-        update();
+        Redraw();
 }
 
 QRect CStatusView::MeterArea() const
@@ -329,14 +332,61 @@ void CStatusView::DrawMeters(QPainter& p)
     }
 }
 
+void CStatusView::Redraw(const QRect& area)
+{
+    if (m_wayland)
+        DrawOnWayland(area.isNull() ? rect() : area);
+    else if (area.isNull())
+        update();
+    else
+        update(area);
+}
+
 void CStatusView::paintEvent(QPaintEvent* event)
 {
+    if (m_wayland) {
+        DrawOnWayland(rect());
+        return;
+    }
     QPainter p(this);
+    Paint(p, event->rect());
+}
+
+// The view's surface lies over the window: it shows the window's own picture under the text.
+void CStatusView::DrawOnWayland(const QRect& area)
+{
+    const qreal scale = devicePixelRatioF();
+    QImage* const picture = m_wayland->Begin((QSizeF(size()) * scale).toSize());
+    if (!picture)
+        return;
+    // Taken again whenever more than the meters is drawn (at most once a second while recording):
+    // the window may have drawn itself anew below the view, a new skin for one.
+    if (!MeterArea().contains(area) || m_backdrop.size() != picture->size() || m_backdrop.devicePixelRatio() != scale) {
+        m_backdrop = QImage(picture->size(), QImage::Format_ARGB32_Premultiplied);
+        m_backdrop.setDevicePixelRatio(scale);
+        m_backdrop.fill(Qt::transparent);
+        // The window's own picture, its skin: the views' children and siblings draw nothing here.
+        QWidget* const top = window();
+        top->render(&m_backdrop, QPoint(), QRegion(QRect(mapTo(top, QPoint()), size())), {});
+    }
+    picture->setDevicePixelRatio(scale);
+    QPainter p(picture);
+    p.setClipRect(area);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(), m_backdrop);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Paint(p, area);
+    p.end();
+    m_wayland->End(QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect());
+}
+
+void CStatusView::Paint(QPainter& p, const QRect& rect)
+{
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect area = rect().adjusted(6, 4, -6, -4);
+    const QRect area = this->rect().adjusted(6, 4, -6, -4);
     QFont f = Font();
     p.setFont(f);
-    const bool metersOnly = MeterArea().contains(event->rect());
+    const bool metersOnly = MeterArea().contains(rect);
     const int line = QFontMetrics(f).height();
 
     // Between whole seconds only the meters change: leave the text alone then.

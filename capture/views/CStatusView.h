@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/views/CFramePacer.h"
+#include "platform/CWaylandSurface.h"
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
@@ -16,19 +17,20 @@ public:
     enum class State { Stopped, Recording, Paused };
 
     CStatusView(CSampleHistory& history, QWidget* parent);
+    ~CStatusView() override;
 
     void SetState(State state);
     const CFramePacer& Pacer() const { return m_pacer; }
     void SetElapsed(double seconds);
     // A take of a set length: the state says the time left (0: none).
-    void SetLimit(double seconds) { m_dLimit = seconds; update(); }
+    void SetLimit(double seconds) { m_dLimit = seconds; Redraw(); }
     // A take that skips silence waits for sound: the state says so.
     void SetWaiting(bool waiting)
     {
         m_bWaiting = waiting;
         SaidChanged();
     }
-    void SetFile(const QString& path) { m_strFile = path; update(); }
+    void SetFile(const QString& path) { m_strFile = path; Redraw(); }
     void SetError(const QString& error)
     {
         m_strError = error;
@@ -77,6 +79,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Drawn by the Wayland surface where there is one, never by Qt.
+    QPaintEngine* paintEngine() const override { return m_wayland ? nullptr : QWidget::paintEngine(); }
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -99,6 +103,12 @@ private:
     // them instead of laying out text and curves again 25 times a second.
     void PrepareMeterFaces();
 
+    // What the view shows inside area.
+    void Paint(QPainter& p, const QRect& area);
+    // Area (all of the view when null) drawn again: by Qt, or straight into the view's own
+    // surface on Wayland.
+    void Redraw(const QRect& area = QRect());
+    void DrawOnWayland(const QRect& area);
     void Tick();
     // Redraws, and tells a screen reader that what the view says has changed.
     void SaidChanged();
@@ -143,6 +153,8 @@ private:
         bool operator==(const FaceKey&) const = default;
     };
     FaceKey m_faces; // what the faces were drawn for
+    std::unique_ptr<CWaylandSurface> m_wayland;
+    QImage m_backdrop;       // what the window shows under the view, on Wayland
     mutable QSize m_szMeters;
     mutable QRect m_rcMeters;
 };

@@ -28,8 +28,8 @@ void CWaveformView::OnFrame()
         return;
     }
     m_bNextFresh = true; // the paint that follows draws these, not a second trace
-    if (m_surface)
-        DrawOnSurface();
+    if (m_surface || m_wayland)
+        Draw();
     else
         update();
 }
@@ -48,6 +48,7 @@ void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const
     if (floating || !host) {
         // A window of its own draws through Qt: its own expose then shows it at once.
         m_surface.reset();
+        m_wayland.reset();
         setAttribute(Qt::WA_PaintOnScreen, false);
         // A tool window of the recorder: it stays with it on X11 and Wayland alike.
         setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -57,8 +58,11 @@ void CWaveformView::Place(QWidget* host, bool floating, const QRect& rect, const
         setParent(host, Qt::Widget); // a floating view's window flags would keep it a window
         setGeometry(area);
         raise();
-        if (!m_surface && !m_bImageOnly)
+        if (!m_surface && !m_wayland && !m_bImageOnly) {
             m_surface = CX11Surface::For(this);
+            if (!m_surface)
+                m_wayland = CWaylandSurface::For(this);
+        }
     }
 }
 
@@ -125,10 +129,14 @@ void CWaveformView::TakeTraces()
     }
 }
 
-void CWaveformView::paintEvent(QPaintEvent*)
+void CWaveformView::paintEvent(QPaintEvent*) { Draw(); }
+
+void CWaveformView::Draw()
 {
     if (m_surface)
         DrawOnSurface();
+    else if (m_wayland)
+        DrawOnWayland();
     else
         DrawImage();
 }
@@ -136,26 +144,72 @@ void CWaveformView::paintEvent(QPaintEvent*)
 // The traces are spans written straight into an image: each pixel column shows the extremes of
 // the frames it covers, joined to the column before. Twenty-five frames a second of this cost
 // next to nothing, where the same as painted lines did not.
+void CWaveformView::PaintTraces(QImage& into, std::vector<int>& shows)
+{
+    const int w = into.width();
+    const QRgb back = ToQColor(m_crBack).rgb();
+    TakeTraces();
+    auto* const pixels = reinterpret_cast<QRgb*>(into.bits());
+    const qsizetype stride = into.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto paint = [&](const std::vector<int>& spans, int c, QRgb colour) {
+        for (int x = 0; x < w; ++x) {
+            const int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
+            for (int y = span[0]; y <= span[1]; ++y)
+                pixels[y * stride + x] = colour;
+        }
+    };
+    // Where the image still holds the traces before, only those are cleared: a few pixels a
+    // column instead of all of them, 25 times a second.
+    if (shows.size() == m_drawn.size() && m_paintedBack == back) {
+        paint(shows, 0, back);
+        paint(shows, 1, back);
+    } else {
+        into.fill(back);
+    }
+    for (int c = 0; c < 2; ++c)
+        paint(m_drawn, c, ToQColor(m_crChannel[c]).rgb());
+    shows = m_drawn;
+    m_paintedBack = back;
+}
+
 void CWaveformView::DrawImage()
 {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    if (m_frame.size() != QSize(w, h))
+    if (m_frame.size() != QSize(w, h)) {
         m_frame = QImage(w, h, QImage::Format_RGB32);
-    m_frame.fill(ToQColor(m_crBack));
-    TakeTraces();
-    auto* const pixels = reinterpret_cast<QRgb*>(m_frame.bits());
-    const qsizetype stride = m_frame.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int c = 0; c < 2; ++c) {
-        const QRgb colour = ToQColor(m_crChannel[c]).rgb();
-        for (int x = 0; x < w; ++x) {
-            const int* span = m_drawn.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
-            for (int y = span[0]; y <= span[1]; ++y)
-                pixels[y * stride + x] = colour;
-        }
+        m_frameShows.clear();
     }
+    PaintTraces(m_frame, m_frameShows);
     QPainter(this).drawImage(0, 0, m_frame);
+}
+
+// On Wayland the same image, drawn straight into the view's own buffer at 1×, or doubled into it
+// as Qt would at 2×.
+void CWaveformView::DrawOnWayland()
+{
+    const int w = width(), h = height();
+    const qreal scale = devicePixelRatioF();
+    bool kept = false;
+    QImage* const picture = w > 0 && h > 0 ? m_wayland->Begin((QSizeF(w, h) * scale).toSize(), &kept) : nullptr;
+    if (!picture)
+        return;
+    if (picture->size() == QSize(w, h)) {
+        if (!kept)
+            m_surfaceShows.clear();
+        PaintTraces(*picture, m_surfaceShows);
+    } else {
+        if (m_frame.size() != QSize(w, h)) {
+            m_frame = QImage(w, h, QImage::Format_RGB32);
+            m_frameShows.clear();
+        }
+        PaintTraces(m_frame, m_frameShows);
+        QPainter p(picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(picture->rect(), m_frame);
+    }
+    m_wayland->End(picture->rect());
 }
 
 // On X11 the same spans go to the server as rectangles, a run of equal columns as one.

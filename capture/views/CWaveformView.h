@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/views/CFramePacer.h"
+#include "platform/CWaylandSurface.h"
 #include "platform/CX11Surface.h"
 #include "platform/Colour.h"
 
@@ -15,8 +16,9 @@ class CSampleHistory;
 class CWaveformView : public QWidget {
     Q_OBJECT
 public:
-    // Inside a host window on X11 the view draws through the server's own rectangles, unless
-    // imageOnly: then, as everywhere else, through an image.
+    // Inside a host window on X11 the view draws through the server's own rectangles, and on
+    // Wayland into a surface of its own; unless imageOnly: then, as everywhere else, through an
+    // image in the window's.
     explicit CWaveformView(const CSampleHistory& history, bool imageOnly = false);
 
     // Where to draw: inside host at rect (its client pixels), or, floating, at rect on the screen.
@@ -39,8 +41,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Drawn by the X11 surface where there is one, never by Qt.
-    QPaintEngine* paintEngine() const override { return m_surface ? nullptr : QWidget::paintEngine(); }
+    // Drawn by the X11 or Wayland surface where there is one, never by Qt.
+    QPaintEngine* paintEngine() const override
+    {
+        return m_surface || m_wayland ? nullptr : QWidget::paintEngine();
+    }
 
 private:
     void OnFrame();
@@ -49,8 +54,13 @@ private:
     void Trace(std::vector<int>& spans);
     // The traces to show now into m_drawn: those the frame found, or traced afresh.
     void TakeTraces();
+    // The traces over the background, into an image of the view's size; shows: the traces the
+    // image holds (none known: empty), the traces drawn after.
+    void PaintTraces(QImage& into, std::vector<int>& shows);
     void DrawImage();
     void DrawOnSurface();
+    void DrawOnWayland();
+    void Draw();
 
     const CSampleHistory& m_history;
     CFramePacer m_pacer{this};
@@ -65,7 +75,10 @@ private:
     uint64_t m_nNextHead = 0;         // the play head m_next was traced at
     bool m_bNextFresh = false;        // m_next waits for the paint the frame asked for
     QImage m_frame; // drawn into, then shown in one piece
+    std::vector<int> m_frameShows, m_surfaceShows; // the traces m_frame and the Wayland surface hold
+    QRgb m_paintedBack = 0;                         // the background they were drawn on
     std::unique_ptr<CX11Surface> m_surface; // on X11, while inside a host window
+    std::unique_ptr<CWaylandSurface> m_wayland; // the same on Wayland
     const bool m_bImageOnly;
     std::vector<xcb_rectangle_t> m_rects; // kept between frames, as m_samples
 };
