@@ -89,6 +89,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     m_dlgDeviceSettings.m_bMixWithSpeaker = RememberedChoices::Mixing() ? 1 : 0;
     m_dlgDeviceSettings.m_bSkipSilence = RememberedChoices::SkipSilence() ? 1 : 0;
     m_dlgDeviceSettings.m_bSplitChannels = RememberedChoices::SplitChannels() ? 1 : 0;
+    m_dlgDeviceSettings.m_bCancelEcho = RememberedChoices::CancelEcho() ? 1 : 0;
+    m_dlgDeviceSettings.m_bDenoise = RememberedChoices::Denoise() ? 1 : 0;
     m_placeTimer.setSingleShot(true);
     m_placeTimer.setInterval(500);
     connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
@@ -217,7 +219,8 @@ template <class Command> QString Reason(Command&& command)
 
 } // namespace
 
-QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
+QString CRecorderDlg::RecordCommand(double seconds, double skipSilence, std::optional<bool> cancelEcho,
+                                    std::optional<bool> denoise)
 {
     if (Ending())
         return EndingReason();
@@ -231,8 +234,12 @@ QString CRecorderDlg::RecordCommand(double seconds, double skipSilence)
                 pulse->SetTimeLimit(seconds);
             // The length and the silence are this take's only.
             m_dSkipSilence = skipSilence;
+            m_cancelEcho = cancelEcho;
+            m_denoise = denoise;
             const auto once = qScopeGuard([this, pulse] {
                 m_dSkipSilence = 0;
+                m_cancelEcho.reset();
+                m_denoise.reset();
                 if (pulse)
                     pulse->SetTimeLimit(0);
             });
@@ -423,6 +430,10 @@ void CRecorderDlg::RestoreChoices()
         connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
     if (QCheckBox* split = m_dlgDeviceSettings.m_chkSplitChannels)
         connect(split, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSplitChannels(on); });
+    if (QCheckBox* echo = m_dlgDeviceSettings.m_chkCancelEcho)
+        connect(echo, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberCancelEcho(on); });
+    if (QCheckBox* denoise = m_dlgDeviceSettings.m_chkDenoise)
+        connect(denoise, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberDenoise(on); });
     // A place that no screen holds whole now (one gone, a smaller one, another scale) is left
     // to the desktop.
     if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
@@ -631,6 +642,8 @@ void CRecorderDlg::StartRecording(bool askForFile)
                               : m_dlgDeviceSettings.m_bSkipSilence ? kSkipSilenceSeconds
                                                                    : 0);
         pulse->SetSplitChannels(m_dlgDeviceSettings.m_bSplitChannels != 0);
+        pulse->SetEchoRemoval(m_cancelEcho.value_or(m_dlgDeviceSettings.m_bCancelEcho != 0),
+                              m_denoise.value_or(m_dlgDeviceSettings.m_bDenoise != 0));
     }
     const bool started = m_capture.Start() != 0;
     if (path && started)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "capture/CVelorin.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
@@ -51,7 +52,9 @@ public:
     // done), for the caller to answer with and then to show as a button's would be shown.
     // seconds > 0: a take of that length, which stops by itself. skipSilence > 0: silences
     // longer than that are shortened to it; 0: as the window's "Skip silence" box says.
-    QString RecordCommand(double seconds = 0, double skipSilence = 0);
+    // cancelEcho, denoise: this take's own, instead of the device settings'.
+    QString RecordCommand(double seconds = 0, double skipSilence = 0, std::optional<bool> cancelEcho = {},
+                          std::optional<bool> denoise = {});
     QString PauseCommand();
     QString StopCommand();
     // Says why a command from outside was not carried out in the status view (and to a screen
@@ -145,6 +148,7 @@ private:
     // What the start-up has to say in the status: the skin's notice, then the devices'.
     QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
+    std::optional<bool> m_cancelEcho, m_denoise; // the same
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;

@@ -1,6 +1,6 @@
 // The echo canceller offline: the call of tests/support/EchoScene (far side alone, near side
 // alone, both) through each candidate library in the recorder's 250 ms fragments, the reference
-// exactly aligned. Gives the echo removed in the far side alone after the settling time, the near
+// aligned as the recorder gives it (its lead ahead of the input). Gives the echo removed in the far side alone after the settling time, the near
 // side's level kept alone and with both talking, and the CPU per second of sound against
 // `lame -b 128` encoding the same audio.
 #include "EchoScene.h"
@@ -94,7 +94,10 @@ struct Figures {
 // Runs process over the scene in fragments; the cleaned microphone, one frame late, set back.
 Figures Measure(const EchoScene& scene, const std::function<void(int16_t*, int16_t*, size_t)>& process)
 {
+    // The reference as the recorder gives it: CEchoCanceller::kLeadFrames ahead of the input.
     std::vector<int16_t> mic = Stereo(scene.mic), far = Stereo(scene.far);
+    far.erase(far.begin(), far.begin() + std::ptrdiff_t(CEchoCanceller::kLeadFrames * 2));
+    far.resize(mic.size(), 0);
     const double start = CpuNow();
     for (size_t at = 0; at < scene.mic.size(); at += kFragment) {
         const size_t n = std::min(kFragment, scene.mic.size() - at);
@@ -162,7 +165,7 @@ int main()
     for (const bool denoise : {false, true}) {
         row(denoise ? "libspeexdsp, denoise" : "libspeexdsp", [denoise] {
             auto c = std::make_shared<CEchoCanceller>(true, denoise);
-            return [c](int16_t* in, int16_t* ref, size_t n) { c->Process(in, ref, n); };
+            return [c](int16_t* in, int16_t* ref, size_t n) { c->Process(in, nullptr, ref, n); };
         });
         row(denoise ? "webrtc-audio-processing, denoise" : "webrtc-audio-processing", [denoise] {
             auto c = std::make_shared<WebRtcCanceller>(denoise);

@@ -39,6 +39,10 @@ bool SkipSilence() { return Store().value(QStringLiteral("takes/skip-silence"), 
 void RememberSkipSilence(bool skip) { Store().setValue(QStringLiteral("takes/skip-silence"), skip); }
 bool SplitChannels() { return Store().value(QStringLiteral("takes/split-channels"), false).toBool(); }
 void RememberSplitChannels(bool split) { Store().setValue(QStringLiteral("takes/split-channels"), split); }
+bool CancelEcho() { return Store().value(QStringLiteral("takes/cancel-echo"), false).toBool(); }
+void RememberCancelEcho(bool cancel) { Store().setValue(QStringLiteral("takes/cancel-echo"), cancel); }
+bool Denoise() { return Store().value(QStringLiteral("takes/denoise"), false).toBool(); }
+void RememberDenoise(bool denoise) { Store().setValue(QStringLiteral("takes/denoise"), denoise); }
 int Bitrate() { return Store().value(QStringLiteral("takes/bitrate"), 0).toInt(); }
 void RememberBitrate(int kbps) { Store().setValue(QStringLiteral("takes/bitrate"), kbps); }
 OnClose CloseWhileRecording()

@@ -32,6 +32,10 @@ void RememberSkipSilence(bool skip);
 // Whether the input goes left and the speakers right, rather than mixed.
 bool SplitChannels();
 void RememberSplitChannels(bool split);
+bool CancelEcho();
+void RememberCancelEcho(bool cancel);
+bool Denoise();
+void RememberDenoise(bool denoise);
 // kbit/s; 0 when none was chosen.
 int Bitrate();
 void RememberBitrate(int kbps);

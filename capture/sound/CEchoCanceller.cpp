@@ -29,11 +29,11 @@ CEchoCanceller::~CEchoCanceller()
         speex_echo_state_destroy(m_echo);
 }
 
-void CEchoCanceller::Process(int16_t* input, int16_t* reference, size_t count)
+void CEchoCanceller::Process(int16_t* input, int16_t* reference, const int16_t* ahead, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         m_mic.push_back(int16_t((int(input[2 * i]) + int(input[2 * i + 1])) / 2));
-        m_far.push_back(reference ? int16_t((int(reference[2 * i]) + int(reference[2 * i + 1])) / 2) : 0);
+        m_far.push_back(ahead ? int16_t((int(ahead[2 * i]) + int(ahead[2 * i + 1])) / 2) : 0);
         if (m_mic.size() == kFrameSamples)
             RunFrame();
     }

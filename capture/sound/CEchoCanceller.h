@@ -29,9 +29,15 @@ public:
 
     bool CancelsEcho() const { return m_echo != nullptr; }
     bool Denoises() const { return m_bDenoise; }
-    // count interleaved stereo frames of the input, cleaned in place; reference: the speakers'
-    // frames of the same time (none: nothing heard from them), delayed in place with the input.
-    void Process(int16_t* input, int16_t* reference, size_t count);
+    // The canceller's reference runs this far ahead of the input (30 ms): the server's timing
+    // may place the speakers that much late, and an echo heard before its reference cannot be
+    // taken out.
+    static constexpr size_t kLeadFrames = 1323;
+
+    // count interleaved stereo frames of the input, cleaned in place; speakers: their frames of
+    // the same time (none: nothing heard from them), delayed in place with the input; ahead:
+    // theirs kLeadFrames later, the reference.
+    void Process(int16_t* input, int16_t* speakers, const int16_t* ahead, size_t count);
 
 private:
     void RunFrame();

@@ -113,9 +113,11 @@ QString CStatusView::StateText() const
 {
     if (m_state == State::Stopped)
         return tr("Stopped");
-    const QString state = m_state == State::Paused ? tr("Paused")
-                          : m_bWaiting           ? tr("Waiting for sound")
-                                                 : tr("Recording");
+    QString state = m_state == State::Paused ? tr("Paused")
+                    : m_bWaiting           ? tr("Waiting for sound")
+                                           : tr("Recording");
+    if (m_bEchoRemoval)
+        state = tr("%1, speakers' echo removed").arg(state);
     return m_dLimit > 0 ? tr("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
                         : state;
 }

@@ -22,6 +22,12 @@ public:
     void SetElapsed(double seconds);
     // A take of a set length: the state says the time left (0: none).
     void SetLimit(double seconds) { m_dLimit = seconds; update(); }
+    // The take removes the speakers' echo from the input: the state says so.
+    void SetEchoRemoval(bool on)
+    {
+        m_bEchoRemoval = on;
+        update();
+    }
     // A take that skips silence waits for sound: the state says so.
     void SetWaiting(bool waiting)
     {
@@ -106,6 +112,7 @@ private:
     bool m_bWaiting = false;
     double m_seconds = 0;
     QString m_strFile;
+    bool m_bEchoRemoval = false;
     QString m_strError;
     QString m_strNotice;
     QStringList m_pages; // of the error, else the notice

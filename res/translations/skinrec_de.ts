@@ -179,6 +179,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Die Lautsprecher, deren Ton dazugemischt wird, zeitgleich mit dem Eingang; oder „Nur“ eine Anwendung, die gerade wiedergibt, verfolgt, während sie startet und stoppt</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Das Echo der Lautsprecher aus dem Mikrofon entfernen</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Für Gespräche über Laptop-Lautsprecher: Was das Mikrofon von den Lautsprechern hört, wird entfernt, auch wenn sie nicht eingemischt werden</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Hintergrundrauschen verringern</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Senkt das gleichmäßige Rauschen des Eingangs: Lüfter, Brummen, Zischen</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -455,6 +471,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>the running recorder did not take %1: %2</source>
         <translation>der laufende Rekorder hat „--%1“ nicht angenommen: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith erwartet für „cancel-echo“ und „denoise“ true oder false, nicht „%1“ = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -586,6 +606,10 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, noch %2</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, Lautsprecherecho entfernt</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1002,14 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>Statt allem, was der Lautsprecher wiedergibt, nur mischen, was eine Anwendung wiedergibt: ein Teil ihres Namens oder Programms, wie --list sie ausgibt, in beliebiger Schreibung; ein Name, der auf mehrere Anwendungen passt, wird abgelehnt, außer er ist der ganze Name einer davon. Ihre Streams werden verfolgt, wie sie kommen und gehen; solange sie nichts wiedergibt (oder noch nicht begonnen hat), ist ihr Teil still.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Das Echo des Lautsprechers aus dem Eingang entfernen (ein Mikrofon, das den Lautsprecher hört), mit dem eigenen Ton des Lautsprechers als Bezug; der Lautsprecher wird dafür auch mit --no-mix gelesen. Der Eingang wird dann in Mono aufgenommen. Solange der Lautsprecher nichts spielt, bleibt der Eingang, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Das gleichmäßige Hintergrundrauschen des Eingangs verringern (Lüfter, Brummen, Zischen).</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Los altavoces cuyo sonido se mezcla, sincronizado con la entrada; o «Solo» una aplicación que reproduce ahora, a la que se sigue cuando empieza y se detiene</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Quitar del micrófono el eco de los altavoces</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Para llamadas con los altavoces del portátil: se quita lo que el micrófono oye de los altavoces, también cuando no se mezclan</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Reducir el ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Atenúa el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -455,6 +471,10 @@ Do you want to replace it?</source>
         <source>the running recorder did not take %1: %2</source>
         <translation>la grabadora en marcha no aceptó «--%1»: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith acepta «cancel-echo» y «denoise» como true o false, no «%1» = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -586,6 +606,10 @@ Haga clic derecho para elegir otro tema.</translation>
     <message>
         <source>%1, %2 left</source>
         <translation>%1, quedan %2</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, eco de los altavoces quitado</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1002,14 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>Instead of everything the speaker plays, mix in only what one application plays: a part of its name or program, as --list prints them, in any case; a name that fits several applications is refused, unless it is one&apos;s whole name. Its streams are followed as they come and go; while it plays nothing (or has not started yet), its part is silent.</source>
         <translation>En lugar de todo lo que reproduce el altavoz, mezclar solo lo que reproduce una aplicación: una parte de su nombre o programa, tal como los muestra --list, en mayúsculas o minúsculas; un nombre que coincide con varias aplicaciones se rechaza, salvo que sea el nombre completo de una. Sus flujos se siguen según van y vienen; mientras no reproduce nada (o aún no ha empezado), su parte queda en silencio.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Quitar de la entrada el eco del altavoz (un micrófono que oye el altavoz), con el propio sonido del altavoz como referencia; el altavoz se lee para ello también con --no-mix. La entrada se graba entonces en mono. Mientras el altavoz no reproduce nada, la entrada se guarda tal cual.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Reducir el ruido de fondo constante de la entrada (ventiladores, zumbido, siseo).</translation>
     </message>
 </context>
 <context>

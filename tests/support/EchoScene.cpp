@@ -36,7 +36,7 @@ std::vector<float> Fill(const std::vector<float>& speech, double seconds, size_t
 
 } // namespace
 
-EchoScene EchoScene::Make(const QString& folder)
+EchoScene EchoScene::Make(const QString& folder, int playedMs)
 {
     EchoScene scene;
     const auto far = Speak(folder, "far", "en-us",
@@ -71,6 +71,8 @@ EchoScene EchoScene::Make(const QString& folder)
     for (size_t i = farAlone; i < total; ++i)
         scene.near[i] = nearGain * nearSpeech[i - farAlone];
     scene.echo = Room(scene.far);
+    scene.echo.insert(scene.echo.begin(), size_t(playedMs) * kRate / 1000, 0.0f);
+    scene.echo.resize(total);
     scene.mic.resize(total);
     for (size_t i = 0; i < total; ++i)
         scene.mic[i] = scene.near[i] + scene.echo[i];

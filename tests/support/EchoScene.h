@@ -26,8 +26,10 @@ struct EchoScene {
     static double NearFrom() { return kFarAlone; }
     static double BothFrom() { return kFarAlone + kNearAlone; }
 
-    // Speaks the two sides (espeak-ng, sox) in folder.
-    static EchoScene Make(const QString& folder);
+    // Speaks the two sides (espeak-ng, sox) in folder. The microphone hears the speakers
+    // playedMs after the far side is written to them (their player's buffer): its echo is that
+    // much later still.
+    static EchoScene Make(const QString& folder, int playedMs = 0);
     // The far side heard through the room: late, half level, smoothed.
     static std::vector<float> Room(const std::vector<float>& far);
     // Mean square of samples from second from to second to (sound at rate).
