@@ -93,16 +93,25 @@ protected:
 TEST_P(EchoRemoval, TheFarSideLeavesTheMicrophoneAndTheNearSideStays)
 {
     const Case& c = GetParam();
-    if (PulseServer::IsPipeWire())
-        GTEST_SKIP() << "PipeWire runs a pipe source on the graph's clock: it drops and pads sound by itself";
+    // PipeWire runs a pipe source on its graph's clock, dropping and padding sound by itself:
+    // there the microphone is a null sink's monitor, played as the speakers are (so that its
+    // echo needs no allowance for the speakers' player).
+    const bool pipe = !PulseServer::IsPipeWire();
     // The speakers' frames follow a microphone of another clock by dropping or repeating one
     // now and then, which the canceller's filter cannot follow.
+    if (c.ppm != 0 && !pipe)
+        GTEST_SKIP() << "only a pipe microphone has a clock of its own";
     if (c.ppm != 0)
         GTEST_SKIP() << "the speakers' stream does not follow the microphone's clock smoothly yet (with this rig: "
                         "2 dB removed)";
-    const EchoScene scene = EchoScene::Make(m_dir.path(), kPlayerMs);
+    const EchoScene scene = EchoScene::Make(m_dir.path(), pipe ? kPlayerMs : 0);
     ASSERT_TRUE(scene.ok) << scene.error.toStdString();
-    ASSERT_TRUE(m_feed.AddPipeSource("rigmic", "RigMic", c.ppm, scene.mic));
+    if (pipe) {
+        ASSERT_TRUE(m_feed.AddPipeSource("rigmic", "RigMic", c.ppm, scene.mic));
+    } else {
+        m_server.AddSource("rigmic", "RigMic");
+        m_feed.AddPlayer("rigmic-feed", kPlayerMs, 0, scene.mic);
+    }
     m_feed.AddPlayer("rigspeakers", kPlayerMs, 0, scene.far);
     m_feed.Start(kCallFrom);
     WaitForFeed(kTakeFrom - 0.3);
