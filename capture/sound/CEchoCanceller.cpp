@@ -11,8 +11,14 @@ CEchoCanceller::CEchoCanceller(bool cancelEcho, bool denoise) : m_bDenoise(denoi
         speex_echo_ctl(m_echo, SPEEX_ECHO_SET_SAMPLING_RATE, &rate);
     }
     m_preprocess = speex_preprocess_state_init(int(kFrameSamples), kRate);
-    int on = denoise ? 1 : 0;
+    // The suppression of what is left of the echo runs in the denoiser's stage: without
+    // --denoise that stage runs too, but lowers no noise.
+    int on = denoise || cancelEcho ? 1 : 0;
     speex_preprocess_ctl(m_preprocess, SPEEX_PREPROCESS_SET_DENOISE, &on);
+    if (!denoise) {
+        int none = 0; // dB
+        speex_preprocess_ctl(m_preprocess, SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &none);
+    }
     if (m_echo)
         speex_preprocess_ctl(m_preprocess, SPEEX_PREPROCESS_SET_ECHO_STATE, m_echo);
     m_mic.reserve(kFrameSamples);
