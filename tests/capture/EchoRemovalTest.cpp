@@ -103,7 +103,7 @@ TEST_P(EchoRemoval, TheFarSideLeavesTheMicrophoneAndTheNearSideStays)
         GTEST_SKIP() << "only a pipe microphone has a clock of its own";
     if (c.ppm != 0)
         GTEST_SKIP() << "the speakers' stream does not follow the microphone's clock smoothly yet (with this rig: "
-                        "2 dB removed)";
+                        "6 dB removed)";
     const EchoScene scene = EchoScene::Make(m_dir.path(), pipe ? kPlayerMs : 0);
     ASSERT_TRUE(scene.ok) << scene.error.toStdString();
     if (pipe) {
