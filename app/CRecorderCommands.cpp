@@ -47,7 +47,8 @@ template <class Command> QString Reason(Command&& command)
 
 } // namespace
 
-QString CRecorderCommands::Record(double seconds, double skipSilence)
+QString CRecorderCommands::Record(double seconds, double skipSilence, std::optional<bool> cancelEcho,
+                                  std::optional<bool> denoise)
 {
     if (Ending())
         return EndingReason();
@@ -64,7 +65,7 @@ QString CRecorderCommands::Record(double seconds, double skipSilence)
                 if (pulse)
                     pulse->SetTimeLimit(0);
             });
-            m_window.startTake(skipSilence);
+            m_window.startTake(skipSilence, cancelEcho, denoise);
         }
     });
 }

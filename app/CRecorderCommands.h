@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class CAnnouncer;
 class CStatusView;
@@ -20,8 +21,9 @@ public:
     struct Window {
         QWidget* widget = nullptr; // shown, hidden and brought to the front
         // Starts a new take into the default folder's next default name, asking nothing;
-        // skipSilence > 0 is the take's own silence, 0 the window's "Skip silence" box.
-        std::function<void(double skipSilence)> startTake;
+        // skipSilence > 0 is the take's own silence, 0 the window's "Skip silence" box; the echo
+        // removal and the denoising, when given, are the take's own, else the device settings'.
+        std::function<void(double skipSilence, std::optional<bool> cancelEcho, std::optional<bool> denoise)> startTake;
         // One of the window's own dialogs is open.
         std::function<bool()> inDialog;
         // Ends the window, finishing a running take first.
@@ -34,7 +36,9 @@ public:
     // its reason (empty: done), for the caller to answer with and then to show with ShowError.
     // seconds > 0: a take of that length, which stops by itself. skipSilence > 0: silences
     // longer than that are shortened to it; 0: as the window's "Skip silence" box says.
-    QString Record(double seconds = 0, double skipSilence = 0);
+    // cancelEcho, denoise: this take's own, instead of the device settings'.
+    QString Record(double seconds = 0, double skipSilence = 0, std::optional<bool> cancelEcho = {},
+                   std::optional<bool> denoise = {});
     QString Pause();
     QString Stop();
     // Marks this moment of the take (empty: "Mark N"), said to a screen reader; why not when

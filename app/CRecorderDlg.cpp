@@ -73,10 +73,16 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     m_commands = std::make_unique<CRecorderCommands>(
         m_capture, *m_announcer,
         CRecorderCommands::Window{this,
-                                  [this](double skipSilence) {
-                                      // The silence is this take's only.
+                                  [this](double skipSilence, std::optional<bool> cancelEcho, std::optional<bool> denoise) {
+                                      // The silence and the echo removal are this take's only.
                                       m_dSkipSilence = skipSilence;
-                                      const auto once = qScopeGuard([this] { m_dSkipSilence = 0; });
+                                      m_cancelEcho = cancelEcho;
+                                      m_denoise = denoise;
+                                      const auto once = qScopeGuard([this] {
+                                          m_dSkipSilence = 0;
+                                          m_cancelEcho.reset();
+                                          m_denoise.reset();
+                                      });
                                       StartRecording(false);
                                   },
                                   [this] {
@@ -120,6 +126,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     m_dlgDeviceSettings.m_bMixWithSpeaker = RememberedChoices::Mixing() ? 1 : 0;
     m_dlgDeviceSettings.m_bSkipSilence = RememberedChoices::SkipSilence() ? 1 : 0;
     m_dlgDeviceSettings.m_bSplitChannels = RememberedChoices::SplitChannels() ? 1 : 0;
+    m_dlgDeviceSettings.m_bCancelEcho = RememberedChoices::CancelEcho() ? 1 : 0;
+    m_dlgDeviceSettings.m_bDenoise = RememberedChoices::Denoise() ? 1 : 0;
     m_placeTimer.setSingleShot(true);
     m_placeTimer.setInterval(500);
     connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
@@ -325,6 +333,10 @@ void CRecorderDlg::RestoreChoices()
         connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
     if (QCheckBox* split = m_dlgDeviceSettings.m_chkSplitChannels)
         connect(split, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSplitChannels(on); });
+    if (QCheckBox* echo = m_dlgDeviceSettings.m_chkCancelEcho)
+        connect(echo, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberCancelEcho(on); });
+    if (QCheckBox* denoise = m_dlgDeviceSettings.m_chkDenoise)
+        connect(denoise, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberDenoise(on); });
     // A place that no screen holds whole now (one gone, a smaller one, another scale) is left
     // to the desktop.
     if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
@@ -539,6 +551,8 @@ void CRecorderDlg::StartRecording(bool askForFile)
         pulse->SetSplitChannels(m_dlgDeviceSettings.m_bSplitChannels != 0);
         pulse->SetAutoMarks(RememberedChoices::AutoMarks());
         pulse->SetWriteLabels(RememberedChoices::Labels());
+        pulse->SetEchoRemoval(m_cancelEcho.value_or(m_dlgDeviceSettings.m_bCancelEcho != 0),
+                              m_denoise.value_or(m_dlgDeviceSettings.m_bDenoise != 0));
     }
     const bool started = m_capture.Start() != 0;
     if (path && started)

@@ -1,5 +1,6 @@
 #pragma once
 #include "CRecorderCommands.h"
+#include <optional>
 #include "capture/CVelorin.h"
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
@@ -121,6 +122,7 @@ private:
     // What the start-up has to say in the status: the skin's notice, then the devices'.
     QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
+    std::optional<bool> m_cancelEcho, m_denoise; // the same
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;

@@ -98,11 +98,20 @@ void CRecorderService::RecordFor(double seconds)
 void CRecorderService::RecordWith(const QVariantMap& options)
 {
     double seconds = 0, skip = 0;
+    std::optional<bool> cancelEcho, denoise;
     QString wrong;
     for (auto it = options.begin(); it != options.end(); ++it) {
         bool ok = false;
         const double value = it.value().toDouble(&ok);
-        if (it.key() == QLatin1String("for") && ok && TakeDuration::IsLength(value))
+        const bool isSwitch = it.key() == QLatin1String("cancel-echo") || it.key() == QLatin1String("denoise");
+        // A switch is true or false (1 or 0 from a caller without booleans).
+        const bool flag = it.value().typeId() == QMetaType::Bool || (ok && (value == 0 || value == 1));
+        if (isSwitch && flag)
+            (it.key() == QLatin1String("denoise") ? denoise : cancelEcho) = it.value().toBool();
+        else if (isSwitch)
+            wrong = tr("RecordWith takes \"cancel-echo\" and \"denoise\" as true or false, not \"%1\" = %2.")
+                        .arg(it.key(), it.value().toString());
+        else if (it.key() == QLatin1String("for") && ok && TakeDuration::IsLength(value))
             seconds = value;
         else if (it.key() == QLatin1String("skip-silence") && ok && TakeDuration::IsLength(value, TakeDuration::kMaxSilenceSeconds))
             skip = value;
@@ -111,7 +120,9 @@ void CRecorderService::RecordWith(const QVariantMap& options)
                        "hour), not \"%1\" = %2.").arg(it.key(), it.value().toString());
     }
     Answer(QStringLiteral("Record"),
-           [this, seconds, skip, wrong] { return wrong.isEmpty() ? m_recorder.Record(seconds, skip) : wrong; });
+           [this, seconds, skip, cancelEcho, denoise, wrong] {
+               return wrong.isEmpty() ? m_recorder.Record(seconds, skip, cancelEcho, denoise) : wrong;
+           });
 }
 
 void CRecorderService::Activate()

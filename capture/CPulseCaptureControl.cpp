@@ -360,7 +360,9 @@ bool CPulseCaptureControl::Start()
 
     QString monitor;
     std::optional<CSpeakerFollower::Sink> sink;
-    if (m_bMixing && m_strSpeakerApp.isEmpty()) {
+    // The echo's reference is the speakers' sound, mixed in or not.
+    const bool speakers = m_bMixing || m_bCancelEcho;
+    if (speakers && m_strSpeakerApp.isEmpty()) {
         const auto sinks = Speakers();
         if (!sinks.empty()) {
             const CPulseConnection::Device& chosen =
@@ -371,7 +373,7 @@ bool CPulseCaptureControl::Start()
     }
     // A name that fits several applications could record the wrong one: it is refused as an
     // ambiguous device is.
-    if (m_bMixing && !m_strSpeakerApp.isEmpty()) {
+    if (speakers && !m_strSpeakerApp.isEmpty()) {
         const auto named = ApplicationsNamed(m_strSpeakerApp);
         if (named.size() > 1)
             throw CDispatchException(CApplicationMatch::Several(m_strSpeakerApp, named));
@@ -402,7 +404,8 @@ bool CPulseCaptureControl::Start()
     });
     m_session->SetSilenceHold(m_nSilenceHold);
     m_session->SetSplitChannels(m_bSplitChannels);
-    m_session->SetSpeakerApp(m_bMixing ? m_strSpeakerApp : QString());
+    m_session->SetEchoRemoval(m_bCancelEcho, m_bDenoise, m_bMixing);
+    m_session->SetSpeakerApp(speakers ? m_strSpeakerApp : QString());
     if (sink)
         m_session->SetSpeakerSink(*sink);
     m_strSpeakers.clear();
@@ -436,6 +439,7 @@ bool CPulseCaptureControl::Start()
         m_status->SetFile(m_strOutputFile);
         m_status->SetError(QString());
         m_status->SetLimit(double(m_nFrameLimit) / CMp3Writer::kSampleRate);
+        m_status->SetEchoRemoval(m_bCancelEcho);
     }
     UpdateStatus();
     UpdateViewsShown();

@@ -63,6 +63,13 @@ public:
     // Takes started from now on put the input on the left channel and the speakers on the
     // right, each in mono, rather than mixing them.
     void SetSplitChannels(bool split) { m_bSplitChannels = split; }
+    // Takes the speakers' echo out of the input (the speakers are read for it even when not
+    // mixed in), and reduces the input's background noise; for the takes that start after.
+    void SetEchoRemoval(bool cancelEcho, bool denoise)
+    {
+        m_bCancelEcho = cancelEcho;
+        m_bDenoise = denoise;
+    }
     // Mix what one application plays instead of a speaker (empty: the speaker).
     void SetSpeakerApp(const QString& app) { m_strSpeakerApp = app; }
     // A take waits for sound past a silence now.
@@ -200,6 +207,7 @@ private:
     int64_t m_nFrameLimit = 0;
     int64_t m_nSilenceHold = 0;
     bool m_bSplitChannels = false;
+    bool m_bCancelEcho = false, m_bDenoise = false;
     bool m_bWaiting = false;
     std::chrono::steady_clock::time_point m_waitingSince;
     CTakeMarks m_marks; // of the take now or last

@@ -78,6 +78,18 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
     m_monitorFrom.reset();
     m_monitorWait = Clock::now();
     m_mixer.SetMixing(!monitorSource.isEmpty());
+    m_mixer.SetReferenceOnly(!m_bSpeakersHeard);
+    // A fresh canceller for each take: the room may not be the one of the last.
+    m_canceller.reset();
+    m_mixer.SetStage({});
+    if (m_bCancelEcho || m_bDenoise) {
+        m_canceller = std::make_unique<CEchoCanceller>(m_bCancelEcho, m_bDenoise);
+        m_mixer.SetStage(
+            [this](int16_t* input, int16_t* speakers, const int16_t* ahead, size_t count) {
+                m_canceller->Process(input, speakers, ahead, count);
+            },
+            CEchoCanceller::kLeadFrames);
+    }
     m_nFrames = 0;
     m_bFaulted = false;
     m_bPaused = false;
@@ -159,7 +171,7 @@ bool CRecordingSession::Start(const QString& inputSource, const QString& monitor
                         SaySpeakers(notice);
                 });
     }
-    m_history.SetMixing(Monitoring() || m_follower);
+    m_history.SetMixing((Monitoring() || m_follower) && m_bSpeakersHeard);
     return true;
 }
 
@@ -305,8 +317,11 @@ void CRecordingSession::ReleaseHeld(bool force)
     // have gone quiet.
     const bool mixing = Monitoring() && m_mixer.Mixing();
     const bool asleep = !m_monitorFrom && Clock::now() - m_monitorWait > kSpeakersAsleep;
-    m_aligner.Release(mixing ? m_speakers->End(INT64_MAX) : 0, force || !mixing || m_stall.Stalled() || asleep,
-                      TakeAligned());
+    // The echo canceller's reference runs ahead of the input: the input waits for it too.
+    int64_t end = mixing ? m_speakers->End(INT64_MAX) : 0;
+    if (m_canceller && m_canceller->CancelsEcho() && end != INT64_MIN && end != INT64_MAX)
+        end -= int64_t(CEchoCanceller::kLeadFrames);
+    m_aligner.Release(end, force || !mixing || m_stall.Stalled() || asleep, TakeAligned());
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)
@@ -448,6 +463,14 @@ void CRecordingSession::SetSplitChannels(bool split)
 {
     CPulseConnection::Lock lock(m_connection);
     m_mixer.SetSplit(split);
+}
+
+void CRecordingSession::SetEchoRemoval(bool cancelEcho, bool denoise, bool heard)
+{
+    CPulseConnection::Lock lock(m_connection);
+    m_bCancelEcho = cancelEcho;
+    m_bDenoise = denoise;
+    m_bSpeakersHeard = heard;
 }
 
 void CRecordingSession::SetFrameLimit(int64_t frames)

@@ -1,5 +1,6 @@
 #pragma once
 #include "capture/sound/CCaptureStream.h"
+#include "capture/sound/CEchoCanceller.h"
 #include "capture/sound/CMonitorBus.h"
 #include "capture/takes/CMp3Writer.h"
 #include "capture/sound/CPlayerFollower.h"
@@ -60,6 +61,10 @@ public:
     // Silences longer than this many frames keep only that much of themselves (0: all of it).
     // The input on the left channel, the speakers on the right, each in mono (else mixed).
     void SetSplitChannels(bool split);
+    // Takes the speakers' echo out of the input, with the speakers' frames of its time as the
+    // reference, and reduces its background noise; set before Start. With heard false the
+    // speakers are read as the reference only, not mixed in.
+    void SetEchoRemoval(bool cancelEcho, bool denoise, bool heard = true);
     // Instead of a speaker, what one application plays (a case-insensitive part of its name or
     // binary); set before Start.
     void SetSpeakerApp(const QString& app) { m_strApp = app; }
@@ -202,6 +207,8 @@ private:
     std::unique_ptr<ITakeWriter> m_writer;
     CStreamMixer m_mixer{kMixTargetFrames, kMixThresholdFrames, kMixResyncFrames, kMonitorCapacityFrames};
     std::vector<int16_t> m_mixed;
+    bool m_bCancelEcho = false, m_bDenoise = false, m_bSpeakersHeard = true;
+    std::unique_ptr<CEchoCanceller> m_canceller; // works on each block where the mixer meets the speakers
     CStreamAligner m_aligner;
     CStallWatch m_stall{FramesIn(kFragmentMs), CMp3Writer::kSampleRate};
     QString m_strInputMaster;

@@ -33,6 +33,8 @@ void CDeviceSettingsDlg::Create(QWidget* parent)
     m_chkMixing = m_ui->chkMixing;
     m_chkSkipSilence = m_ui->chkSkipSilence;
     m_chkSplitChannels = m_ui->chkSplitChannels;
+    m_chkCancelEcho = m_ui->chkCancelEcho;
+    m_chkDenoise = m_ui->chkDenoise;
 
     connect(m_sldDivisor, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureDivisor);
     connect(m_sldLeftOffset, &CTrackbar::releasedCapture, this, &CDeviceSettingsDlg::OnReleasedCaptureLeftOffset);
@@ -41,6 +43,8 @@ void CDeviceSettingsDlg::Create(QWidget* parent)
     connect(m_chkSkipSilence, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnSkipSilenceClicked);
     connect(m_chkSplitChannels, &QCheckBox::clicked, this,
             [this] { m_bSplitChannels = m_chkSplitChannels->isChecked() ? 1 : 0; });
+    connect(m_chkCancelEcho, &QCheckBox::clicked, this, [this] { m_bCancelEcho = m_chkCancelEcho->isChecked() ? 1 : 0; });
+    connect(m_chkDenoise, &QCheckBox::clicked, this, [this] { m_bDenoise = m_chkDenoise->isChecked() ? 1 : 0; });
     connect(m_chkLeftDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnLeftDownClicked);
     connect(m_chkRightDown, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnRightDownClicked);
     connect(m_chkShowWave, &QCheckBox::clicked, this, &CDeviceSettingsDlg::OnShowWaveClicked);
@@ -72,6 +76,8 @@ bool CDeviceSettingsDlg::OnInitDialog()
     m_chkMixing->setChecked(m_bMixWithSpeaker != 0);
     m_chkSkipSilence->setChecked(m_bSkipSilence != 0);
     m_chkSplitChannels->setChecked(m_bSplitChannels != 0);
+    m_chkCancelEcho->setChecked(m_bCancelEcho != 0);
+    m_chkDenoise->setChecked(m_bDenoise != 0);
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     QCheckBox* m_chkMixing = nullptr;
     QCheckBox* m_chkSkipSilence = nullptr;
     QCheckBox* m_chkSplitChannels = nullptr;
+    QCheckBox* m_chkCancelEcho = nullptr;
+    QCheckBox* m_chkDenoise = nullptr;
     QString m_strCaption = tr("My WaveForm");
     int32_t m_nDivisor = 0;
     int32_t m_nLeftOffset = 0;
@@ -43,6 +45,8 @@ public:
     int32_t m_bMixWithSpeaker = 1;
     int32_t m_bSkipSilence = 0;
     int32_t m_bSplitChannels = 0; // the input left, the speakers right
+    int32_t m_bCancelEcho = 0;    // the speakers' echo taken out of the input
+    int32_t m_bDenoise = 0;
     int32_t m_bLeftDown = 0;
     int32_t m_bRightDown = 0;
     int32_t m_bShowWaveForm = 1;

@@ -43,6 +43,10 @@ bool AutoMarks() { return Store().value(QStringLiteral("takes/auto-marks"), fals
 void RememberAutoMarks(bool on) { Store().setValue(QStringLiteral("takes/auto-marks"), on); }
 bool Labels() { return Store().value(QStringLiteral("takes/labels"), false).toBool(); }
 void RememberLabels(bool on) { Store().setValue(QStringLiteral("takes/labels"), on); }
+bool CancelEcho() { return Store().value(QStringLiteral("takes/cancel-echo"), false).toBool(); }
+void RememberCancelEcho(bool cancel) { Store().setValue(QStringLiteral("takes/cancel-echo"), cancel); }
+bool Denoise() { return Store().value(QStringLiteral("takes/denoise"), false).toBool(); }
+void RememberDenoise(bool denoise) { Store().setValue(QStringLiteral("takes/denoise"), denoise); }
 int Bitrate() { return Store().value(QStringLiteral("takes/bitrate"), 0).toInt(); }
 void RememberBitrate(int kbps) { Store().setValue(QStringLiteral("takes/bitrate"), kbps); }
 OnClose CloseWhileRecording()

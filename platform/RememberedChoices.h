@@ -38,6 +38,10 @@ bool AutoMarks();
 void RememberAutoMarks(bool on);
 bool Labels();
 void RememberLabels(bool on);
+bool CancelEcho();
+void RememberCancelEcho(bool cancel);
+bool Denoise();
+void RememberDenoise(bool denoise);
 // kbit/s; 0 when none was chosen.
 int Bitrate();
 void RememberBitrate(int kbps);

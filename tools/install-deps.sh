@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libmp3lame-dev libsndfile1-dev libopusenc-dev libvorbis-dev libogg-dev libzip-dev zip
   libgtest-dev libgmock-dev libbenchmark-dev libmpg123-dev ffmpeg sox
+  libspeexdsp-dev libwebrtc-audio-processing-dev espeak-ng
   pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core strace
   weston qt6-wayland libwayland-dev qt6-base-private-dev pipewire pipewire-pulse wireplumber dbus at-spi2-core python3-pyatspi python3-gi
   orca speech-dispatcher openbox

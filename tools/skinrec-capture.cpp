@@ -218,6 +218,13 @@ int main(int argc, char* argv[])
         QStringLiteral("split-channels"),
         CaptureTool::tr("Put the input on the left channel and the speaker on the right, each mixed down to mono, "
                         "instead of mixing them (for transcription and editing)."));
+    const QCommandLineOption cancelEcho(
+        QStringLiteral("cancel-echo"),
+        CaptureTool::tr("Remove the speaker's echo from the input (a microphone that hears the speaker), with the "
+                        "speaker's own sound as the reference; the speaker is read for it also with --no-mix. The "
+                        "input is then recorded in mono. While the speaker plays nothing, the input is kept as it is."));
+    const QCommandLineOption denoise(QStringLiteral("denoise"),
+                                     CaptureTool::tr("Reduce the input's steady background noise (fans, hum, hiss)."));
     const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
                                     CaptureTool::tr("mp3, opus, flac, ogg (Vorbis) or wav (default: the output file's extension, else mp3)."),
                                     CaptureTool::tr("FORMAT"));
@@ -245,8 +252,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption recover(QStringLiteral("recover"),
                                      CaptureTool::tr("Finish every take of this user that a crash or a kill left unfinished, print \"Recovered FILE (m:ss)\" for each, and exit."));
     const QList<QCommandLineOption> options{help,   list,    output,      overwrite,     device,        pin,
-                                            speaker, application, noMix,  splitChannels, format,     bitrate,
-                                            time,   skipSilence, labels,      autoMarks,     version,   recover};
+                                            speaker, application, noMix,  splitChannels, cancelEcho, denoise, format,
+                                            bitrate, time,        skipSilence, labels,     autoMarks,  version, recover};
     parser.addOptions(options);
     const auto wrong = [](const QString& why) {
         std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
@@ -390,6 +397,7 @@ int main(int argc, char* argv[])
             pulse->SetTimeLimit(seconds);
             pulse->SetSkipSilence(silenceHold);
             pulse->SetSplitChannels(parser.isSet(splitChannels));
+            pulse->SetEchoRemoval(parser.isSet(cancelEcho), parser.isSet(denoise));
             pulse->SetSpeakerApp(parser.value(application));
             pulse->SetWriteLabels(parser.isSet(labels));
             pulse->SetAutoMarks(parser.isSet(autoMarks));

@@ -1,6 +1,7 @@
 #include "capture/sound/CStreamMixer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 CStreamMixer::CStreamMixer(size_t targetFrames, size_t thresholdFrames, size_t resyncFrames, size_t capacityFrames)
@@ -17,6 +18,7 @@ void CStreamMixer::Reset()
     m_bNumbered = false;
     m_bPrimed = false;
     m_average = double(m_target);
+    m_aheadNext = -1;
 }
 
 void CStreamMixer::PushMonitor(const int16_t* frames, size_t count, int64_t index)
@@ -93,20 +95,64 @@ void CStreamMixer::Add(std::vector<int16_t>& out, size_t i, const int16_t* monit
         mixed[c] = int16_t(std::clamp(int(mixed[c]) + int(monitor[c]), -32768, 32767));
 }
 
+void CStreamMixer::Hear(size_t i, int64_t k)
+{
+    const int64_t end = MonitorEnd();
+    if (k >= m_headIndex && k < end) {
+        const int16_t* monitor = m_monitor.data() + m_head + size_t(k - m_headIndex) * kChannels;
+        m_heard[i * kChannels] = monitor[0];
+        m_heard[i * kChannels + 1] = monitor[1];
+    }
+    if (!m_stage)
+        return;
+    const int64_t ahead = m_aheadNext + int64_t(i);
+    const int16_t* later = ahead >= m_headIndex && ahead < end
+                               ? m_monitor.data() + m_head + size_t(ahead - m_headIndex) * kChannels
+                               : nullptr;
+    m_ahead[i * kChannels] = later ? later[0] : 0;
+    m_ahead[i * kChannels + 1] = later ? later[1] : 0;
+}
+
+void CStreamMixer::Anchor(int64_t first)
+{
+    const int64_t due = first + int64_t(m_lead);
+    if (m_aheadNext < 0 || std::abs(m_aheadNext - due) > kReanchorFrames)
+        m_aheadNext = due;
+}
+
+void CStreamMixer::Finish(const int16_t* input, size_t count, bool heard, std::vector<int16_t>& out)
+{
+    // Without the speakers' frames the run starts anew when they are back.
+    m_aheadNext = heard ? m_aheadNext + int64_t(count) : -1;
+    if (m_stage) {
+        m_input.assign(input, input + count * kChannels);
+        m_stage(m_input.data(), heard ? m_heard.data() : nullptr, heard ? m_ahead.data() : nullptr, count);
+        input = m_input.data();
+    }
+    Prepare(input, count, out);
+    if (!heard || m_bReferenceOnly)
+        return;
+    for (size_t i = 0; i < count; ++i)
+        Add(out, i, m_heard.data() + i * kChannels);
+}
+
 void CStreamMixer::MixAt(const int16_t* input, size_t count, int64_t monitorIndex, size_t monitorCount,
                          std::vector<int16_t>& out)
 {
-    Prepare(input, count, out);
-    if (!m_bMixing || count == 0)
+    if (!m_bMixing || count == 0) {
+        Finish(input, count, false, out);
         return;
+    }
     if (monitorIndex > m_headIndex)
         Consume(size_t(std::min<int64_t>(monitorIndex - m_headIndex, int64_t(MonitorFill()))));
     const int64_t end = MonitorEnd();
+    m_heard.assign(count * kChannels, 0);
+    m_ahead.resize(m_stage ? count * kChannels : 0);
+    Anchor(monitorIndex);
     for (size_t i = 0; i < count; ++i) {
         const int64_t k = monitorIndex + int64_t(i * monitorCount / count);
-        if (k >= m_headIndex && k < end)
-            Add(out, i, m_monitor.data() + m_head + size_t(k - m_headIndex) * kChannels);
-        else
+        Hear(i, k);
+        if (k < m_headIndex || k >= end)
             ++m_missing;
     }
     if (monitorCount > count)
@@ -116,13 +162,15 @@ void CStreamMixer::MixAt(const int16_t* input, size_t count, int64_t monitorInde
     const int64_t used = std::min<int64_t>(monitorIndex + int64_t(monitorCount), end) - m_headIndex;
     if (used > 0)
         Consume(size_t(used));
+    Finish(input, count, true, out);
 }
 
 void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>& out)
 {
-    Prepare(input, count, out);
-    if (!m_bMixing || count == 0)
+    if (!m_bMixing || count == 0) {
+        Finish(input, count, false, out);
         return;
+    }
 
     // Mixing starts, and starts again after running dry, once the monitor holds this block and
     // the target besides; what is more than that then, or far more later (a stalled input), is
@@ -141,12 +189,15 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
         m_average = double(m_target);
         m_bPrimed = true;
     }
-    if (!m_bPrimed)
+    if (!m_bPrimed) {
+        Finish(input, count, false, out);
         return;
+    }
     if (fill < count) {
         // Dry: the input goes alone until the monitor is back at its target.
         ++m_underruns;
         m_bPrimed = false;
+        Finish(input, count, false, out);
         return;
     }
     // What stays after this block is steered, not the fill before it: that one jumps with the
@@ -161,12 +212,15 @@ void CStreamMixer::Mix(const int16_t* input, size_t count, std::vector<int16_t>&
     else if (m_average + double(m_threshold) < double(m_target) && count > 2 * steps)
         take = count - steps; // running dry: repeat some
 
-    const int16_t* monitor = m_monitor.data() + m_head;
+    m_heard.resize(count * kChannels);
+    m_ahead.resize(m_stage ? count * kChannels : 0);
+    Anchor(m_headIndex);
     for (size_t i = 0; i < count; ++i)
-        Add(out, i, monitor + (i * take / count) * kChannels);
+        Hear(i, m_headIndex + int64_t(i * take / count));
     if (take > count)
         m_dropped += int64_t(take - count);
     else
         m_repeated += int64_t(count - take);
     Consume(take);
+    Finish(input, count, true, out);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Mixes the sound input with the speakers' monitor. The two come from different device clocks,
@@ -38,7 +39,23 @@ public:
     void Mix(const int16_t* input, size_t count, std::vector<int16_t>& out);
     // The input as it goes into the take without the monitor (whose frames of its time are not
     // known), which is left as it is.
-    void Alone(const int16_t* input, size_t count, std::vector<int16_t>& out) const { Prepare(input, count, out); }
+    void Alone(const int16_t* input, size_t count, std::vector<int16_t>& out) { Finish(input, count, false, out); }
+    // Works on each block before it is mixed: the input's frames in place, with the speakers'
+    // frames of the same time (none when none are known), which it may change in place too (the
+    // echo canceller, which delays both), and ahead: the speakers' frames about lead frames
+    // later, as one unbroken run (silence where not held). The frames mixed in follow the
+    // placing's small steps; that run does not, unless it is kReanchorFrames away: an echo
+    // canceller's filter would have to learn the room anew at each step.
+    using Stage = std::function<void(int16_t* input, int16_t* speakers, const int16_t* ahead, size_t count)>;
+    void SetStage(Stage stage, size_t lead = 0)
+    {
+        m_stage = std::move(stage);
+        m_lead = lead;
+        m_aheadNext = -1;
+    }
+    static constexpr int64_t kReanchorFrames = 441;
+    // The speakers' frames go to the stage only, not into the take.
+    void SetReferenceOnly(bool only) { m_bReferenceOnly = only; }
     void SetMixing(bool mixing) { m_bMixing = mixing; }
     bool Mixing() const { return m_bMixing; }
     // Each source on a channel of its own, each mixed down to mono: the input left, the
@@ -66,8 +83,20 @@ private:
     void Prepare(const int16_t* input, size_t count, std::vector<int16_t>& out) const;
     // Adds a monitor frame to frame i of out.
     void Add(std::vector<int16_t>& out, size_t i, const int16_t* monitor) const;
+    // The speakers' frames for input frame i of the block being mixed: held frame k.
+    void Hear(size_t i, int64_t k);
+    // The stage's run goes on from near the frame mixed first in this block.
+    void Anchor(int64_t first);
+    // Runs the stage and mixes the block's input with the speakers' frames gathered for it
+    // (heard: some were).
+    void Finish(const int16_t* input, size_t count, bool heard, std::vector<int16_t>& out);
 
     std::vector<int16_t> m_monitor;
+    std::vector<int16_t> m_heard, m_ahead, m_input; // the block's speakers' frames and input, for the stage
+    Stage m_stage;
+    size_t m_lead = 0;
+    int64_t m_aheadNext = -1; // the monitor frame the stage's run goes on with (−1: none yet)
+    bool m_bReferenceOnly = false;
     size_t m_head = 0; // samples of m_monitor already mixed or dropped
     int64_t m_headIndex = 0; // the stream's number of the frame at m_head
     bool m_bNumbered = false; // the monitor's frames came with numbers since the last reset

@@ -114,13 +114,15 @@ void CStatusView::hideEvent(QHideEvent* event)
     m_pageTimer.stop();
 }
 
-QString CStatusView::StateText() const
+QString CStatusView::StateText(bool withEcho) const
 {
     if (m_state == State::Stopped)
         return tr("Stopped");
-    const QString state = m_state == State::Paused ? tr("Paused")
-                          : m_bWaiting           ? tr("Waiting for sound")
-                                                 : tr("Recording");
+    QString state = m_state == State::Paused ? tr("Paused")
+                    : m_bWaiting           ? tr("Waiting for sound")
+                                           : tr("Recording");
+    if (m_bEchoRemoval && withEcho)
+        state = tr("%1, speakers' echo removed").arg(state);
     return m_dLimit > 0 ? tr("%1, %2 left").arg(state, TakeDuration::Format(m_dLimit - int(m_seconds)))
                         : state;
 }
@@ -139,13 +141,14 @@ QString CStatusView::SpokenText() const
 
 QString CStatusView::ReportText() const
 {
-    QStringList parts{StateText()};
+    QStringList parts{StateText(false)};
     if (m_state != State::Stopped) {
         parts << TakeDuration::Format(int(m_seconds));
         if (m_nSpaceLeft >= 0)
             parts << tr("%1 of space left").arg(SpokenDuration(m_nSpaceLeft));
     }
-    // Each further fact of the take (echo removal, when it is there) is one more part here.
+    if (m_bEchoRemoval && m_state != State::Stopped)
+        parts << tr("echo removal on");
     const QString said = QString(!m_strError.isEmpty() ? m_strError : m_strNotice).replace(u'\n', u' ');
     const QString report = parts.join(tr(", "));
     return said.isEmpty() ? report : report + QStringLiteral(". ") + said;

@@ -24,6 +24,12 @@ public:
     void SetElapsed(double seconds);
     // A take of a set length: the state says the time left (0: none).
     void SetLimit(double seconds) { m_dLimit = seconds; Redraw(); }
+    // The take removes the speakers' echo from the input: the state says so.
+    void SetEchoRemoval(bool on)
+    {
+        m_bEchoRemoval = on;
+        Redraw();
+    }
     // A take that skips silence waits for sound: the state says so.
     void SetWaiting(bool waiting)
     {
@@ -58,7 +64,8 @@ public:
     const QString& File() const { return m_strFile; }
     const QString& Error() const { return m_strError; }
     const QString& Notice() const { return m_strNotice; }
-    QString StateText() const;
+    // withEcho: the echo removal said with the state (the report says it last, as a fact of its own).
+    QString StateText(bool withEcho = true) const;
     // The elapsed time as it is shown, hh:mm:ss.
     QString ElapsedText() const;
     // What a screen reader says of it: the state, then the error, else the notice.
@@ -123,6 +130,7 @@ private:
     bool m_bWaiting = false;
     double m_seconds = 0;
     QString m_strFile;
+    bool m_bEchoRemoval = false;
     QString m_strError;
     QString m_strNotice;
     qint64 m_nSpaceLeft = -1;

@@ -230,6 +230,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Die Lautsprecher, deren Ton dazugemischt wird, zeitgleich mit dem Eingang; oder „Nur“ eine Anwendung, die gerade wiedergibt, verfolgt, während sie startet und stoppt</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Das Echo der Lautsprecher aus dem Mikrofon entfernen</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Für Gespräche über Laptop-Lautsprecher: Was das Mikrofon von den Lautsprechern hört, wird entfernt, auch wenn sie nicht eingemischt werden</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Hintergrundrauschen verringern</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Senkt das gleichmäßige Rauschen des Eingangs: Lüfter, Brummen, Zischen</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -549,6 +565,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>the running recorder did not take %1: %2</source>
         <translation>der laufende Rekorder hat „--%1“ nicht angenommen: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith erwartet für „cancel-echo“ und „denoise“ true oder false, nicht „%1“ = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -727,6 +747,14 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
         <source>SPK</source>
         <comment>the speakers&apos; meter, at most three letters</comment>
         <translation>LSP</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, Lautsprecherecho entfernt</translation>
+    </message>
+    <message>
+        <source>echo removal on</source>
+        <translation>Echoentfernung an</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1193,14 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
         <translation>Die Aufnahme dort markieren, wo etwas geschah: Eingang verloren und wieder da, Lautsprecher verschwunden, Stille übersprungen.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Das Echo des Lautsprechers aus dem Eingang entfernen (ein Mikrofon, das den Lautsprecher hört), mit dem eigenen Ton des Lautsprechers als Bezug; der Lautsprecher wird dafür auch mit --no-mix gelesen. Der Eingang wird dann in Mono aufgenommen. Solange der Lautsprecher nichts spielt, bleibt der Eingang, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Das gleichmäßige Hintergrundrauschen des Eingangs verringern (Lüfter, Brummen, Zischen).</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Los altavoces cuyo sonido se mezcla, sincronizado con la entrada; o «Solo» una aplicación que reproduce ahora, a la que se sigue cuando empieza y se detiene</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Quitar del micrófono el eco de los altavoces</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Para llamadas con los altavoces del portátil: se quita lo que el micrófono oye de los altavoces, también cuando no se mezclan</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Reducir el ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Atenúa el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -549,6 +565,10 @@ Do you want to replace it?</source>
         <source>the running recorder did not take %1: %2</source>
         <translation>la grabadora en marcha no aceptó «--%1»: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith acepta «cancel-echo» y «denoise» como true o false, no «%1» = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -727,6 +747,14 @@ Haga clic derecho para elegir otro tema.</translation>
         <source>SPK</source>
         <comment>the speakers&apos; meter, at most three letters</comment>
         <translation>ALT</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, eco de los altavoces quitado</translation>
+    </message>
+    <message>
+        <source>echo removal on</source>
+        <translation>eliminación del eco activada</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1193,14 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
         <translation>Marcar la toma donde ocurrió algo: entrada perdida y recuperada, altavoz desaparecido, silencio omitido.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Quitar de la entrada el eco del altavoz (un micrófono que oye el altavoz), con el propio sonido del altavoz como referencia; el altavoz se lee para ello también con --no-mix. La entrada se graba entonces en mono. Mientras el altavoz no reproduce nada, la entrada se guarda tal cual.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Reducir el ruido de fondo constante de la entrada (ventiladores, zumbido, siseo).</translation>
     </message>
 </context>
 <context>

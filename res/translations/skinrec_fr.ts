@@ -230,6 +230,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Les haut-parleurs dont le son est mixé, synchronisé avec l&apos;entrée&#x202f;; ou «&#xa0;Seulement&#xa0;» une application en cours de lecture, suivie quand elle démarre et s&apos;arrête</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Retirer du micro l&apos;écho des haut-parleurs</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Pour les appels sur les haut-parleurs d&apos;un portable&#xa0;: ce que le micro entend des haut-parleurs est retiré, même s&apos;ils ne sont pas mixés</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Réduire le bruit de fond</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Atténue le bruit constant de l&apos;entrée&#xa0;: ventilateurs, ronflement, souffle</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -549,6 +565,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>the running recorder did not take %1: %2</source>
         <translation>l&apos;enregistreur en cours n&apos;a pas accepté «&#xa0;--%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith attend true ou false pour «&#xa0;cancel-echo&#xa0;» et «&#xa0;denoise&#xa0;», pas «&#xa0;%1&#xa0;» = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -727,6 +747,14 @@ Faites un clic droit pour en choisir un autre.</translation>
         <source>SPK</source>
         <comment>the speakers&apos; meter, at most three letters</comment>
         <translation>HP</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, écho des haut-parleurs retiré</translation>
+    </message>
+    <message>
+        <source>echo removal on</source>
+        <translation>suppression de l&apos;écho activée</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1193,14 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
         <translation>Marquer la prise là où quelque chose s&apos;est passé&#xa0;: entrée perdue et revenue, haut-parleur disparu, silence sauté.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Retirer de l&apos;entrée l&apos;écho du haut-parleur (un micro qui entend le haut-parleur), avec le son du haut-parleur lui-même comme référence&#x202f;; le haut-parleur est lu pour cela même avec --no-mix. L&apos;entrée est alors enregistrée en mono. Tant que le haut-parleur ne joue rien, l&apos;entrée est gardée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Réduire le bruit de fond constant de l&apos;entrée (ventilateurs, ronflement, souffle).</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,22 @@
         <source>The speakers whose sound is mixed in, lined up with the input; or &quot;Only&quot; one application playing now, followed as it starts and stops</source>
         <translation>Os alto-falantes cujo som é mixado, alinhado com a entrada; ou “Somente” um aplicativo que reproduz agora, seguido conforme começa e para</translation>
     </message>
+    <message>
+        <source>Remove the speakers&apos; echo from the microphone</source>
+        <translation>Remover do microfone o eco dos alto-falantes</translation>
+    </message>
+    <message>
+        <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
+        <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, também quando eles não são mixados</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Reduzir o ruído de fundo</translation>
+    </message>
+    <message>
+        <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
+        <translation>Atenua o ruído constante da entrada: ventoinhas, zumbido, chiado</translation>
+    </message>
 </context>
 <context>
     <name>CFlacWriter</name>
@@ -549,6 +565,10 @@ Deseja substituí-lo?</translation>
         <source>the running recorder did not take %1: %2</source>
         <translation>o gravador em execução não aceitou “--%1”: %2</translation>
     </message>
+    <message>
+        <source>RecordWith takes &quot;cancel-echo&quot; and &quot;denoise&quot; as true or false, not &quot;%1&quot; = %2.</source>
+        <translation>RecordWith aceita “cancel-echo” e “denoise” como true ou false, não “%1” = %2.</translation>
+    </message>
 </context>
 <context>
     <name>CRecordingSession</name>
@@ -727,6 +747,14 @@ Clique com o botão direito para escolher outro tema.</translation>
         <source>SPK</source>
         <comment>the speakers&apos; meter, at most three letters</comment>
         <translation>ALT</translation>
+    </message>
+    <message>
+        <source>%1, speakers&apos; echo removed</source>
+        <translation>%1, eco dos alto-falantes removido</translation>
+    </message>
+    <message>
+        <source>echo removal on</source>
+        <translation>remoção de eco ativada</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1193,14 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
         <translation>Marcar a gravação onde algo aconteceu: entrada perdida e de volta, alto-falante sumido, silêncio pulado.</translation>
+    </message>
+    <message>
+        <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
+        <translation>Remover da entrada o eco do alto-falante (um microfone que ouve o alto-falante), com o próprio som do alto-falante como referência; o alto-falante é lido para isso também com --no-mix. A entrada é então gravada em mono. Enquanto o alto-falante não toca nada, a entrada fica como está.</translation>
+    </message>
+    <message>
+        <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
+        <translation>Reduzir o ruído de fundo constante da entrada (ventoinhas, zumbido, chiado).</translation>
     </message>
 </context>
 <context>

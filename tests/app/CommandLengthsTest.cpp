@@ -193,3 +193,33 @@ TEST_F(RecorderOnTheBus, RefusesLengthsUnderOneFrameAsItRefusesNone)
 }
 
 } // namespace
+
+namespace {
+
+// The switches for echo and noise are true or false (or 1 and 0); anything else is refused
+// with what they take, and no take starts.
+TEST_F(RecorderOnTheBus, TakesTheEchoAndNoiseSwitchesAsBooleans)
+{
+    const auto with = [](const char* key, const QString& value) {
+        return QString::fromLatin1(R"(RecordWith takes "cancel-echo" and "denoise" as true or false, not "%1" = %2.)")
+            .arg(QLatin1String(key), value);
+    };
+    const struct {
+        QVariantMap options;
+        QString says;
+    } refused[] = {
+        {QVariantMap{{"cancel-echo", QStringLiteral("yes")}}, with("cancel-echo", "yes")},
+        {QVariantMap{{"denoise", 2}}, with("denoise", "2")},
+        {QVariantMap{{"for", 5.0}, {"cancel-echo", 0.5}}, with("cancel-echo", "0.5")},
+    };
+    for (const auto& r : refused) {
+        const qsizetype starts = Starts();
+        EXPECT_EQ(Call("RecordWith", r.options), r.says);
+        EXPECT_EQ(Starts(), starts);
+    }
+    const qsizetype starts = Starts();
+    EXPECT_EQ(Call("RecordWith", QVariantMap{{"cancel-echo", true}, {"denoise", 1}, {"for", 2.0}}), "");
+    EXPECT_EQ(Starts(), starts + 1);
+}
+
+} // namespace

@@ -69,7 +69,8 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
     ASSERT_TRUE(PulseServer::WriteWav(wav, MonoTone(660, 12)));
     CScriptedPlatformUi ui;
 
-    // The first run: the USB microphone, the headphones unmixed, silence skipped, 192 kbit/s, Purple.
+    // The first run: the USB microphone, the headphones unmixed, silence skipped, the speakers'
+    // echo removed, 192 kbit/s, Purple.
     {
         auto dlg = StartWindow(ui, folder.path());
         CDeviceSettingsDlg& devices = dlg->m_dlgDeviceSettings;
@@ -78,6 +79,7 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         Pick(devices.m_cboSpeaker, "Headphones");
         QTest::mouseClick(devices.m_chkMixing, Qt::LeftButton);
         QTest::mouseClick(devices.m_chkSkipSilence, Qt::LeftButton);
+        QTest::mouseClick(devices.m_chkCancelEcho, Qt::LeftButton);
         QTimer::singleShot(0, [] {
             auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
@@ -96,6 +98,8 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         EXPECT_EQ(devices.m_cboSpeaker->currentText(), "Headphones");
         EXPECT_FALSE(devices.m_chkMixing->isChecked());
         EXPECT_TRUE(devices.m_chkSkipSilence->isChecked());
+        EXPECT_TRUE(devices.m_chkCancelEcho->isChecked());
+        EXPECT_FALSE(devices.m_chkDenoise->isChecked());
         EXPECT_EQ(dlg->m_dlgMp3Format.m_nBitrateIndex, 14);
         EXPECT_EQ(dlg->m_nSkinIndex, 2);
         EXPECT_EQ(dlg->m_strSkinName, "Purple");
@@ -110,6 +114,7 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         // A fresh null sink can hold a new stream's first frames back for two seconds: stop once a
         // second of 192 kbit/s is in the file, or a take of a few blocks is too short to tell tones apart.
         EXPECT_TRUE(WaitUntil([&] { return QFileInfo(take).size() > 192000 / 8; }, 10000));
+        EXPECT_EQ(Pulse(*dlg).StatusView()->StateText(), "Recording, speakers' echo removed");
         dlg->OnSkinButton("BUTTON_STOP");
         player.kill();
         player.waitForFinished();
@@ -117,7 +122,10 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         ASSERT_TRUE(mp3.ok);
         for (const int kbps : mp3.frameBitrates)
             ASSERT_EQ(kbps, 192);
-        EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 660), 0.1);
+        // Read for the echo's reference, the speakers may start the take's time line before the
+        // input's first frame: the second half tells the tones.
+        const size_t half = mp3.left.size() / 2;
+        EXPECT_GT(ToneLevel(mp3.left, mp3.rate, 660, half, mp3.left.size() - half), 0.1);
         EXPECT_LT(ToneLevel(mp3.left, mp3.rate, 440), 0.01); // not the built-in microphone
         EXPECT_LT(ToneLevel(mp3.left, mp3.rate, 1000), 0.01); // nor the speakers
     }

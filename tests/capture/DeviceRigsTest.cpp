@@ -410,11 +410,13 @@ TEST_F(DeviceRigs, AStalledInputKeepsTheTimeLineWithTheSpeakersGoingOn)
 // gives nothing or delivers steadily; what an encoder holds before it writes (the Ogg formats'
 // pages, the MP3 writer's last write, a FLAC block) comes on top. Every eighth click is left out, so that the
 // take's clicks tell which of the feed's they are.
-class KilledTakes : public DeviceRigs, public ::testing::WithParamInterface<Mic> {};
+// With echo removal too, which holds the input for the speakers' frames a little ahead of it.
+class KilledTakes : public DeviceRigs, public ::testing::WithParamInterface<std::pair<Mic, bool>> {};
 
 TEST_P(KilledTakes, AKillLosesHalfASecondAtMostWhetherTheInputDeliversOrNot)
 {
-    if (GetParam() == Mic::Pipe)
+    const auto [mic, cancelEcho] = GetParam();
+    if (mic == Mic::Pipe)
         ASSERT_TRUE(m_feed.AddPipeSource("rigmic", "RigMic"));
     else
         m_server.AddSource("rigmic", "RigMic");
@@ -430,7 +432,8 @@ TEST_P(KilledTakes, AKillLosesHalfASecondAtMostWhetherTheInputDeliversOrNot)
     for (const auto& [name, held] : formats) {
         const QString path = File(name);
         QProcess tool;
-        tool.start(SKINREC_CAPTURE_TOOL, {"-d", "rigmic", "-s", "rigspeakers", "--split-channels", "-o", path});
+        tool.start(SKINREC_CAPTURE_TOOL, QStringList{"-d", "rigmic", "-s", "rigspeakers", "--split-channels", "-o", path}
+                                             + (cancelEcho ? QStringList{"--cancel-echo"} : QStringList{}));
         ASSERT_TRUE(tool.waitForStarted());
         QTest::qWait(6000);
         ::kill(pid_t(tool.processId()), SIGKILL);
@@ -458,7 +461,10 @@ TEST_P(KilledTakes, AKillLosesHalfASecondAtMostWhetherTheInputDeliversOrNot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, KilledTakes, ::testing::Values(Mic::Stalled, Mic::Pipe),
-                         [](const ::testing::TestParamInfo<Mic>& info) {
-                             return std::string(info.param == Mic::Stalled ? "GivingNothing" : "Delivering");
+INSTANTIATE_TEST_SUITE_P(Inputs, KilledTakes,
+                         ::testing::Values(std::pair{Mic::Stalled, false}, std::pair{Mic::Pipe, false},
+                                           std::pair{Mic::Pipe, true}),
+                         [](const ::testing::TestParamInfo<std::pair<Mic, bool>>& info) {
+                             return std::string(info.param.first == Mic::Stalled ? "GivingNothing" : "Delivering")
+                                    + (info.param.second ? "WithEchoRemoval" : "");
                          });

@@ -91,6 +91,31 @@ TEST_F(PulseCaptureTest, MixingRecordsTheInputTogetherWithTheSpeakers)
         ASSERT_EQ(b, 128);
 }
 
+// With echo removal on, the status says so; a microphone that does not hear the speakers keeps
+// its sound whole, and the speakers go into the take only when mixed in (else they are read as
+// the reference alone).
+TEST_F(PulseCaptureTest, EchoRemovalIsSaidAndKeepsAMicrophoneThatDoesNotHearTheSpeakers)
+{
+    Record(File("plain.mp3"), 3000, false);
+    m_capture.Stop();
+    // (Not denoised: a steady tone is what a noise suppressor takes for noise.)
+    m_control->SetEchoRemoval(true, false);
+    Record(File("alone.mp3"), 3000, false);
+    EXPECT_EQ(m_control->StatusView()->StateText(), "Recording, speakers' echo removed");
+    m_capture.Stop();
+    EXPECT_EQ(m_control->StatusView()->StateText(), "Stopped");
+    Record(File("mixed.mp3"), 3000, true);
+    m_capture.Stop();
+
+    const DecodedMp3 plain = DecodeMp3(File("plain.mp3")), alone = DecodeMp3(File("alone.mp3")),
+                     mixed = DecodeMp3(File("mixed.mp3"));
+    ASSERT_TRUE(plain.ok && alone.ok && mixed.ok);
+    EXPECT_NEAR(LateLevel(alone, 440) / LateLevel(plain, 440), 1.0, 0.25);
+    EXPECT_LT(LateLevel(alone, 1000), 0.01);
+    EXPECT_NEAR(LateLevel(mixed, 440) / LateLevel(plain, 440), 1.0, 0.25);
+    EXPECT_GT(LateLevel(mixed, 1000), 0.1);
+}
+
 // An input suspended for two seconds in a mixed take: the take's time line stays whole, the
 // speakers go on into it, and the input comes back after.
 TEST_F(PulseCaptureTest, ASuspendedInputKeepsTheSpeakersAndTheTimeLine)

@@ -30,10 +30,11 @@ ClickFeed::ClickFeed(const PulseServer& server) : m_server(server) {}
 
 ClickFeed::~ClickFeed() { Stop(); }
 
-bool ClickFeed::AddPipeSource(const QString& name, const QString& description, double ppm)
+bool ClickFeed::AddPipeSource(const QString& name, const QString& description, double ppm, std::vector<float> sound)
 {
     auto out = std::make_unique<Output>();
     out->pipe = true;
+    out->sound = std::move(sound);
     out->ppm = ppm;
     out->target = m_dir.filePath(name + ".fifo");
     QString quoted = description;
@@ -52,9 +53,10 @@ bool ClickFeed::AddPipeSource(const QString& name, const QString& description, d
     return true;
 }
 
-void ClickFeed::AddPlayer(const QString& sink, int latencyMs, double startAt)
+void ClickFeed::AddPlayer(const QString& sink, int latencyMs, double startAt, std::vector<float> sound)
 {
     auto out = std::make_unique<Output>();
+    out->sound = std::move(sound);
     out->target = sink;
     out->latencyMs = latencyMs;
     out->startAt = startAt;
@@ -159,6 +161,22 @@ void ClickFeed::Run()
     }
 }
 
+// A clock that runs fast takes more frames of the same sound a second: frame i is the sound at
+// i / rate seconds.
+void ClickFeed::Play(const Output& out, int64_t from, int64_t due, double rate, std::vector<int16_t>& piece) const
+{
+    for (int64_t i = from; i < due; ++i) {
+        const double at = (double(i) / rate - m_firstClick) * kRate;
+        if (at < 0)
+            continue;
+        const auto k = size_t(at);
+        if (k + 1 >= out.sound.size())
+            break;
+        const double v = out.sound[k] + (at - double(k)) * (out.sound[k + 1] - out.sound[k]);
+        piece[size_t(i - from) * 2] = piece[size_t(i - from) * 2 + 1] = int16_t(std::clamp(v * 32768, -32768.0, 32767.0));
+    }
+}
+
 // The frames of out's clock up to until seconds, with the clicks that lie in them; a pipe's
 // writer that stalls, or a full pipe (its source not running), loses them as a device would.
 void ClickFeed::Write(Output& out, double until)
@@ -176,8 +194,10 @@ void ClickFeed::Write(Output& out, double until)
     if (due <= from || (out.pipe && m_bStalled))
         return;
     std::vector<int16_t> piece(size_t(due - from) * 2, 0);
+    if (!out.sound.empty())
+        Play(out, from, due, rate, piece);
     const double firstInPiece = std::max(0.0, std::floor((double(from - kClickFrames) / rate - m_firstClick) / kEvery));
-    for (double k = firstInPiece;; ++k) {
+    for (double k = firstInPiece; out.sound.empty(); ++k) {
         const auto at = int64_t((m_firstClick + k * kEvery) * rate);
         if (at >= due)
             break;

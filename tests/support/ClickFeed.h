@@ -21,6 +21,8 @@ class PulseServer;
 //   and delivers nothing until then.
 // A click is 5 ms of 2 kHz at 3/4 of full scale on both channels (lossy codecs keep it), every
 // kEvery seconds from the first on; every n-th one may be left out, to tell the clicks apart.
+// An output given a sound of its own (mono, −1 … 1, at kRate of the writer's clock) plays that
+// instead, from the first click's moment on, on both channels, then silence.
 class ClickFeed {
 public:
     static constexpr int kRate = 44100;
@@ -32,9 +34,10 @@ public:
     ~ClickFeed();
 
     // A pipe source of that name and description; false when the server refuses it.
-    bool AddPipeSource(const QString& name, const QString& description, double ppm = 0);
+    bool AddPipeSource(const QString& name, const QString& description, double ppm = 0,
+                       std::vector<float> sound = {});
     // Plays into sink with latencyMs of buffer, from startAt seconds after Start on.
-    void AddPlayer(const QString& sink, int latencyMs, double startAt = 0);
+    void AddPlayer(const QString& sink, int latencyMs, double startAt = 0, std::vector<float> sound = {});
     // Starts writing: the first click (number 0) firstClick seconds from now; with leaveOut,
     // the clicks whose number is a multiple of it are not played.
     void Start(double firstClick, int leaveOut = 0);
@@ -54,7 +57,10 @@ private:
         int pid = -1; // pacat's
         QString said;  // what it says on stderr
         int64_t frames = 0; // written, or due, so far
+        std::vector<float> sound; // instead of the clicks
     };
+    // The output's sound in frames from..due of its clock, into piece.
+    void Play(const Output& out, int64_t from, int64_t due, double rate, std::vector<int16_t>& piece) const;
     void Run();
     void Write(Output& out, double until);
     bool StartPlayer(Output& out);
