@@ -111,9 +111,10 @@ TEST(RememberedChoices, HoldForTheNextRunAndAGoneMicrophoneGivesWayUntilItIsBack
         const QString take = folder.filePath("usb.mp3");
         ui.m_saveAnswers.push_back(take);
         dlg->OnSkinButton("BUTTON_PLAY");
-        // A fresh null sink can hold a new stream's first frames back for two seconds: stop once a
-        // second of 192 kbit/s is in the file, or a take of a few blocks is too short to tell tones apart.
-        EXPECT_TRUE(WaitUntil([&] { return QFileInfo(take).size() > 192000 / 8; }, 10000));
+        // A fresh null sink can hold a new stream's first frames back for two seconds: stop once two
+        // seconds of 192 kbit/s are in the file (past the tag's room kept for chapters), or a take of
+        // a few blocks is too short to tell tones apart.
+        EXPECT_TRUE(WaitUntil([&] { return QFileInfo(take).size() > 4096 + 2 * 192000 / 8; }, 10000));
         EXPECT_EQ(Pulse(*dlg).StatusView()->StateText(), "Recording, speakers' echo removed");
         dlg->OnSkinButton("BUTTON_STOP");
         player.kill();
