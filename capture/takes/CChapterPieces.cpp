@@ -1,24 +1,17 @@
 #include "capture/takes/CChapterPieces.h"
 
+#include "capture/takes/ByteOrder.h"
+
 #include <algorithm>
 
 namespace {
 
+using ByteOrder::PutBE32;
+using ByteOrder::PutLE32;
+using ByteOrder::SyncSafe;
+
 int64_t Ms(int64_t frame) { return (frame * 1000 + CTakeMarks::kRate / 2) / CTakeMarks::kRate; }
 
-void PutBE32(QByteArray& out, uint32_t v)
-{
-    for (int i = 3; i >= 0; --i)
-        out.append(char(v >> (8 * i)));
-}
-
-void PutLE32(QByteArray& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char(v >> (8 * i)));
-}
-
-uint32_t SyncSafe(uint32_t v) { return (v & 0x7F) | (v & 0x3F80) << 1 | (v & 0x1FC000) << 2 | (v & 0xFE00000) << 3; }
 
 // An ID3v2 frame: its id, its size (v2.4 syncsafe), no flags.
 QByteArray Id3Frame(const char* id, const QByteArray& body, int version)

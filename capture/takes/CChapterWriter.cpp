@@ -24,6 +24,9 @@ using ByteOrder::LE32;
 using ByteOrder::LE64;
 using ByteOrder::PutLE32;
 using ByteOrder::PutLE64;
+using ByteOrder::PutBE32;
+using ByteOrder::SyncSafe;
+using ByteOrder::FromSyncSafe;
 using Bytes = std::vector<uint8_t>;
 
 QString Errno() { return QString::fromLocal8Bit(strerror(errno)); }
@@ -103,20 +106,6 @@ bool CopyFrom(int in, off_t at, int out)
 }
 
 
-void PutBE32(QByteArray& out, uint32_t v)
-{
-    for (int i = 3; i >= 0; --i)
-        out.append(char(v >> (8 * i)));
-}
-
-void PutLE32(QByteArray& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char(v >> (8 * i)));
-}
-
-uint32_t SyncSafe(uint32_t v) { return (v & 0x7F) | (v & 0x3F80) << 1 | (v & 0x1FC000) << 2 | (v & 0xFE00000) << 3; }
-uint32_t FromSyncSafe(const uint8_t* p) { return (p[0] & 0x7Fu) << 21 | (p[1] & 0x7Fu) << 14 | (p[2] & 0x7Fu) << 7 | (p[3] & 0x7Fu); }
 
 // The Vorbis comment list: vendor, count, comments; chapters already there are left out.
 struct Comments {
