@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>ihre Kopfdaten sind abgeschnitten</translation>
+        <translation>ihr Dateikopf ist abgeschnitten</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>its headers share a page with sound</source>
-        <translation>ihre Kopfdaten teilen sich eine Seite mit Audiodaten</translation>
+        <translation>ihr Dateikopf teilt sich eine Seite mit Audiodaten</translation>
     </message>
     <message>
         <source>out of memory</source>

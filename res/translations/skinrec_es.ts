@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>its tag is cut short</source>
-        <translation>su etiqueta está cortada</translation>
+        <translation>su etiqueta está truncada</translation>
     </message>
     <message>
         <source>it is not a FLAC file</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>sus cabeceras están cortadas</translation>
+        <translation>sus cabeceras están truncadas</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Para llamadas con los altavoces del portátil: se elimina lo que el micrófono oye de los altavoces, también cuando no se mezclan</translation>
+        <translation>Para llamadas con los altavoces del portátil: se elimina lo que el micrófono oye de los altavoces, incluso cuando no se mezclan</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atenúa el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
+        <translation>Reduce el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atténue le bruit constant de l&apos;entrée&#xa0;: ventilateurs, ronflement, souffle</translation>
+        <translation>Réduit le bruit constant de l&apos;entrée&#xa0;: ventilateurs, ronflement, souffle</translation>
     </message>
 </context>
 <context>

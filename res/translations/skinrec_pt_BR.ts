@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>its tag is cut short</source>
-        <translation>sua etiqueta está cortada</translation>
+        <translation>sua etiqueta está truncada</translation>
     </message>
     <message>
         <source>it is not a FLAC file</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>seus cabeçalhos estão cortados</translation>
+        <translation>seus cabeçalhos estão truncados</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, também quando eles não são mixados</translation>
+        <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, mesmo quando eles não são mixados</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atenua o ruído constante da entrada: ventoinhas, zumbido, chiado</translation>
+        <translation>Reduz o ruído constante da entrada: ventoinhas, zumbido, chiado</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1280,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
-        <translation>marca este momento da gravação em andamento, como capítulo chamado %1 (padrão “Marca N”)</translation>
+        <translation>marca este momento da gravação em andamento, como capítulo chamado %1 (padrão: “Marca N”)</translation>
     </message>
     <message>
         <source>NAME</source>
