@@ -23,19 +23,19 @@
     <name>CChapterWriter</name>
     <message>
         <source>Cannot write the marks into &apos;%1&apos;: %2</source>
-        <translation>Die Marken können nicht in „%1“ geschrieben werden: %2</translation>
+        <translation>Die Markierungen können nicht in „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The labels were not written: &apos;%1&apos; exists already.</source>
-        <translation>Die Beschriftungen wurden nicht geschrieben: „%1“ gibt es schon.</translation>
+        <translation>Die Textmarken wurden nicht geschrieben: „%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>Cannot write the labels &apos;%1&apos;: %2</source>
-        <translation>Die Beschriftungen „%1“ können nicht geschrieben werden: %2</translation>
+        <translation>Die Textmarken „%1“ können nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>it has no ID3v2 tag of ours</source>
-        <translation>sie hat kein ID3v2-Tag von uns</translation>
+        <translation>sie hat kein ID3v2-Tag dieses Rekorders</translation>
     </message>
     <message>
         <source>its tag is cut short</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>ihre Kopfdaten sind abgeschnitten</translation>
+        <translation>ihr Dateikopf ist abgeschnitten</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>its headers share a page with sound</source>
-        <translation>ihre Kopfdaten teilen sich eine Seite mit Ton</translation>
+        <translation>ihr Dateikopf teilt sich eine Seite mit Audiodaten</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation>kein Speicher mehr frei</translation>
+        <translation>nicht genügend Speicher</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Für Gespräche über Laptop-Lautsprecher: Was das Mikrofon von den Lautsprechern hört, wird entfernt, auch wenn sie nicht eingemischt werden</translation>
+        <translation>Für Gespräche über Laptop-Lautsprecher: Was das Mikrofon von den Lautsprechern hört, wird entfernt, auch wenn sie nicht dazugemischt werden</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Senkt das gleichmäßige Rauschen des Eingangs: Lüfter, Brummen, Zischen</translation>
+        <translation>Verringert das gleichmäßige Rauschen des Eingangs: Lüfter, Brummen, Zischen</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>This take holds as many marks as it can.</source>
-        <translation>Diese Aufnahme hat schon so viele Marken, wie sie fassen kann.</translation>
+        <translation>Diese Aufnahme hat schon so viele Markierungen, wie sie fassen kann.</translation>
     </message>
     <message>
         <source>Silence skipped (%1)</source>
@@ -532,11 +532,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>%1 (marks: %2)</source>
-        <translation>%1 (Marken: %2)</translation>
+        <translation>%1 (Markierungen: %2)</translation>
     </message>
     <message>
         <source>The take&apos;s state (%1 says it)</source>
-        <translation>Zustand der Aufnahme (%1 sagt ihn an)</translation>
+        <translation>Zustand der Aufnahme (%1 liest ihn vor)</translation>
     </message>
     <message>
         <source>Skin menu</source>
@@ -754,7 +754,7 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     </message>
     <message>
         <source>echo removal on</source>
-        <translation>Echoentfernung an</translation>
+        <translation>Echounterdrückung aktiv</translation>
     </message>
 </context>
 <context>
@@ -803,15 +803,15 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
     <name>CTakeMarks</name>
     <message>
         <source>Marked %1</source>
-        <translation>Markiert bei %1</translation>
+        <translation>Markierung gesetzt bei %1</translation>
     </message>
     <message>
         <source>Mark %1</source>
-        <translation>Marke %1</translation>
+        <translation>Markierung %1</translation>
     </message>
     <message>
         <source>Nothing is being recorded: a mark needs a take.</source>
-        <translation>Es wird nichts aufgenommen: Eine Marke braucht eine Aufnahme.</translation>
+        <translation>Es wird nichts aufgenommen: Eine Markierung braucht eine laufende Aufnahme.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,19 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     </message>
     <message>
         <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
-        <translation>Jede Zeile, die während der Aufnahme auf der Standardeingabe ankommt, markiert diesen Moment der Aufnahme, mit der Zeile als Name der Marke (eine leere Zeile: „Marke N“); ein Skript, das den Rekorder mit seiner Eingabe auf einem eigenen Deskriptor gestartet hat, schreibt zum Beispiel echo Frage 3 &gt;&amp;3. Die Marken kommen als Kapitel in die Datei, wenn sie abgeschlossen wird (und nach einem Absturz mit --recover).</translation>
+        <translation>Jede Zeile, die beim Aufnehmen auf der Standardeingabe ankommt, markiert diesen Moment der Aufnahme, mit der Zeile als Name der Markierung (eine leere Zeile: „Markierung N“); ein Skript, das den Rekorder mit seiner Eingabe auf einem eigenen Deskriptor gestartet hat, schreibt zum Beispiel echo Frage 3 &gt;&amp;3. Die Markierungen kommen als Kapitel in die Datei, wenn sie abgeschlossen wird (und nach einem Absturz mit --recover).</translation>
     </message>
     <message>
         <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
-        <translation>Die Marken der Aufnahme zusätzlich als Audacity-Beschriftungsdatei DATEI.txt daneben schreiben.</translation>
+        <translation>Die Markierungen der Aufnahme zusätzlich als Audacity-Textmarkendatei DATEI.txt daneben schreiben.</translation>
     </message>
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
-        <translation>Die Aufnahme dort markieren, wo etwas geschah: Eingang verloren und wieder da, Lautsprecher verschwunden, Stille übersprungen.</translation>
+        <translation>Die Aufnahme dort markieren, wo etwas passiert ist: Eingang verloren und wieder da, Lautsprecher verschwunden, Stille übersprungen.</translation>
     </message>
     <message>
         <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
-        <translation>Das Echo des Lautsprechers aus dem Eingang entfernen (ein Mikrofon, das den Lautsprecher hört), mit dem eigenen Ton des Lautsprechers als Bezug; der Lautsprecher wird dafür auch mit --no-mix gelesen. Der Eingang wird dann in Mono aufgenommen. Solange der Lautsprecher nichts spielt, bleibt der Eingang, wie er ist.</translation>
+        <translation>Das Echo des Lautsprechers aus dem Eingang entfernen (ein Mikrofon, das den Lautsprecher hört), mit dem eigenen Ton des Lautsprechers als Bezug; der Lautsprecher wird dafür auch mit --no-mix gelesen. Der Eingang wird dann in Mono aufgenommen. Solange der Lautsprecher nichts wiedergibt, bleibt der Eingang, wie er ist.</translation>
     </message>
     <message>
         <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
@@ -1280,7 +1280,7 @@ Rückgabewerte: 0 aufgenommen (oder aufgelistet); 1 Fehler beim Audioserver, bei
     </message>
     <message>
         <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
-        <translation>markiert diesen Moment der laufenden Aufnahme als Kapitel namens %1 (Standard: „Marke N“)</translation>
+        <translation>markiert diesen Moment der laufenden Aufnahme als Kapitel namens %1 (Standard: „Markierung N“)</translation>
     </message>
     <message>
         <source>NAME</source>

@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>it has no ID3v2 tag of ours</source>
-        <translation>no tiene una etiqueta ID3v2 nuestra</translation>
+        <translation>no tiene una etiqueta ID3v2 escrita por la grabadora</translation>
     </message>
     <message>
         <source>its tag is cut short</source>
-        <translation>su etiqueta está cortada</translation>
+        <translation>su etiqueta está truncada</translation>
     </message>
     <message>
         <source>it is not a FLAC file</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>sus cabeceras están cortadas</translation>
+        <translation>sus cabeceras están truncadas</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>its headers share a page with sound</source>
-        <translation>sus cabeceras comparten una página con sonido</translation>
+        <translation>sus cabeceras comparten una página con datos de audio</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation>sin memoria</translation>
+        <translation>memoria insuficiente</translation>
     </message>
 </context>
 <context>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Quitar del micrófono el eco de los altavoces</translation>
+        <translation>Eliminar del micrófono el eco de los altavoces</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Para llamadas con los altavoces del portátil: se quita lo que el micrófono oye de los altavoces, también cuando no se mezclan</translation>
+        <translation>Para llamadas con los altavoces del portátil: se elimina lo que el micrófono oye de los altavoces, incluso cuando no se mezclan</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atenúa el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
+        <translation>Reduce el ruido constante de la entrada: ventiladores, zumbido, siseo</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>This take holds as many marks as it can.</source>
-        <translation>Esta toma ya tiene tantas marcas como puede.</translation>
+        <translation>Esta grabación ya tiene tantas marcas como admite.</translation>
     </message>
     <message>
         <source>Silence skipped (%1)</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Input back</source>
-        <translation>Entrada recuperada</translation>
+        <translation>Entrada restablecida</translation>
     </message>
     <message>
         <source>Speakers went away</source>
-        <translation>Los altavoces desaparecieron</translation>
+        <translation>Altavoces desaparecidos</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Mark this moment of the take (%1)</source>
-        <translation>Marcar este momento de la toma (%1)</translation>
+        <translation>Marcar este momento de la grabación (%1)</translation>
     </message>
     <message>
         <source>%1 (marks: %2)</source>
@@ -750,7 +750,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>%1, speakers&apos; echo removed</source>
-        <translation>%1, eco de los altavoces quitado</translation>
+        <translation>%1, eco de los altavoces eliminado</translation>
     </message>
     <message>
         <source>echo removal on</source>
@@ -803,7 +803,7 @@ Haga clic derecho para elegir otro tema.</translation>
     <name>CTakeMarks</name>
     <message>
         <source>Marked %1</source>
-        <translation>Marcado en %1</translation>
+        <translation>Marca puesta en %1</translation>
     </message>
     <message>
         <source>Mark %1</source>
@@ -811,7 +811,7 @@ Haga clic derecho para elegir otro tema.</translation>
     </message>
     <message>
         <source>Nothing is being recorded: a mark needs a take.</source>
-        <translation>No se está grabando nada: una marca necesita una toma.</translation>
+        <translation>No se está grabando nada: una marca necesita una grabación en curso.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,19 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
-        <translation>Cada línea que llega por la entrada estándar durante la grabación marca ese momento de la toma, con la línea como nombre de la marca (una línea vacía: «Marca N»); un script que inició la grabadora con su entrada en un descriptor propio escribe, por ejemplo, echo Pregunta 3 &gt;&amp;3. Las marcas entran en el archivo como capítulos cuando se termina (y tras un fallo, con --recover).</translation>
+        <translation>Cada línea que llega por la entrada estándar marca ese momento de la grabación en curso, con la línea como nombre de la marca (una línea vacía: «Marca N»); un script que inició la grabadora con su entrada en un descriptor propio escribe, por ejemplo, echo Pregunta 3 &gt;&amp;3. Las marcas entran en el archivo como capítulos cuando este se termina (y tras un fallo, con --recover).</translation>
     </message>
     <message>
         <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
-        <translation>Escribir también las marcas de la toma junto a ella como archivo de etiquetas de Audacity, ARCHIVO.txt.</translation>
+        <translation>Escribir también las marcas de la grabación junto a ella como archivo de etiquetas de Audacity, ARCHIVO.txt.</translation>
     </message>
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
-        <translation>Marcar la toma donde ocurrió algo: entrada perdida y recuperada, altavoz desaparecido, silencio omitido.</translation>
+        <translation>Marcar la grabación donde ocurrió algo: entrada perdida y restablecida, altavoz desaparecido, silencio omitido.</translation>
     </message>
     <message>
         <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
-        <translation>Quitar de la entrada el eco del altavoz (un micrófono que oye el altavoz), con el propio sonido del altavoz como referencia; el altavoz se lee para ello también con --no-mix. La entrada se graba entonces en mono. Mientras el altavoz no reproduce nada, la entrada se guarda tal cual.</translation>
+        <translation>Eliminar de la entrada el eco del altavoz (un micrófono que oye el altavoz), con el propio sonido del altavoz como referencia; el altavoz se lee para ello también con --no-mix. La entrada se graba entonces en mono. Mientras el altavoz no reproduce nada, la entrada se deja tal cual.</translation>
     </message>
     <message>
         <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
@@ -1280,7 +1280,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
-        <translation>marca este momento de la toma en curso, como capítulo llamado %1 (por omisión «Marca N»)</translation>
+        <translation>marca este momento de la grabación en curso, como capítulo llamado %1 (predeterminado: «Marca N»)</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -1288,7 +1288,7 @@ Códigos de salida: 0 grabado (o listado); 1 falló el servidor de sonido, un di
     </message>
     <message>
         <source>no recorder is running, so there is no take to mark</source>
-        <translation>no hay ninguna grabadora en marcha, así que no hay toma que marcar</translation>
+        <translation>no hay ninguna grabadora en marcha, así que no hay grabación que marcar</translation>
     </message>
 </context>
 <context>

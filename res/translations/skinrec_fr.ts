@@ -23,7 +23,7 @@
     <name>CChapterWriter</name>
     <message>
         <source>Cannot write the marks into &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;écrire les marques dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d&apos;écrire les repères dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The labels were not written: &apos;%1&apos; exists already.</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>it has no ID3v2 tag of ours</source>
-        <translation>il n&apos;a pas de balise ID3v2 de notre main</translation>
+        <translation>il n&apos;a pas de balise ID3v2 écrite par l&apos;enregistreur</translation>
     </message>
     <message>
         <source>its tag is cut short</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>its headers share a page with sound</source>
-        <translation>ses en-têtes partagent une page avec le son</translation>
+        <translation>ses en-têtes partagent une page avec les données audio</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Retirer du micro l&apos;écho des haut-parleurs</translation>
+        <translation>Supprimer du micro l&apos;écho des haut-parleurs</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Pour les appels sur les haut-parleurs d&apos;un portable&#xa0;: ce que le micro entend des haut-parleurs est retiré, même s&apos;ils ne sont pas mixés</translation>
+        <translation>Pour les appels sur les haut-parleurs d&apos;un ordinateur portable&#xa0;: ce que le micro entend des haut-parleurs est supprimé, même s&apos;ils ne sont pas mixés</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atténue le bruit constant de l&apos;entrée&#xa0;: ventilateurs, ronflement, souffle</translation>
+        <translation>Réduit le bruit constant de l&apos;entrée&#xa0;: ventilateurs, ronflement, souffle</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>This take holds as many marks as it can.</source>
-        <translation>Cette prise contient déjà autant de marques que possible.</translation>
+        <translation>Cet enregistrement contient déjà autant de repères que possible.</translation>
     </message>
     <message>
         <source>Silence skipped (%1)</source>
@@ -528,11 +528,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Mark this moment of the take (%1)</source>
-        <translation>Marquer ce moment de la prise (%1)</translation>
+        <translation>Marquer ce moment de l&apos;enregistrement (%1)</translation>
     </message>
     <message>
         <source>%1 (marks: %2)</source>
-        <translation>%1 (marques&#xa0;: %2)</translation>
+        <translation>%1 (repères&#xa0;: %2)</translation>
     </message>
     <message>
         <source>The take&apos;s state (%1 says it)</source>
@@ -703,7 +703,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>%1 of space left</source>
-        <translation>place pour %1</translation>
+        <translation>de la place pour %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -750,7 +750,7 @@ Faites un clic droit pour en choisir un autre.</translation>
     </message>
     <message>
         <source>%1, speakers&apos; echo removed</source>
-        <translation>%1, écho des haut-parleurs retiré</translation>
+        <translation>%1, écho des haut-parleurs supprimé</translation>
     </message>
     <message>
         <source>echo removal on</source>
@@ -803,15 +803,15 @@ Faites un clic droit pour en choisir un autre.</translation>
     <name>CTakeMarks</name>
     <message>
         <source>Marked %1</source>
-        <translation>Marqué à %1</translation>
+        <translation>Repère posé à %1</translation>
     </message>
     <message>
         <source>Mark %1</source>
-        <translation>Marque %1</translation>
+        <translation>Repère %1</translation>
     </message>
     <message>
         <source>Nothing is being recorded: a mark needs a take.</source>
-        <translation>Rien n&apos;est en cours d&apos;enregistrement&#xa0;: une marque a besoin d&apos;une prise.</translation>
+        <translation>Rien n&apos;est en cours d&apos;enregistrement&#xa0;: un repère ne se pose que pendant un enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,19 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
-        <translation>Chaque ligne qui arrive sur l&apos;entrée standard pendant l&apos;enregistrement marque ce moment de la prise, avec la ligne pour nom de la marque (une ligne vide&#xa0;: «&#xa0;Marque N&#xa0;»)&#x202f;; un script qui a lancé l&apos;enregistreur avec son entrée sur un descripteur à lui écrit par exemple echo Question 3 &gt;&amp;3. Les marques entrent dans le fichier comme chapitres quand il est terminé (et après un plantage, avec --recover).</translation>
+        <translation>Chaque ligne qui arrive sur l&apos;entrée standard marque ce moment de l&apos;enregistrement en cours, avec la ligne pour nom du repère (une ligne vide&#xa0;: «&#xa0;Repère N&#xa0;»)&#x202f;; un script qui a lancé l&apos;enregistreur avec son entrée sur un descripteur qui lui est propre écrit par exemple echo Question 3 &gt;&amp;3. Les repères deviennent des chapitres du fichier quand il est terminé (et après un plantage, avec --recover).</translation>
     </message>
     <message>
         <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
-        <translation>Écrire aussi les marques de la prise à côté d&apos;elle dans un fichier d&apos;étiquettes Audacity, FICHIER.txt.</translation>
+        <translation>Écrire aussi les repères de l&apos;enregistrement à côté de lui dans un fichier d&apos;étiquettes Audacity, FICHIER.txt.</translation>
     </message>
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
-        <translation>Marquer la prise là où quelque chose s&apos;est passé&#xa0;: entrée perdue et revenue, haut-parleur disparu, silence sauté.</translation>
+        <translation>Marquer l&apos;enregistrement là où quelque chose s&apos;est passé&#xa0;: entrée perdue et revenue, haut-parleur disparu, silence sauté.</translation>
     </message>
     <message>
         <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
-        <translation>Retirer de l&apos;entrée l&apos;écho du haut-parleur (un micro qui entend le haut-parleur), avec le son du haut-parleur lui-même comme référence&#x202f;; le haut-parleur est lu pour cela même avec --no-mix. L&apos;entrée est alors enregistrée en mono. Tant que le haut-parleur ne joue rien, l&apos;entrée est gardée telle quelle.</translation>
+        <translation>Supprimer de l&apos;entrée l&apos;écho du haut-parleur (un micro qui entend le haut-parleur), avec le son du haut-parleur lui-même comme référence&#x202f;; le haut-parleur est lu pour cela même avec --no-mix. L&apos;entrée est alors enregistrée en mono. Tant que le haut-parleur ne joue rien, l&apos;entrée est gardée telle quelle.</translation>
     </message>
     <message>
         <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
@@ -1280,7 +1280,7 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
-        <translation>marque ce moment de la prise en cours, comme chapitre nommé %1 (par défaut «&#xa0;Marque N&#xa0;»)</translation>
+        <translation>marque ce moment de l&apos;enregistrement en cours, comme chapitre nommé %1 («&#xa0;Repère N&#xa0;» par défaut)</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -1288,7 +1288,7 @@ Codes de sortie&#xa0;: 0 enregistré (ou listé)&#x202f;; 1 le serveur de son, u
     </message>
     <message>
         <source>no recorder is running, so there is no take to mark</source>
-        <translation>aucun enregistreur ne tourne, il n&apos;y a donc pas de prise à marquer</translation>
+        <translation>aucun enregistreur ne tourne, il n&apos;y a donc pas d&apos;enregistrement à marquer</translation>
     </message>
 </context>
 <context>

@@ -23,23 +23,23 @@
     <name>CChapterWriter</name>
     <message>
         <source>Cannot write the marks into &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar as marcas em “%1”: %2</translation>
+        <translation>Não é possível escrever as marcas em “%1”: %2</translation>
     </message>
     <message>
         <source>The labels were not written: &apos;%1&apos; exists already.</source>
-        <translation>As etiquetas não foram gravadas: “%1” já existe.</translation>
+        <translation>Os rótulos não foram escritos: “%1” já existe.</translation>
     </message>
     <message>
         <source>Cannot write the labels &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar as etiquetas “%1”: %2</translation>
+        <translation>Não é possível escrever os rótulos “%1”: %2</translation>
     </message>
     <message>
         <source>it has no ID3v2 tag of ours</source>
-        <translation>ele não tem uma etiqueta ID3v2 nossa</translation>
+        <translation>ele não tem uma etiqueta ID3v2 escrita pelo gravador</translation>
     </message>
     <message>
         <source>its tag is cut short</source>
-        <translation>sua etiqueta está cortada</translation>
+        <translation>sua etiqueta está truncada</translation>
     </message>
     <message>
         <source>it is not a FLAC file</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>its headers are cut short</source>
-        <translation>seus cabeçalhos estão cortados</translation>
+        <translation>seus cabeçalhos estão truncados</translation>
     </message>
     <message>
         <source>its comments cannot be read</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>its headers share a page with sound</source>
-        <translation>seus cabeçalhos dividem uma página com som</translation>
+        <translation>seus cabeçalhos dividem uma página com dados de áudio</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation>sem memória</translation>
+        <translation>memória insuficiente</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
-        <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, também quando eles não são mixados</translation>
+        <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, mesmo quando eles não são mixados</translation>
     </message>
     <message>
         <source>Reduce background noise</source>
@@ -244,14 +244,14 @@
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
-        <translation>Atenua o ruído constante da entrada: ventoinhas, zumbido, chiado</translation>
+        <translation>Reduz o ruído constante da entrada: ventoinhas, zumbido, chiado</translation>
     </message>
 </context>
 <context>
     <name>CFlacWriter</name>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Não é possível gravar “%1”: %2</translation>
+        <translation>Não é possível escrever “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>This take holds as many marks as it can.</source>
-        <translation>Esta gravação já tem tantas marcas quanto pode.</translation>
+        <translation>Esta gravação já tem tantas marcas quanto comporta.</translation>
     </message>
     <message>
         <source>Silence skipped (%1)</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Input back</source>
-        <translation>Entrada de volta</translation>
+        <translation>Entrada restabelecida</translation>
     </message>
     <message>
         <source>Speakers went away</source>
@@ -803,7 +803,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     <name>CTakeMarks</name>
     <message>
         <source>Marked %1</source>
-        <translation>Marcado em %1</translation>
+        <translation>Marca colocada em %1</translation>
     </message>
     <message>
         <source>Mark %1</source>
@@ -811,7 +811,7 @@ Clique com o botão direito para escolher outro tema.</translation>
     </message>
     <message>
         <source>Nothing is being recorded: a mark needs a take.</source>
-        <translation>Nada está sendo gravado: uma marca precisa de uma gravação.</translation>
+        <translation>Nada está sendo gravado: uma marca precisa de uma gravação em andamento.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,19 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>Each line that comes on standard input while recording marks that moment of the take, with the line as the mark&apos;s name (an empty line: &quot;Mark N&quot;); a script that started the recorder with its input on a descriptor of its own writes, for example, echo Question 3 &gt;&amp;3. The marks go into the file as chapters when it is finished (and after a crash, with --recover).</source>
-        <translation>Cada linha que chega pela entrada padrão durante a gravação marca esse momento da gravação, com a linha como nome da marca (uma linha vazia: “Marca N”); um script que iniciou o gravador com sua entrada em um descritor próprio escreve, por exemplo, echo Pergunta 3 &gt;&amp;3. As marcas entram no arquivo como capítulos quando ele é finalizado (e depois de uma falha, com --recover).</translation>
+        <translation>Cada linha que chega pela entrada padrão marca esse momento da gravação em andamento, com a linha como nome da marca (uma linha vazia: “Marca N”); um script que iniciou o gravador com sua entrada em um descritor próprio escreve, por exemplo, echo Pergunta 3 &gt;&amp;3. As marcas entram no arquivo como capítulos quando ele é finalizado (e depois de uma falha, com --recover).</translation>
     </message>
     <message>
         <source>Also write the take&apos;s marks beside it as an Audacity label file, FILE.txt.</source>
-        <translation>Gravar também as marcas da gravação ao lado dela como arquivo de rótulos do Audacity, ARQUIVO.txt.</translation>
+        <translation>Escrever também as marcas da gravação ao lado dela como arquivo de rótulos do Audacity, ARQUIVO.txt.</translation>
     </message>
     <message>
         <source>Mark the take where something happened: the input lost and back, the speaker gone, a silence skipped.</source>
-        <translation>Marcar a gravação onde algo aconteceu: entrada perdida e de volta, alto-falante sumido, silêncio pulado.</translation>
+        <translation>Marcar a gravação onde algo aconteceu: entrada perdida e restabelecida, alto-falante sumido, silêncio pulado.</translation>
     </message>
     <message>
         <source>Remove the speaker&apos;s echo from the input (a microphone that hears the speaker), with the speaker&apos;s own sound as the reference; the speaker is read for it also with --no-mix. The input is then recorded in mono. While the speaker plays nothing, the input is kept as it is.</source>
-        <translation>Remover da entrada o eco do alto-falante (um microfone que ouve o alto-falante), com o próprio som do alto-falante como referência; o alto-falante é lido para isso também com --no-mix. A entrada é então gravada em mono. Enquanto o alto-falante não toca nada, a entrada fica como está.</translation>
+        <translation>Remover da entrada o eco do alto-falante (um microfone que ouve o alto-falante), com o próprio som do alto-falante como referência; o alto-falante é lido para isso também com --no-mix. A entrada é então gravada em mono. Enquanto o alto-falante não reproduz nada, a entrada fica como está.</translation>
     </message>
     <message>
         <source>Reduce the input&apos;s steady background noise (fans, hum, hiss).</source>
@@ -1280,7 +1280,7 @@ Códigos de saída: 0 gravado (ou listado); 1 o servidor de som, um dispositivo 
     </message>
     <message>
         <source>marks this moment of the running take, as a chapter named %1 (default &quot;Mark N&quot;)</source>
-        <translation>marca este momento da gravação em andamento, como capítulo chamado %1 (padrão “Marca N”)</translation>
+        <translation>marca este momento da gravação em andamento, como capítulo chamado %1 (padrão: “Marca N”)</translation>
     </message>
     <message>
         <source>NAME</source>
