@@ -253,7 +253,7 @@ TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
         QString error;
         EXPECT_FALSE(CChapterWriter::PutIn(QLatin1String(c.format), file.handle(), path, marks, 44100, &error))
             << c.format << " " << c.bytes.toHex().toStdString();
-        EXPECT_FALSE(error.isEmpty()) << c.format;
+        EXPECT_TRUE(error.contains(path)) << c.format << ": " << error.toStdString();
         file.close();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes) << c.format;
