@@ -472,9 +472,10 @@ int main(int argc, char* argv[])
                 if (!pulse->Mark(name, &why))
                     std::fprintf(stderr, "skinrec-capture: %s\n", qPrintable(why));
             }
-            // A line longer than any name is one already.
+            // A line longer than any name is one already: its start names the mark, the rest
+            // up to its end is dropped as it comes.
             if (pendingLine.size() > 64 * 1024)
-                pendingLine.clear();
+                pendingLine.truncate(4096);
         });
     }
     app.exec();

@@ -242,8 +242,11 @@ bool CChapterWriter::PutIn(const QString& formatKey, int fd, const QString& path
         return PutInFlac(fd, path, marks, totalFrames, error);
     if (formatKey == QLatin1String("ogg") || formatKey == QLatin1String("opus"))
         return PutInOgg(fd, path, marks, totalFrames, error);
-    if (formatKey == QLatin1String("wav"))
-        return PutInWav(fd, marks, totalFrames, error);
+    // The WAV's chapters go in place: a failure there (a full disk) names the file as the others do.
+    if (formatKey == QLatin1String("wav") && !PutInWav(fd, marks, totalFrames, error)) {
+        *error = CannotMessage(path, *error);
+        return false;
+    }
     return true;
 }
 

@@ -7,7 +7,16 @@ std::optional<TakeMark> CTakeMarks::Add(int64_t frame, QString name)
 {
     if (m_marks.size() >= kMaxMarks)
         return std::nullopt;
-    name = name.simplified().left(kMaxNameLength);
+    // A control character (a NUL cuts the name short in ID3 and WAV readers) counts as a space.
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    name = name.simplified();
+    // Cut between characters, never between the two halves of one (an emoji would read as "?").
+    qsizetype keep = std::min<qsizetype>(name.size(), kMaxNameLength);
+    if (keep < name.size() && name.at(keep).isLowSurrogate())
+        --keep;
+    name.truncate(keep);
     if (name.isEmpty())
         name = DefaultName(m_marks.size() + 1);
     // Marks come in time order, except a recorder's own made for a moment just gone.

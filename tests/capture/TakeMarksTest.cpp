@@ -164,25 +164,29 @@ TEST_F(PulseCaptureTest, LinesOnTheToolsInputMarkTheTake)
     tool.write("\nhalf a line ");
     QTest::qWait(300);
     tool.write("and its end\n");
+    QTest::qWait(300);
+    // A megabyte on one line is one mark, named by its start.
+    tool.write("Long " + QByteArray(1 << 20, 'z') + "\n");
     ASSERT_TRUE(tool.waitForFinished(15000));
     const QString err = QString::fromUtf8(tool.readAllStandardError());
     EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
-    EXPECT_EQ(err.count("Marked 0:0"), 3) << err.toStdString();
+    EXPECT_EQ(err.count("Marked 0:0"), 4) << err.toStdString();
     const auto chapters = Chapters(path);
-    ASSERT_EQ(chapters.size(), 3u) << err.toStdString();
+    ASSERT_EQ(chapters.size(), 4u) << err.toStdString();
     EXPECT_EQ(chapters[0].title, "Question 3");
     EXPECT_EQ(chapters[1].title, "Mark 2");
     EXPECT_EQ(chapters[2].title, "half a line and its end");
     EXPECT_GT(chapters[0].start, 0.3);
     EXPECT_NEAR(chapters[1].start - chapters[0].start, 1.0, 0.4);
     EXPECT_NEAR(chapters[2].start - chapters[1].start, 0.3, 0.3);
+    EXPECT_EQ(chapters[3].title, "Long " + QString(CTakeMarks::kMaxNameLength - 5, QLatin1Char('z')));
     QFile labels(File("meeting.txt"));
     ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = labels.readAll().split('\n');
-    ASSERT_GE(lines.size(), 3);
+    ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[0].endsWith("\tQuestion 3")) << lines[0].toStdString();
     EXPECT_NEAR(lines[0].split('\t')[0].toDouble(), chapters[0].start, 0.001);
-    EXPECT_NEAR(lines[2].split('\t')[1].toDouble(), 4.0, 0.05); // the last ends with the take
+    EXPECT_NEAR(lines[3].split('\t')[1].toDouble(), 4.0, 0.05); // the last ends with the take
 }
 
 } // namespace

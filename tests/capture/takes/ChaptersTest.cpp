@@ -152,6 +152,44 @@ TEST(TakeChapters, EveryFormatKeepsItsMarksAsChapters)
         }
 }
 
+// A name as a script may write it reads back in every format as the user sees it: a NUL or
+// another control character as a space (a NUL cut ID3 and WAV names short), a long name cut
+// between characters (half an emoji read as "?").
+TEST(TakeChapters, AMarksNameReadsBackAsWrittenWhateverItHolds)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString x199(CTakeMarks::kMaxNameLength - 1, QLatin1Char('x'));
+    const struct {
+        QString given, kept;
+    } names[] = {
+        {QString::fromUtf8("a\0b\x01" "c\x7F" "d", 7), QStringLiteral("a b c d")},
+        {QStringLiteral("line\nbreak\r\n\ttab"), QStringLiteral("line break tab")},
+        {x199 + emoji + QStringLiteral("tail"), x199},
+        {QString(CTakeMarks::kMaxNameLength - 2, QLatin1Char('y')) + emoji + QStringLiteral("tail"),
+         QString(CTakeMarks::kMaxNameLength - 2, QLatin1Char('y')) + emoji},
+    };
+    QTemporaryDir dir;
+    constexpr int64_t kFrames = 44100 * 2;
+    const auto audio = StereoTones(size_t(kFrames));
+    for (const TakeFormat format : TakeFormats::kAll) {
+        const QString path = dir.filePath(QStringLiteral("Names.%1").arg(TakeFormats::Key(format)));
+        auto writer = CreateTakeWriter(format);
+        QString error;
+        ASSERT_TRUE(writer->Open(path, 128, &error)) << error.toStdString();
+        std::vector<TakeMark> expected;
+        for (size_t i = 0; i < std::size(names); ++i) {
+            const int64_t frame = int64_t(i + 1) * 11025;
+            const auto kept = writer->AddMark(frame, names[i].given);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(kept->name, names[i].kept) << "#" << i;
+            expected.push_back({frame, names[i].kept});
+        }
+        ASSERT_TRUE(writer->Write(audio.data(), size_t(kFrames), &error)) << error.toStdString();
+        ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
+        ExpectChapters(path, format, expected, kFrames);
+    }
+}
+
 // Marks go into the take's note as they are made: a killed take's recovery writes them into the
 // mended file.
 TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
@@ -215,7 +253,7 @@ TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
         QString error;
         EXPECT_FALSE(CChapterWriter::PutIn(QLatin1String(c.format), file.handle(), path, marks, 44100, &error))
             << c.format << " " << c.bytes.toHex().toStdString();
-        EXPECT_FALSE(error.isEmpty()) << c.format;
+        EXPECT_TRUE(error.contains(path)) << c.format << ": " << error.toStdString();
         file.close();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes) << c.format;
