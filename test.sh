@@ -12,7 +12,8 @@ before=$(tree_state)
 cd "$root/build"
 status=0
 # The tests read the program's English texts; the translation test asks for its languages itself.
-LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@" || status=$?
+# Most of them wait on sound in real time rather than on the processor: four at once on two cores.
+LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 "$@" || status=$?
 
 after=$(tree_state)
 if [ "$before" != "$after" ]; then

@@ -13,6 +13,8 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq skinrec >/dev/null' EXIT
-/usr/bin/skinrec-capture --help | grep -q -- '--list'
+# Read whole first: grep -q leaving early would end the writer with SIGPIPE.
+help=$(/usr/bin/skinrec-capture --help)
+grep -q -- '--list' <<<"$help"
 [ -f /usr/share/applications/io.github.skinrec.skinrec.desktop ] && [ -f /usr/share/skinrec/skins/Blue.skn ]
 echo "$deb: lintian clean, installs, runs, removed again"
