@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -41,6 +42,7 @@ std::vector<uint8_t> Contents(int fd)
 struct Take {
     std::vector<uint8_t> bytes;
     int64_t headerOffset = 0, headerBytes = 0; // MP3's length frame
+    size_t soundFrom = 0; // where the headers (and the room they keep for chapters) end
 };
 
 // A finished two-second take of each format, made once.
@@ -76,6 +78,20 @@ const Take& RealTake(TakeFormat format)
                 const uint8_t* b = take.bytes.data();
                 take.headerOffset = 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
                 take.headerBytes = CMp3Mender::FrameBytes(b + take.headerOffset);
+                take.soundFrom = size_t(take.headerOffset + take.headerBytes);
+            } else if (f == TakeFormat::Vorbis) {
+                // The first page with a granule position holds sound.
+                const auto& b = take.bytes;
+                for (size_t at = 0; at + 14 <= b.size(); ++at) {
+                    if (std::memcmp(&b[at], "OggS", 4) != 0)
+                        continue;
+                    int64_t granule = 0;
+                    std::memcpy(&granule, &b[at + 6], 8);
+                    if (granule > 0) {
+                        take.soundFrom = at;
+                        break;
+                    }
+                }
             }
             out.push_back(std::move(take));
         }
@@ -92,9 +108,13 @@ int Damaged(const uint8_t* data, size_t size)
     const TakeFormat format = kFormats[data[0] & 3];
     const Take& take = RealTake(format);
     const size_t whole = take.bytes.size();
-    // From after the first tenth (the headers) to 60 % at the most, so the last 40 % is whole.
-    const size_t at = whole / 10 + ((size_t(data[1]) << 8 | data[2]) * (whole / 2)) / 65536;
-    const size_t damage = std::min(size - 3, whole * 6 / 10 - at);
+    // From after the headers (and at least the first tenth) to 60 % at the most, so the last 40 %
+    // is whole.
+    const size_t from = std::max(whole / 10, take.soundFrom), to = whole * 6 / 10;
+    if (from >= to)
+        __builtin_trap();
+    const size_t at = from + ((size_t(data[1]) << 8 | data[2]) * (to - from)) / 65536;
+    const size_t damage = std::min(size - 3, to - at);
     std::vector<uint8_t> file = take.bytes;
     std::copy(data + 3, data + 3 + damage, file.begin() + std::ptrdiff_t(at));
     const int fd = ::memfd_create("take", MFD_CLOEXEC);
