@@ -592,15 +592,22 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
         *error = CContainerMender::tr("It has no WAV sound data.");
         return false;
     }
-    // Chunks of ours after the sound are replaced; after anything else the chunks are added.
+    // Chunks of ours after the sound are replaced; after anything else the chunks are added. A
+    // reader finds added chunks only where the chunks before them end at the file's end: else the
+    // file is no WAV a reader could take them from.
     bool ours = true;
-    for (off_t p = end; ours && p + 8 <= st.st_size; ) {
+    off_t p = end;
+    while (p + 8 <= st.st_size) {
         Bytes h;
         if (!ReadAt(fd, h, 12, p))
             h.resize(12, 0);
         const uint32_t n = LE32(&h[4]);
-        ours = std::memcmp(&h[0], "cue ", 4) == 0 || (std::memcmp(&h[0], "LIST", 4) == 0 && std::memcmp(&h[8], "adtl", 4) == 0);
+        ours = ours && (std::memcmp(&h[0], "cue ", 4) == 0 || (std::memcmp(&h[0], "LIST", 4) == 0 && std::memcmp(&h[8], "adtl", 4) == 0));
         p += off_t(8 + uint64_t(n) + (n & 1));
+    }
+    if (p < st.st_size || p > st.st_size + 1) {
+        *error = CContainerMender::tr("It is not a WAV file.");
+        return false;
     }
     QByteArray chunks = CChapterPieces::WavCueChunks(marks, totalFrames);
     if (!ours)

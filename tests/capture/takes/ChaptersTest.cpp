@@ -235,6 +235,9 @@ TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
     } cases[] = {
         {"wav", QByteArray(8, '\0') + QByteArray("WAVEdata\4\0\0\0abcd", 16)},      // no RIFF
         {"wav", QByteArray("RIFF\xff\xff\xff\xffWAVEJUNK\xff\xff\xff\x7f", 20)}, // no sound data
+        // sound data that says it is empty, then sound no chunk holds: chunks added after it
+        // would never be found
+        {"wav", QByteArray("RIFF\x24\0\0\0WAVEdata\0\0\0\0", 16) + QByteArray(1000, '\x11')},
         {"mp3", QByteArray("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10) + QByteArray(100, 'x')}, // a tag longer than the file
         {"mp3", QByteArray("ID3\x02\x00\x00\x00\x00\x00\x10", 10) + QByteArray(16, '\0')}, // ID3v2.2
         {"flac", QByteArray("fLaC\x04\xff\xff\xff", 8) + QByteArray(20, 'c')},    // a block past the end
@@ -259,8 +262,8 @@ TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
         EXPECT_EQ(file.readAll(), c.bytes) << c.format;
         file.close();
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases) - 0u - 2u)
-        << "a copy was left beside a file"; // two paths are used twice
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases) - 0u - 3u)
+        << "a copy was left beside a file"; // the paths of the WAV and MP3 cases are used more than once
 }
 
 TEST(TakeChapters, AudacityLabelsSayStartEndAndName)
