@@ -8,8 +8,8 @@ import importlib.util
 import sys
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+module_found = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(module_found)
 loader.exec_module(launcher)
 set_name = launcher.setProcessName
 launcher.setProcessName = lambda name: set_name("orca-under-test")
