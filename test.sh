@@ -13,9 +13,7 @@ cd "$root/build"
 status=0
 # The tests read the program's English texts; the translation test asks for its languages itself.
 # Most of them wait on sound in real time rather than on the processor: four at once on two cores.
-# The kill tests measure what a kill loses to the tenth of a second: they run alone, afterwards.
-LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 -E KilledTakes "$@" || status=$?
-LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j1 -R KilledTakes "$@" || status=$?
+LANGUAGE=en QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 "$@" || status=$?
 
 after=$(tree_state)
 if [ "$before" != "$after" ]; then

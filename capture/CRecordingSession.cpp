@@ -322,6 +322,10 @@ void CRecordingSession::ReleaseHeld(bool force)
     if (m_canceller && m_canceller->CancelsEcho() && end != INT64_MIN && end != INT64_MAX)
         end -= int64_t(CEchoCanceller::kLeadFrames);
     m_aligner.Release(end, force || !mixing || m_stall.Stalled() || asleep, TakeAligned());
+    // Input that the speakers' next fragment lets go is taken in when it comes: a kill would
+    // otherwise lose it with the input's next fragment.
+    if (CPulseLoop* loop = m_connection.Loop())
+        loop->Await(m_aligner.Wanted() > 0 && m_aligner.Wanted() <= int64_t(FramesIn(kFragmentMs)));
 }
 
 void CRecordingSession::OnInput(const int16_t* frames, size_t count, int64_t index)

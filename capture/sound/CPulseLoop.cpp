@@ -59,6 +59,8 @@ void CPulseLoop::SetPace(int periodMs)
     std::lock_guard lock(m_mutex);
     m_bAnchored = m_bAnchoring = false;
     m_lastInput = {};
+    m_awaitFrom.reset();
+    m_later = {};
 }
 
 void CPulseLoop::NoteInput(int64_t end)
@@ -108,6 +110,14 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     }
     if (pace <= 0 || m_nHurry > 0)
         return Nap::None;
+    const Clock::duration period = std::chrono::milliseconds(pace);
+    // What the awaited stream brought let the waiting sound go: it comes that much later than
+    // the input, and the paced wake-ups wait for it from now on.
+    if (m_awaitFrom && !m_bAwaiting) {
+        if (dataWake)
+            m_later = std::min<Clock::duration>(std::max(m_later, m_wokeAt - *m_awaitFrom + kSettle), period / 2);
+        m_awaitFrom.reset();
+    }
     // A paced wake-up that found no input came too soon: wait for the input itself.
     if (pacedWake && !inputSeen) {
         m_bAnchored = false;
@@ -123,14 +133,17 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     }
     if (!m_bAnchored)
         return Nap::None;
+    // A run of paced wake-ups that found both streams' sound in tries a little earlier again:
+    // the other stream's phase may have moved.
+    if (pacedWake && !m_bAwaiting && m_later > Clock::duration{} && ++m_nUnawaited % kNarrowAfter == 0)
+        m_later = std::max<Clock::duration>(Clock::duration{}, m_later - kMarginStep / 4);
     // The fragment after the sound taken in so far: the input's frames came a fragment at a time
     // from the anchor on, as fast as they were captured.
-    const Clock::duration period = std::chrono::milliseconds(pace);
     const auto fragment = int64_t(pace) * kRate / 1000;
     const auto due = m_anchor + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(double(m_inputEnd + fragment - m_anchorEnd) / kRate));
     const Clock::duration margin = std::min<Clock::duration>(m_margin, period / 2);
-    until = due + margin;
+    until = due + margin + m_later;
     m_bProbed = ++m_nPaced % kProbeEvery == 0;
     if (m_bProbed)
         until -= margin;
@@ -139,6 +152,13 @@ CPulseLoop::Nap CPulseLoop::PacedUntil(Clock::time_point now, Clock::time_point&
     if (until <= now) {
         m_bAnchored = false;
         return Nap::None;
+    }
+    // Waiting sound: woken by whatever comes first, and no later than the paced wake-up.
+    if (m_bAwaiting) {
+        m_nUnawaited = 0;
+        if (!m_awaitFrom)
+            m_awaitFrom = now;
+        return Nap::Await;
     }
     return Nap::Paced;
 }
@@ -155,7 +175,7 @@ int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userda
     Clock::time_point until;
     const Nap nap = self->PacedUntil(start, until);
     self->m_mutex.unlock();
-    if (nap != Nap::None) {
+    if (nap == Nap::Settle || nap == Nap::Paced) {
         if (timeout > 0)
             until = std::min(until, start + std::chrono::milliseconds(timeout));
         std::unique_lock napLock(self->m_napMutex);
@@ -168,6 +188,13 @@ int CPulseLoop::Poll(pollfd* fds, unsigned long count, int timeout, void* userda
     int left = timeout;
     if (timeout > 0)
         left = std::max(0, timeout - int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+    if (nap == Nap::Await) {
+        const int due = int(std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count()));
+        ready = ::poll(fds, count, left < 0 ? due : std::min(left, due));
+        dataWake = ready > 0;
+        if (left > 0)
+            left = std::max(0, left - due);
+    }
     if (ready == 0 && left != 0) {
         ready = ::poll(fds, count, left);
         dataWake = ready > 0;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct pa_mainloop;
@@ -48,6 +49,11 @@ public:
     // The server holds more for a stream than a fragment: the loop takes it in as it comes
     // until it waits for sound again.
     void CatchUp();
+    // Called from a callback: whether sound taken in waits for another stream's of the same
+    // time. The loop then wakes when that comes, not with the input's next fragment (a kill
+    // would lose both fragments), and learns how much later than the input the other stream
+    // comes, so that its paced wake-ups come then and take both.
+    void Await(bool waiting) { m_bAwaiting = waiting; }
     // Ends a paced sleep: an answer from the server is awaited.
     void Wake();
     // Unpaced while the token lives: something waits for a chain of the server's answers (a
@@ -71,7 +77,7 @@ private:
     using Clock = std::chrono::steady_clock;
     static int Poll(pollfd* fds, unsigned long count, int timeout, void* self);
     // Whether to sleep before waiting for the server, and until when; with the lock held.
-    enum class Nap { None, Settle, Paced };
+    enum class Nap { None, Settle, Paced, Await };
     Nap PacedUntil(Clock::time_point now, Clock::time_point& until);
     void Run();
 
@@ -99,6 +105,10 @@ private:
     std::chrono::milliseconds m_margin = kMargin;
     int m_nFound = 0;            // paced wake-ups in a row that found the input
     bool m_bProbed = false;      // the last paced sleep was a probe
+    bool m_bAwaiting = false;    // taken-in sound waits for another stream's
+    std::optional<Clock::time_point> m_awaitFrom; // the wake-up that left sound waiting
+    Clock::duration m_later{};   // how much later than the input's the other stream's fragments come
+    int m_nUnawaited = 0;        // paced wake-ups in a row that left nothing waiting
     std::mutex m_napMutex;
     std::condition_variable m_napCond;
     uint64_t m_nWakeCalls = 0;   // under m_napMutex

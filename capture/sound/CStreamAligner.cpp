@@ -99,6 +99,7 @@ void CStreamAligner::Hold(const int16_t* frames, size_t count, int64_t index)
 
 void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
 {
+    m_nWanted = 0;
     while (!m_held.empty()) {
         const Held& block = m_held.front();
         const size_t count = block.frames.size() / 2;
@@ -144,8 +145,10 @@ void CStreamAligner::Release(int64_t monitorEnd, bool force, const Take& take)
                 allowance -= double(std::abs(step));
                 p = {m_nNext, size_t(std::max<int64_t>(0, int64_t(count) + step))};
             }
-            if (monitorEnd < p.first + int64_t(p.count) && !waited)
+            if (monitorEnd < p.first + int64_t(p.count) && !waited) {
+                m_nWanted = p.first + int64_t(p.count) - monitorEnd;
                 return; // the speakers' frames of its time are still on their way
+            }
             m_allowance = allowance;
             m_bSettledPlaced = m_bSettledPlaced || Settled();
             // The input lost time (a suspended device): the speakers of that time go into the

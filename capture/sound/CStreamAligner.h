@@ -90,6 +90,9 @@ public:
 
     void Hold(const int16_t* frames, size_t count, int64_t index);
     bool Holding() const { return !m_held.empty(); }
+    // After Release: how many more of the speakers' frames the first held block waits for (0
+    // when it waits for none, or for the timing).
+    int64_t Wanted() const { return m_nWanted; }
     // Hands the held input to take once the monitor holds the frames of its time (monitorEnd:
     // the number after the newest monitor frame), once it has waited too long, or now (force).
     void Release(int64_t monitorEnd, bool force, const Take& take);
@@ -106,6 +109,7 @@ private:
     };
     std::deque<Held> m_held;
     size_t m_nHeldFrames = 0;
+    int64_t m_nWanted = 0;
     int64_t m_nNext = -1;
     bool m_bStalled = false; // silence stood in for the input since the last block
     bool m_bSettledPlaced = false; // an offset from settled timing was taken
