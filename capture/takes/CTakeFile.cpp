@@ -279,9 +279,8 @@ std::optional<TakeMark> CTakeFile::AddMark(int64_t frame, const QString& name)
 {
     std::optional<TakeMark> mark = m_marks.Add(frame, name);
     if (mark && !m_strNote.isEmpty()) {
-        m_entry.marks = m_marks;
         QString why;
-        if (!CTakeJournal::Update(m_entry, &why))
+        if (!CTakeJournal::AddMark(m_entry, *mark, &why))
             m_strNoteError = tr("This take is not protected against a crash: cannot write its note in %1 (%2)")
                                  .arg(CTakeJournal::Folder(), why);
     }

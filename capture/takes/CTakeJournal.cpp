@@ -7,12 +7,50 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// A note is a few hundred bytes, and some 60 more a mark; anything much larger is not one of ours.
+// A note is a few hundred bytes (an older one some 60 more a mark); anything much larger is not
+// one of ours.
 constexpr qint64 kMaxNoteBytes = 8 * 1024 * 1024;
 constexpr int kMaxNotes = 1000;
+// A mark's line: its name (200 characters at most, each up to six bytes as JSON writes it) and
+// its frame. What the most marks a take keeps take, and no more, is read.
+constexpr qint64 kMaxMarkLineBytes = 2048;
+constexpr qint64 kMaxMarksBytes = qint64(CTakeMarks::kMaxMarks) * kMaxMarkLineBytes;
+
+QString MarksFile(const QString& note)
+{
+    QString marks = note;
+    if (marks.endsWith(QLatin1String(".json")))
+        marks.chop(5);
+    return marks + QStringLiteral(".marks");
+}
+
+// Lines a kill cut short, or that are not ours, are passed over.
+void ReadMarks(const QString& path, CTakeMarks& marks)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    qint64 read = 0;
+    while (read < kMaxMarksBytes && marks.Count() < CTakeMarks::kMaxMarks && !file.atEnd()) {
+        const QByteArray line = file.readLine(kMaxMarkLineBytes);
+        read += line.size();
+        if (line.isEmpty())
+            break;
+        if (!line.endsWith('\n'))
+            continue;
+        const QJsonObject mark = QJsonDocument::fromJson(line).object();
+        const QJsonValue frame = mark.value(QStringLiteral("frame"));
+        if (frame.isDouble())
+            marks.Add(frame.toInteger(), mark.value(QStringLiteral("name")).toString());
+    }
+}
 
 } // namespace
 
@@ -64,9 +102,28 @@ bool WriteNote(const QString& note, const QByteArray& text, QString* why)
 
 } // namespace
 
-bool CTakeJournal::Update(const Entry& entry, QString* why)
+bool CTakeJournal::AddMark(const Entry& entry, const TakeMark& mark, QString* why)
 {
-    return !entry.note.isEmpty() && WriteNote(entry.note, NoteText(entry), why);
+    if (entry.note.isEmpty())
+        return false;
+    const QByteArray line =
+        QJsonDocument(QJsonObject{{QStringLiteral("frame"), qint64(mark.frame)}, {QStringLiteral("name"), mark.name}})
+            .toJson(QJsonDocument::Compact)
+        + '\n';
+    // One write of a line this short reaches the file whole or not at all.
+    const int fd = ::open(QFile::encodeName(MarksFile(entry.note)).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const ssize_t n = ::write(fd, line.constData(), size_t(line.size()));
+    const int writeError = errno;
+    ::close(fd);
+    if (n != line.size()) {
+        *why = n < 0 ? QString::fromLocal8Bit(std::strerror(writeError)) : tr("it could not be written whole");
+        return false;
+    }
+    return true;
 }
 
 bool CTakeJournal::Add(Entry& entry, QString* why)
@@ -95,8 +152,10 @@ void CTakeJournal::Forget(const QString& path)
 
 void CTakeJournal::Remove(const QString& note)
 {
-    if (!note.isEmpty())
-        QFile::remove(note);
+    if (note.isEmpty())
+        return;
+    QFile::remove(MarksFile(note));
+    QFile::remove(note);
 }
 
 std::vector<CTakeJournal::Entry> CTakeJournal::List()
@@ -124,6 +183,7 @@ std::vector<CTakeJournal::Entry> CTakeJournal::List()
             entry.headerOffset = json.value(QStringLiteral("headerOffset")).toInteger();
             entry.headerBytes = json.value(QStringLiteral("headerBytes")).toInteger();
             entry.marks = CTakeMarks::FromJson(json.value(QStringLiteral("marks")).toArray());
+            ReadMarks(MarksFile(entry.note), entry.marks);
             if (!QDir::isAbsolutePath(entry.path) || entry.headerOffset < 0 || entry.headerBytes < 0)
                 entry.path.clear();
         }

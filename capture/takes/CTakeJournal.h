@@ -24,7 +24,7 @@ public:
         uint64_t device = 0, inode = 0; // which file it was: a file put in its place later is not the take
         int64_t headerOffset = 0;    // where the length header frame starts
         int64_t headerBytes = 0;     // its size; 0 when the take has none
-        CTakeMarks marks;            // made so far, each noted as it is made
+        CTakeMarks marks;            // made so far, as List reads them
         QString note;                // the note's own file
     };
 
@@ -32,8 +32,10 @@ public:
     // Writes a note for the take and reads it back; fills entry.note. False with why set (a
     // reason, not a sentence) when it cannot: nothing is left of the note then.
     static bool Add(Entry& entry, QString* why);
-    // Writes the note of entry again, as it is now (its marks); false with why set when not.
-    static bool Update(const Entry& entry, QString* why);
+    // Notes a mark of entry's take beside its note in one append, so that each mark costs the
+    // same however many came before, and a kill keeps every one made before it; false with why
+    // set when not.
+    static bool AddMark(const Entry& entry, const TakeMark& mark, QString* why);
     // Removes the notes of takes once written to path: a take that opens it now replaces them.
     static void Forget(const QString& path);
     static void Remove(const QString& note);

@@ -226,6 +226,39 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
     }
 }
 
+// Marks in the thousands, with the longest names, each cost what the first did and all of them
+// stay in the take's note for recovery; a last line a kill cut short is passed over.
+TEST(TakeChapters, ThousandsOfMarksAreNotedForRecoveryEachAtTheSameCost)
+{
+    QDir(CTakeJournal::Folder()).removeRecursively();
+    QTemporaryDir dir;
+    const auto audio = StereoTones(4410);
+    auto writer = CreateTakeWriter(TakeFormat::Wav);
+    QString error;
+    ASSERT_TRUE(writer->Open(dir.filePath(QStringLiteral("many.wav")), 0, &error)) << error.toStdString();
+    ASSERT_TRUE(writer->Write(audio.data(), 4410, &error));
+    // Enough that the take's marks written out whole would outgrow what a note may be.
+    constexpr int kMarks = 40000;
+    const QString longName(CTakeMarks::kMaxNameLength, QChar(0x00e9));
+    for (int i = 0; i < kMarks; ++i)
+        ASSERT_TRUE(writer->AddMark(i, i == 7 ? QStringLiteral("Question \"7\"") : longName));
+    const auto entries = CTakeJournal::List();
+    ASSERT_EQ(entries.size(), 1u);
+    QFile marks(QString(entries[0].note).replace(QLatin1String(".json"), QLatin1String(".marks")));
+    ASSERT_TRUE(marks.open(QIODevice::Append));
+    marks.write("{\"frame\":99999999,\"na");
+    marks.close();
+    const auto listed = CTakeJournal::List();
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_EQ(listed[0].marks.Count(), size_t(kMarks));
+    EXPECT_EQ(listed[0].marks.List()[7].name, QStringLiteral("Question \"7\""));
+    EXPECT_EQ(listed[0].marks.List()[kMarks - 1].frame, kMarks - 1);
+    EXPECT_EQ(listed[0].marks.List()[kMarks - 1].name, longName);
+    ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
+    EXPECT_TRUE(CTakeJournal::List().empty());
+    EXPECT_TRUE(QDir(CTakeJournal::Folder()).entryList(QDir::Files).isEmpty());
+}
+
 // A file that only looks like a take of its format gets no chapters and stays as it was.
 TEST(TakeChapters, AFileThatIsNoTakeIsLeftAsItWas)
 {
