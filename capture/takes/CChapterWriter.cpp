@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <ogg/ogg.h>
 #include <sys/stat.h>
@@ -47,33 +48,20 @@ bool ReadAt(int fd, Bytes& out, size_t size, off_t at)
     return got == size;
 }
 
-bool WriteAt(int fd, const void* data, size_t size, off_t at)
+// All of data, at `at` or, without it, where the file stands.
+bool WriteWhole(int fd, const void* data, size_t size, std::optional<off_t> at = std::nullopt)
 {
     const auto* p = static_cast<const uint8_t*>(data);
     while (size > 0) {
-        const ssize_t n = ::pwrite(fd, p, size, at);
+        const ssize_t n = at ? ::pwrite(fd, p, size, *at) : ::write(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         p += n;
         size -= size_t(n);
-        at += n;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, size_t size)
-{
-    const auto* p = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
+        if (at)
+            *at += n;
     }
     return true;
 }
@@ -97,7 +85,7 @@ bool CopyFrom(int in, off_t at, int out)
         Bytes buffer(1 << 20);
         while (from < st.st_size) {
             const ssize_t r = ::pread(in, buffer.data(), buffer.size(), from);
-            if (r <= 0 || !WriteAll(out, buffer.data(), size_t(r)))
+            if (r <= 0 || !WriteWhole(out, buffer.data(), size_t(r)))
                 return false;
             from += r;
         }
@@ -312,7 +300,7 @@ bool CChapterWriter::PutInMp3(int fd, const QString& path, const CTakeMarks& mar
     };
     if (size_t(frames.size()) <= size) {
         const QByteArray whole = header(size) + frames + QByteArray(qsizetype(size) - frames.size(), '\0');
-        if (!WriteAt(fd, whole.constData(), size_t(whole.size()), 0)) {
+        if (!WriteWhole(fd, whole.constData(), size_t(whole.size()), 0)) {
             *error = CannotMessage(path, Errno());
             return false;
         }
@@ -321,7 +309,7 @@ bool CChapterWriter::PutInMp3(int fd, const QString& path, const CTakeMarks& mar
     const uint32_t bigger = uint32_t(frames.size() + qsizetype(kRoomBytes));
     const QByteArray whole = header(bigger) + frames + QByteArray(qsizetype(bigger) - frames.size(), '\0');
     return Replace(fd, path, [&](int out) {
-        return WriteAll(out, whole.constData(), size_t(whole.size())) && CopyFrom(fd, off_t(10 + size), out);
+        return WriteWhole(out, whole.constData(), size_t(whole.size())) && CopyFrom(fd, off_t(10 + size), out);
     }, error);
 }
 
@@ -385,7 +373,7 @@ bool CChapterWriter::PutInFlac(int fd, const QString& path, const CTakeMarks& ma
             QByteArray whole = blockHeader(4, last && need == region, size_t(body.size())) + body;
             if (need < region)
                 whole += blockHeader(1, last, region - need - 4) + QByteArray(qsizetype(region - need - 4), '\0');
-            if (!WriteAt(fd, whole.constData(), size_t(whole.size()), comment->at)) {
+            if (!WriteWhole(fd, whole.constData(), size_t(whole.size()), comment->at)) {
                 *error = CannotMessage(path, Errno());
                 return false;
             }
@@ -407,7 +395,7 @@ bool CChapterWriter::PutInFlac(int fd, const QString& path, const CTakeMarks& ma
     metadata += blockHeader(4, false, size_t(body.size())) + body;
     metadata += blockHeader(1, true, kRoomBytes) + QByteArray(qsizetype(kRoomBytes), '\0');
     return Replace(fd, path, [&](int out) {
-        return WriteAll(out, metadata.constData(), size_t(metadata.size())) && CopyFrom(fd, audio, out);
+        return WriteWhole(out, metadata.constData(), size_t(metadata.size())) && CopyFrom(fd, audio, out);
     }, error);
 }
 
@@ -508,7 +496,7 @@ bool CChapterWriter::PutInOgg(int fd, const QString& path, const CTakeMarks& mar
             pages[commentSpans[i].first].bytes[size_t(commentSpans[i].second)] = uint8_t(packet[qsizetype(i)]);
         for (size_t p = 0; p <= (commentSpans.empty() ? 0 : commentSpans.back().first); ++p) {
             pages[p].Checksum();
-            if (!WriteAt(fd, pages[p].bytes.data(), pages[p].bytes.size(), pages[p].at))
+            if (!WriteWhole(fd, pages[p].bytes.data(), pages[p].bytes.size(), pages[p].at))
                 return fail(Errno());
         }
         return true;
@@ -536,7 +524,7 @@ bool CChapterWriter::PutInOgg(int fd, const QString& path, const CTakeMarks& mar
     ogg_stream_clear(&stream);
     const uint32_t oldNext = LE32(&pages.back().bytes[18]) + 1;
     return Replace(fd, path, [&](int out) {
-        if (!WriteAll(out, first.bytes.data(), first.bytes.size()) || !WriteAll(out, headers.data(), headers.size()))
+        if (!WriteWhole(out, first.bytes.data(), first.bytes.size()) || !WriteWhole(out, headers.data(), headers.size()))
             return false;
         if (nextSeq == oldNext)
             return CopyFrom(fd, sound, out);
@@ -550,7 +538,7 @@ bool CChapterWriter::PutInOgg(int fd, const QString& path, const CTakeMarks& mar
             if (LE32(&page.bytes[14]) == serial)
                 PutLE32(&page.bytes[18], LE32(&page.bytes[18]) - oldNext + nextSeq);
             page.Checksum();
-            if (!WriteAll(out, page.bytes.data(), page.bytes.size()))
+            if (!WriteWhole(out, page.bytes.data(), page.bytes.size()))
                 return false;
         }
         return true;
@@ -616,7 +604,7 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
         chunks.prepend('\0');
         end = std::min<off_t>(end, st.st_size);
     }
-    if (!WriteAt(fd, chunks.constData(), size_t(chunks.size()), end)) {
+    if (!WriteWhole(fd, chunks.constData(), size_t(chunks.size()), end)) {
         *error = Errno();
         return false;
     }
@@ -628,8 +616,8 @@ bool CChapterWriter::PutInWav(int fd, const CTakeMarks& marks, int64_t totalFram
     uint8_t size[8];
     if (rf64) {
         PutLE64(size, fileEnd - 8);
-        return WriteAt(fd, size, 8, 20) || (*error = Errno(), false);
+        return WriteWhole(fd, size, 8, 20) || (*error = Errno(), false);
     }
     PutLE32(size, uint32_t(std::min<uint64_t>(fileEnd - 8, 0xFFFFFFFFu)));
-    return WriteAt(fd, size, 4, 4) || (*error = Errno(), false);
+    return WriteWhole(fd, size, 4, 4) || (*error = Errno(), false);
 }
