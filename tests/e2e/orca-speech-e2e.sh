@@ -23,22 +23,8 @@ trap 'kill $pa 2>/dev/null; rm -rf "$work"' EXIT
 start_private_pulse "$work"
 pa=$PULSE_PID
 
-cat > "$work/speechd/speechd.conf" <<CONF
-CommunicationMethod "unix_socket"
-SocketPath "default"
-LogDir "$work"
-AudioOutputMethod "pulse"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-CONF
-mkdir -p "$work/speechd/modules"
-cat > "$work/speechd/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $out/orca-speech-dispatcher.txt"
-GenericCmdDependency "sh"
-AddVoice "en" "MALE1" "plain"
-DefaultVoice "plain"
-GenericLanguage "en" "english" "utf-8"
-CONF
+. "$(dirname "$0")/../support/screen-reader-session.sh"
+speech_to_file "$work/speechd" "$work" "$out/orca-speech-dispatcher.txt"
 
 cat > "$work/session.sh" <<'SESSION'
 set -u
@@ -52,13 +38,8 @@ stop_app() {
   kill -9 $app 2>/dev/null
 }
 fail() { echo "FAIL: $*"; kill $orca $speechd 2>/dev/null; stop_app; kill $wm $bus 2>/dev/null; exit 1; }
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-for _ in $(seq 50); do
-  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-openbox >/dev/null 2>&1 & wm=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$SUPPORT/screen-reader-session.sh"
+start_accessible_desktop
 reader() { timeout 60 /usr/bin/python3 "$READER" "$@"; }
 remote() {
   timeout 10 gdbus call --session --dest io.github.skinrec.skinrec --object-path /io/github/skinrec/skinrec \
