@@ -8,6 +8,7 @@
 #include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeDuration.h"
 #include "capture/takes/TakeFormat.h"
+#include "capture/takes/TakeTags.h"
 #include "capture/CVelorin.h"
 #include "capture/CaptureControlFactory.h"
 #include "platform/About.h"
@@ -20,7 +21,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <fcntl.h>
@@ -136,19 +136,6 @@ std::optional<int> Pick(const QString& word, const QString& what, const std::vec
     return std::nullopt;
 }
 
-// Whether the path names a descriptor that the caller opened (/dev/stdout, /dev/fd/N,
-// /proc/self/fd/N), through any links: its file, if it is one, the shell made or emptied.
-bool IsDescriptor(QString path)
-{
-    const QRegularExpression descriptor(QStringLiteral("^/(dev/(stdin|stdout|stderr|fd/\\d+)|proc/(self|\\d+)/fd/\\d+)$"));
-    for (int hops = 0; hops < 16 && !path.isEmpty(); ++hops) {
-        if (descriptor.match(QDir::cleanPath(path)).hasMatch())
-            return true;
-        path = QFileInfo(path).symLinkTarget();
-    }
-    return false;
-}
-
 // Whether a take into the path would replace a file: one that is there, and not being recorded
 // (that is refused anyway, and said so). A pipe, a FIFO, a terminal or another device is no file
 // to keep, nor an empty file that the shell made for a descriptor (> FILE).
@@ -157,7 +144,7 @@ bool WouldReplace(const QString& path)
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    return (st.st_size > 0 || !IsDescriptor(path)) && !CTakeFile::IsBeingRecorded(path);
+    return (st.st_size > 0 || !TakeTags::NamesDescriptor(path)) && !CTakeFile::IsBeingRecorded(path);
 }
 
 } // namespace

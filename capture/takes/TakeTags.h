@@ -1,18 +1,15 @@
 #pragma once
 #include <QDateTime>
-#include <QFileInfo>
 #include <QString>
 
-#include "platform/About.h"
-
-// What every take is tagged with, in each format's own way: its file's base name as title, the
-// day it was recorded and the program that wrote it.
+// What every take is tagged with, in each format's own way: its file's base name as title (a
+// take into a descriptor the caller opened, which has no name of its own, is titled as a take
+// started then would be named), the day it was recorded and the program that wrote it.
 struct TakeTags {
     QString title, date, encoder;
 
-    static TakeTags For(const QString& path, const QDateTime& when)
-    {
-        return {QFileInfo(path).completeBaseName(), when.toString(QStringLiteral("yyyy-MM-dd")),
-                QStringLiteral("skinrec ") + ProgramVersion()};
-    }
+    static TakeTags For(const QString& path, const QDateTime& when);
+    // Whether the path names a descriptor that the caller opened (/dev/stdout, /dev/fd/N,
+    // /proc/self/fd/N), through any links.
+    static bool NamesDescriptor(QString path);
 };

@@ -132,6 +132,17 @@ TEST_F(TakeOutputsTest, EveryFormatReadsBackFromAPipesCopy)
             EXPECT_GE(take.Seconds(), 2.0 - 0.01) << name;
             EXPECT_LE(take.Seconds(), 2.0 + (format == TakeFormat::Mp3 && piped ? 0.1 : 0.01)) << name;
             EXPECT_GT(ToneLevel(take.left, take.rate, 440, take.left.size() / 2), 0.1) << name;
+            // Titled by its file's name; a take into a pipe, which has none, as a new take is named.
+            QProcess probe;
+            probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags=title:stream_tags=title", "-of",
+                                    "default=nw=1:nk=1", copy});
+            ASSERT_TRUE(probe.waitForFinished(10000)) << name;
+            const QString title = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+            if (output == Output::Pipe)
+                EXPECT_TRUE(QRegularExpression("^Recording \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d$").match(title).hasMatch())
+                    << name << ": " << title.toStdString();
+            else
+                EXPECT_EQ(title, output == Output::Fifo ? "take" : "copy") << name;
             if (format != TakeFormat::Wav)
                 continue;
 
