@@ -224,9 +224,8 @@ void CRecorderDlg::done(int result)
         if (answer == RememberedChoices::OnClose::Ask) {
             bool remember = false;
             ++m_nDialogs;
-            const int chosen = Ui().Ask(this, tr("A take is being recorded. Stop it, or keep recording in the tray?"),
-                                        AppName(), {tr("Stop the take"), tr("Keep recording"), tr("Cancel")},
-                                        tr("Do not ask again"), &remember);
+            const CloseQuestion question = AskOnClose();
+            const int chosen = Ui().Ask(this, question.text, AppName(), question.answers, question.remember, &remember);
             --m_nDialogs;
             if (chosen == 2)
                 return;
@@ -240,6 +239,13 @@ void CRecorderDlg::done(int result)
         }
     }
     EndWith(result);
+}
+
+CRecorderDlg::CloseQuestion CRecorderDlg::AskOnClose()
+{
+    return {tr("A take is being recorded. Stop it, or keep recording in the tray?"),
+            {tr("&Stop the take"), tr("&Keep recording"), tr("&Cancel")},
+            tr("&Do not ask again")};
 }
 
 CRecorderDlg::~CRecorderDlg()
