@@ -867,28 +867,28 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausieren</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Anzeigen</translation>
+        <source>S&amp;how</source>
+        <translation>A&amp;nzeigen</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Markieren</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Markieren</translation>
     </message>
 </context>
 <context>

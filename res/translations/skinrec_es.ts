@@ -867,28 +867,28 @@ Haga clic derecho para elegir otro tema.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
+        <source>S&amp;how</source>
+        <translation>M&amp;ostrar</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marcar</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
     </message>
 </context>
 <context>

@@ -867,28 +867,28 @@ Faites un clic droit pour en choisir un autre.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Mettre en pause</translation>
+        <source>&amp;Pause</source>
+        <translation>Mettre en &amp;pause</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
+        <source>S&amp;how</source>
+        <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marquer</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marquer</translation>
     </message>
 </context>
 <context>

@@ -867,28 +867,28 @@ Clique com o botão direito para escolher outro tema.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Gravar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
+        <source>&amp;Stop</source>
+        <translation>P&amp;arar</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
+        <source>S&amp;how</source>
+        <translation>M&amp;ostrar</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marcar</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
     </message>
 </context>
 <context>

@@ -174,16 +174,27 @@ TEST_P(Mnemonics, TheQuestionsButtonsAndBoxEachHaveALetterOfTheirOwn)
                [](QWidget* box) { CheckMnemonics(box); });
 }
 
-TEST_P(Mnemonics, TheSkinMenusItemsEachHaveALetterOfTheirOwn)
+// The skin menu, and the tray's menu (the one menu the window makes without a parent).
+TEST_P(Mnemonics, TheMenusItemsEachHaveALetterOfTheirOwn)
 {
-    const std::unique_ptr<QMenu> menu = m_dlg->CreateSkinMenu();
-    std::map<QString, QString> taken;
-    for (const QAction* item : menu->actions()) {
-        const QString keys = Keys(item->text());
-        EXPECT_FALSE(keys.isEmpty()) << qPrintable(item->text());
-        EXPECT_TRUE(taken.emplace(keys.toLower(), item->text()).second) << qPrintable(item->text());
-    }
-    EXPECT_GE(taken.size(), 8u);
+    const auto check = [](const QMenu& menu, size_t items) {
+        std::map<QString, QString> taken;
+        for (const QAction* item : menu.actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString keys = Keys(item->text());
+            EXPECT_FALSE(keys.isEmpty()) << qPrintable(item->text());
+            EXPECT_TRUE(taken.emplace(keys.toLower(), item->text()).second) << qPrintable(item->text());
+        }
+        EXPECT_EQ(taken.size(), items);
+    };
+    check(*m_dlg->CreateSkinMenu(), 8);
+    std::vector<QMenu*> tray;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            tray.push_back(menu);
+    ASSERT_EQ(tray.size(), 1u);
+    check(*tray.front(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Mnemonics, ::testing::ValuesIn(kLanguages),
