@@ -20,6 +20,7 @@ class CAnnouncer;
 class CDeviceChoices;
 class CTrayIcon;
 class CWindowAccessibility;
+class CWindowChoices;
 
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
@@ -114,13 +115,9 @@ private:
 
     // Finishes a running take, then ends the window with result.
     void EndWith(int result);
-    // The skin menu's entry chosen last, when its package is there; −1 otherwise.
-    int RememberedSkin() const;
     // The choices of the last run: the devices, the window's place, the checks of the device
     // dialog; and from now on, remembers them as they change.
     void RestoreChoices();
-    // Where the desktop lets a program place its window (X11; Wayland places windows itself).
-    static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
     bool Ending() const;
@@ -130,6 +127,7 @@ private:
     QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::optional<bool> m_cancelEcho, m_denoise; // the same
+    std::unique_ptr<CWindowChoices> m_choices;
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
@@ -137,11 +135,7 @@ private:
     std::unique_ptr<CWindowAccessibility> m_access;
     std::unique_ptr<CTrayIcon> m_tray;
     CRecorderCommands::Take m_lastTake = CRecorderCommands::Take::Stopped;
-    QTimer m_placeTimer; // a move is remembered once the window stands still
-    bool m_bDragged = false; // moved by the user, not only placed by the desktop
     std::unique_ptr<QThread> m_recovery;
     std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
 };
 
-// The kbit/s of a bitrate dialog position, or 0 for a position that names none.
-int BitrateForPosition(int32_t position);
