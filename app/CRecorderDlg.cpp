@@ -2,6 +2,7 @@
 
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
+#include "CRecoveredTakes.h"
 #include "CTrayIcon.h"
 #include "CWindowAccessibility.h"
 #include "CWindowChoices.h"
@@ -220,12 +221,7 @@ CRecorderDlg::CloseQuestion CRecorderDlg::AskOnClose()
             tr("&Do not ask again")};
 }
 
-CRecorderDlg::~CRecorderDlg()
-{
-    // A take being mended is finished first: cut off half way, it would be mended again anyway.
-    if (m_recovery)
-        m_recovery->wait();
-}
+CRecorderDlg::~CRecorderDlg() = default;
 
 bool CRecorderDlg::OnInitDialog()
 {
@@ -274,8 +270,12 @@ bool CRecorderDlg::OnInitDialog()
     m_access->Apply();
     m_access->FocusRecord();
     // The journal keeps them for the next start.
-    if (!Ending())
-        RecoverTakes();
+    if (!Ending()) {
+        m_recovered = std::make_unique<CRecoveredTakes>(
+            dynamic_cast<CPulseCaptureControl*>(m_capture.Control()), [this](const QString& path) { AddTake(path); },
+            [this] { return StartNotice(); });
+        m_recovered->Start();
+    }
     return true;
 }
 
@@ -339,49 +339,6 @@ void CRecorderDlg::ApplySkinAccent()
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
     if (pulse && !m_arrLists.empty())
         pulse->SetStatusAccent(ToQColor(m_arrLists[0]->SelBackColor()));
-}
-
-void CRecorderDlg::RecoverTakes()
-{
-    if (CTakeJournal::List().empty())
-        return;
-    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
-        pulse->SetInfo(tr("Mending unfinished takes…"));
-    m_recovery.reset(QThread::create([this] { m_recovered = CTakeRecovery::RecoverAll(); }));
-    connect(m_recovery.get(), &QThread::finished, this, &CRecorderDlg::ShowRecovered);
-    m_recovery->start();
-}
-
-void CRecorderDlg::ShowRecovered()
-{
-    QStringList recovered, failed, later;
-    for (const CTakeRecovery::Outcome& outcome : std::exchange(m_recovered, {})) {
-        if (outcome.kind == CTakeRecovery::Outcome::Kind::Failed)
-            failed << outcome.message;
-        if (outcome.kind == CTakeRecovery::Outcome::Kind::Later)
-            later << outcome.message;
-        if (outcome.kind != CTakeRecovery::Outcome::Kind::Recovered) {
-            qWarning("%s", qPrintable(outcome.message));
-            continue;
-        }
-        AddTake(outcome.path);
-        recovered << QStringLiteral("%1 (%2)").arg(QFileInfo(outcome.path).fileName(),
-                                                 TakeFiles::MinutesSeconds(outcome.seconds));
-    }
-    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-    if (!pulse)
-        return;
-    // What could not be mended matters most: it is still unfinished, and said first.
-    if (!failed.isEmpty())
-        pulse->SetInfo(failed.size() == 1 ? failed.front()
-                                          : tr("%1 unfinished takes cannot be recovered. %2").arg(failed.size()).arg(failed.front()));
-    else if (!recovered.isEmpty())
-        pulse->SetInfo(recovered.size() == 1 ? tr("Recovered %1, left unfinished").arg(recovered.front())
-                                             : tr("Recovered %1 takes left unfinished: %2")
-                                                   .arg(recovered.size())
-                                                   .arg(recovered.join(QStringLiteral(", "))));
-    else
-        pulse->SetInfo(later.isEmpty() ? StartNotice() : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.

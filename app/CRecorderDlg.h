@@ -2,7 +2,6 @@
 #include "CRecorderCommands.h"
 #include <optional>
 #include "capture/CVelorin.h"
-#include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
 #include "dialogs/CDeviceSettingsDlg.h"
 #include "dialogs/CMp3FormatDlg.h"
@@ -10,14 +9,13 @@
 
 #include <QIcon>
 #include <QKeySequence>
-#include <QThread>
-#include <QTimer>
 #include <array>
 
 // The recorder window: turns element names into recorder commands and configures the capture
 // control at every recording start. It keeps no recording state of its own.
 class CAnnouncer;
 class CDeviceChoices;
+class CRecoveredTakes;
 class CTrayIcon;
 class CWindowAccessibility;
 class CWindowChoices;
@@ -107,11 +105,6 @@ private:
     void OnTakeStateChanged();
     // The pause button stays down while the take is paused.
     void ShowPaused();
-    // Finishes the takes a crash or a kill left unfinished, on a thread of its own (a long take
-    // takes a while), and says in the status that it does.
-    void RecoverTakes();
-    // Lists what was recovered and says what was, or what could not be.
-    void ShowRecovered();
 
     // Finishes a running take, then ends the window with result.
     void EndWith(int result);
@@ -135,7 +128,7 @@ private:
     std::unique_ptr<CWindowAccessibility> m_access;
     std::unique_ptr<CTrayIcon> m_tray;
     CRecorderCommands::Take m_lastTake = CRecorderCommands::Take::Stopped;
-    std::unique_ptr<QThread> m_recovery;
-    std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
+    // Last: a take being mended is finished before anything else of the window goes.
+    std::unique_ptr<CRecoveredTakes> m_recovered;
 };
 

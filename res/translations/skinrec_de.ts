@@ -473,14 +473,6 @@
         <translation>%1 blättern</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Nicht abgeschlossene Aufnahmen werden repariert…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 nicht abgeschlossene Aufnahmen können nicht wiederhergestellt werden. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Eine Aufnahme läuft. Stoppen oder im Benachrichtigungsfeld weiter aufnehmen?</translation>
     </message>
@@ -499,14 +491,6 @@
     <message>
         <source>&amp;Do not ask again</source>
         <translation>&amp;Nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Nicht abgeschlossene Aufnahme %1 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 nicht abgeschlossene Aufnahmen wiederhergestellt: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -591,6 +575,25 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>Die Verbindung zum Audioserver ist abgebrochen. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) erneut, um aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Nicht abgeschlossene Aufnahmen werden repariert…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 nicht abgeschlossene Aufnahmen können nicht wiederhergestellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Nicht abgeschlossene Aufnahme %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 nicht abgeschlossene Aufnahmen wiederhergestellt: %2</translation>
     </message>
 </context>
 <context>

@@ -473,14 +473,6 @@
         <translation>Desplazar %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Reparando grabaciones sin terminar…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Hay una grabación en curso. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
     </message>
@@ -499,14 +491,6 @@
     <message>
         <source>&amp;Do not ask again</source>
         <translation>No &amp;volver a preguntar</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Se recuperó %1, que había quedado sin terminar</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -591,6 +575,25 @@ Do you want to replace it?</source>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>El servidor de sonido ha desaparecido. Vuelva a iniciar PulseAudio o PipeWire (pipewire-pulse) para grabar.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando grabaciones sin terminar…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Se recuperó %1, que había quedado sin terminar</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
     </message>
 </context>
 <context>

@@ -473,14 +473,6 @@
         <translation>Faire défiler %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Réparation des enregistrements inachevés…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 enregistrements inachevés ne peuvent pas être récupérés. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Un enregistrement est en cours. L&apos;arrêter ou continuer à enregistrer dans la zone de notification&#x202f;?</translation>
     </message>
@@ -499,14 +491,6 @@
     <message>
         <source>&amp;Do not ask again</source>
         <translation>Ne &amp;plus demander</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Enregistrement inachevé récupéré&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 enregistrements inachevés récupérés&#xa0;: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -591,6 +575,25 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>Le serveur de son a disparu. Redémarrez PulseAudio ou PipeWire (pipewire-pulse) pour enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Réparation des enregistrements inachevés…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 enregistrements inachevés ne peuvent pas être récupérés. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Enregistrement inachevé récupéré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 enregistrements inachevés récupérés&#xa0;: %2</translation>
     </message>
 </context>
 <context>

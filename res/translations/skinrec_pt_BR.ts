@@ -473,14 +473,6 @@
         <translation>Rolar %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Reparando gravações inacabadas…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 gravações inacabadas não podem ser recuperadas. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Uma gravação está em andamento. Pará-la ou continuar gravando na bandeja do sistema?</translation>
     </message>
@@ -499,14 +491,6 @@
     <message>
         <source>&amp;Do not ask again</source>
         <translation>&amp;Não perguntar novamente</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Gravação inacabada recuperada: %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 gravações que ficaram inacabadas foram recuperadas: %2</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -591,6 +575,25 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>O servidor de som desapareceu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando gravações inacabadas…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 gravações inacabadas não podem ser recuperadas. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Gravação inacabada recuperada: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 gravações que ficaram inacabadas foram recuperadas: %2</translation>
     </message>
 </context>
 <context>
