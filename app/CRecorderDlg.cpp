@@ -197,7 +197,7 @@ void CRecorderDlg::done(int result)
         if (answer == RememberedChoices::OnClose::Ask) {
             bool remember = false;
             ++m_nDialogs;
-            const CloseQuestion question = AskOnClose();
+            const CloseQuestion question = QuestionOnClose();
             const int chosen = Ui().Ask(this, question.text, AppName(), question.answers, question.remember, &remember);
             --m_nDialogs;
             if (chosen == 2)
@@ -214,7 +214,7 @@ void CRecorderDlg::done(int result)
     EndWith(result);
 }
 
-CRecorderDlg::CloseQuestion CRecorderDlg::AskOnClose()
+CRecorderDlg::CloseQuestion CRecorderDlg::QuestionOnClose()
 {
     return {tr("A take is being recorded. Stop it, or keep recording in the tray?"),
             {tr("&Stop the take"), tr("&Keep recording"), tr("&Cancel")},

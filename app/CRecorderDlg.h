@@ -64,13 +64,14 @@ public:
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
-    // That question: its answers stop the take, keep recording or change nothing.
+    // That question, as the box shows it: its answers stop the take, keep recording or change
+    // nothing.
     struct CloseQuestion {
         QString text;
         QStringList answers;
         QString remember;
     };
-    static CloseQuestion AskOnClose();
+    static CloseQuestion QuestionOnClose();
 
     CVelorin m_capture;
     QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row

@@ -161,7 +161,7 @@ TEST_P(Mnemonics, TheBitrateDialogsControlsEachHaveALetterOfTheirOwn)
 TEST_P(Mnemonics, TheQuestionsButtonsAndBoxEachHaveALetterOfTheirOwn)
 {
     CQtPlatformUi real;
-    const CRecorderDlg::CloseQuestion close = CRecorderDlg::AskOnClose();
+    const CRecorderDlg::CloseQuestion close = CRecorderDlg::QuestionOnClose();
     WhileModal([&] { real.Ask(m_dlg.get(), close.text, AppName(), close.answers, close.remember, nullptr); },
                [](QWidget* box) {
                    ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
