@@ -2,8 +2,10 @@
 
 #include "CAnnouncer.h"
 #include "CDeviceChoices.h"
+#include "CRecoveredTakes.h"
 #include "CTrayIcon.h"
 #include "CWindowAccessibility.h"
+#include "CWindowChoices.h"
 #include "SkinAccessibility.h"
 #include "controls/SkinAccessibleName.h"
 #include "capture/takes/CMp3Writer.h"
@@ -30,32 +32,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
 using Take = CRecorderCommands::Take;
-constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
 }
-
-int BitrateForPosition(int32_t position)
-{
-    if (position < 0 || position >= int32_t(std::size(kBitrates)))
-        return 0;
-    return kBitrates[position];
-}
-
-namespace {
-
-int PositionForBitrate(int kbps)
-{
-    const auto* at = std::find(std::begin(kBitrates), std::end(kBitrates), kbps);
-    return at == std::end(kBitrates) ? -1 : int(at - std::begin(kBitrates));
-}
-
-} // namespace
 
 CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> control, QWidget* parent)
     : CSkinDialog(ui, parent), m_capture(this), m_hIcon(QStringLiteral(":/res/skinrec.png"))
@@ -120,17 +102,8 @@ CRecorderDlg::CRecorderDlg(IPlatformUi& ui, std::unique_ptr<IDispatchControl> co
     m_capture.setToolTip(tr("The take's state (%1 says it)").arg(StatusKeys().toString(QKeySequence::NativeText))
                          + QLatin1Char('\n') + MarkTip());
     m_capture.setAccessibleDescription(MarkTip());
-    m_format = TakeFormats::FromKey(TakeFiles::RememberedFormat()).value_or(TakeFormat::Mp3);
-    if (const int position = PositionForBitrate(RememberedChoices::Bitrate()); position >= 0)
-        m_dlgMp3Format.m_nBitrateIndex = position;
-    m_dlgDeviceSettings.m_bMixWithSpeaker = RememberedChoices::Mixing() ? 1 : 0;
-    m_dlgDeviceSettings.m_bSkipSilence = RememberedChoices::SkipSilence() ? 1 : 0;
-    m_dlgDeviceSettings.m_bSplitChannels = RememberedChoices::SplitChannels() ? 1 : 0;
-    m_dlgDeviceSettings.m_bCancelEcho = RememberedChoices::CancelEcho() ? 1 : 0;
-    m_dlgDeviceSettings.m_bDenoise = RememberedChoices::Denoise() ? 1 : 0;
-    m_placeTimer.setSingleShot(true);
-    m_placeTimer.setInterval(500);
-    connect(&m_placeTimer, &QTimer::timeout, this, [this] { RememberedChoices::RememberWindowPlace(pos()); });
+    m_format = CWindowChoices::Format();
+    m_choices = std::make_unique<CWindowChoices>(*this, m_dlgDeviceSettings, m_dlgMp3Format);
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
     {
         connect(pulse, &CPulseCaptureControl::stateChanged, this, &CRecorderDlg::OnTakeStateChanged);
@@ -224,9 +197,8 @@ void CRecorderDlg::done(int result)
         if (answer == RememberedChoices::OnClose::Ask) {
             bool remember = false;
             ++m_nDialogs;
-            const int chosen = Ui().Ask(this, tr("A take is being recorded. Stop it, or keep recording in the tray?"),
-                                        AppName(), {tr("Stop the take"), tr("Keep recording"), tr("Cancel")},
-                                        tr("Do not ask again"), &remember);
+            const CloseQuestion question = QuestionOnClose();
+            const int chosen = Ui().Ask(this, question.text, AppName(), question.answers, question.remember, &remember);
             --m_nDialogs;
             if (chosen == 2)
                 return;
@@ -242,14 +214,14 @@ void CRecorderDlg::done(int result)
     EndWith(result);
 }
 
-CRecorderDlg::~CRecorderDlg()
+CRecorderDlg::CloseQuestion CRecorderDlg::QuestionOnClose()
 {
-    if (m_placeTimer.isActive())
-        RememberedChoices::RememberWindowPlace(pos());
-    // A take being mended is finished first: cut off half way, it would be mended again anyway.
-    if (m_recovery)
-        m_recovery->wait();
+    return {tr("A take is being recorded. Stop it, or keep recording in the tray?"),
+            {tr("&Stop the take"), tr("&Keep recording"), tr("&Cancel")},
+            tr("&Do not ask again")};
 }
+
+CRecorderDlg::~CRecorderDlg() = default;
 
 bool CRecorderDlg::OnInitDialog()
 {
@@ -257,7 +229,7 @@ bool CRecorderDlg::OnInitDialog()
     // The skin chosen last, named before it loads: its popup says the name. Nobody picked it
     // just now, so its package is not asked about: one that no longer unpacks gives way to the
     // start-up skin, is said once and is forgotten.
-    const int remembered = RememberedSkin();
+    const int remembered = CWindowChoices::Skin(m_strPackageFolder);
     bool loaded = false;
     if (remembered >= 0) {
         const QString startName = std::exchange(m_strSkinName, SkinName(size_t(remembered)));
@@ -266,7 +238,7 @@ bool CRecorderDlg::OnInitDialog()
         if (!loaded) {
             m_strSkinNotice = tr("Cannot open skin '%1': %2").arg(m_strSkinName, fault);
             qWarning("%s", qPrintable(m_strSkinNotice));
-            RememberedChoices::RememberSkin(-1);
+            CWindowChoices::RememberSkin(-1);
             m_strSkinName = startName;
         }
     }
@@ -298,8 +270,12 @@ bool CRecorderDlg::OnInitDialog()
     m_access->Apply();
     m_access->FocusRecord();
     // The journal keeps them for the next start.
-    if (!Ending())
-        RecoverTakes();
+    if (!Ending()) {
+        m_recovered = std::make_unique<CRecoveredTakes>(
+            dynamic_cast<CPulseCaptureControl*>(m_capture.Control()), [this](const QString& path) { AddTake(path); },
+            [this] { return StartNotice(); });
+        m_recovered->Start();
+    }
     return true;
 }
 
@@ -310,16 +286,6 @@ QString CRecorderDlg::StartNotice() const
     return m_strSkinNotice + QLatin1Char('\n') + m_strDeviceNotice;
 }
 
-int CRecorderDlg::RememberedSkin() const
-{
-    const int skin = RememberedChoices::Skin();
-    if (skin < 0 || size_t(skin) >= SkinCatalogue().size())
-        return -1;
-    return QFileInfo(m_strPackageFolder + QLatin1Char('/') + SkinCatalogue()[size_t(skin)].second).isFile() ? skin : -1;
-}
-
-bool CRecorderDlg::PlacesWindows() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 void CRecorderDlg::RestoreChoices()
 {
     if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control())) {
@@ -327,41 +293,20 @@ void CRecorderDlg::RestoreChoices()
         m_strDeviceNotice = m_devices->Fill();
         pulse->SetInfo(StartNotice());
     }
-    if (QCheckBox* mixing = m_dlgDeviceSettings.m_chkMixing)
-        connect(mixing, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberMixing(on); });
-    if (QCheckBox* skip = m_dlgDeviceSettings.m_chkSkipSilence)
-        connect(skip, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSkipSilence(on); });
-    if (QCheckBox* split = m_dlgDeviceSettings.m_chkSplitChannels)
-        connect(split, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberSplitChannels(on); });
-    if (QCheckBox* echo = m_dlgDeviceSettings.m_chkCancelEcho)
-        connect(echo, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberCancelEcho(on); });
-    if (QCheckBox* denoise = m_dlgDeviceSettings.m_chkDenoise)
-        connect(denoise, &QCheckBox::toggled, this, [](bool on) { RememberedChoices::RememberDenoise(on); });
-    // A place that no screen holds whole now (one gone, a smaller one, another scale) is left
-    // to the desktop.
-    if (const std::optional<QPoint> place = RememberedChoices::WindowPlace(); place && PlacesWindows()) {
-        const QRect wanted(*place, size());
-        for (const QScreen* screen : QGuiApplication::screens())
-            if (screen->availableGeometry().contains(wanted)) {
-                move(*place);
-                break;
-            }
-    }
+    m_choices->Restore();
 }
 
 void CRecorderDlg::mousePressEvent(QMouseEvent* event)
 {
     // A press on the background starts a drag (the desktop's or the window's own).
-    m_bDragged = m_bDragged || event->button() == Qt::LeftButton;
+    m_choices->OnPressed(event->button() == Qt::LeftButton);
     CSkinDialog::mousePressEvent(event);
 }
 
 void CRecorderDlg::moveEvent(QMoveEvent* event)
 {
     CSkinDialog::moveEvent(event);
-    // Only a place the user chose is remembered, not where the desktop put the window.
-    if (m_bDragged && PlacesWindows())
-        m_placeTimer.start();
+    m_choices->OnMoved();
 }
 
 void CRecorderDlg::FillFormatBox()
@@ -377,7 +322,7 @@ void CRecorderDlg::FillFormatBox()
     connect(box.m_pEdit.get(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<TakeFormat> format = TakeFormats::FromName(text)) {
             m_format = *format;
-            TakeFiles::RememberFormat(TakeFormats::Key(*format));
+            CWindowChoices::RememberFormat(*format);
         }
     });
     // A typed text that names no format is left behind with the field: the box shows the format
@@ -394,49 +339,6 @@ void CRecorderDlg::ApplySkinAccent()
     auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
     if (pulse && !m_arrLists.empty())
         pulse->SetStatusAccent(ToQColor(m_arrLists[0]->SelBackColor()));
-}
-
-void CRecorderDlg::RecoverTakes()
-{
-    if (CTakeJournal::List().empty())
-        return;
-    if (auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control()))
-        pulse->SetInfo(tr("Mending unfinished takes…"));
-    m_recovery.reset(QThread::create([this] { m_recovered = CTakeRecovery::RecoverAll(); }));
-    connect(m_recovery.get(), &QThread::finished, this, &CRecorderDlg::ShowRecovered);
-    m_recovery->start();
-}
-
-void CRecorderDlg::ShowRecovered()
-{
-    QStringList recovered, failed, later;
-    for (const CTakeRecovery::Outcome& outcome : std::exchange(m_recovered, {})) {
-        if (outcome.kind == CTakeRecovery::Outcome::Kind::Failed)
-            failed << outcome.message;
-        if (outcome.kind == CTakeRecovery::Outcome::Kind::Later)
-            later << outcome.message;
-        if (outcome.kind != CTakeRecovery::Outcome::Kind::Recovered) {
-            qWarning("%s", qPrintable(outcome.message));
-            continue;
-        }
-        AddTake(outcome.path);
-        recovered << QStringLiteral("%1 (%2)").arg(QFileInfo(outcome.path).fileName(),
-                                                 TakeFiles::MinutesSeconds(outcome.seconds));
-    }
-    auto* pulse = dynamic_cast<CPulseCaptureControl*>(m_capture.Control());
-    if (!pulse)
-        return;
-    // What could not be mended matters most: it is still unfinished, and said first.
-    if (!failed.isEmpty())
-        pulse->SetInfo(failed.size() == 1 ? failed.front()
-                                          : tr("%1 unfinished takes cannot be recovered. %2").arg(failed.size()).arg(failed.front()));
-    else if (!recovered.isEmpty())
-        pulse->SetInfo(recovered.size() == 1 ? tr("Recovered %1, left unfinished").arg(recovered.front())
-                                             : tr("Recovered %1 takes left unfinished: %2")
-                                                   .arg(recovered.size())
-                                                   .arg(recovered.join(QStringLiteral(", "))));
-    else
-        pulse->SetInfo(later.isEmpty() ? StartNotice() : later.front());
 }
 
 // Each click is a handler of its own: a call the capture control rejects ends it here, shown.
@@ -464,8 +366,8 @@ void CRecorderDlg::RunCommand(const QString& name)
         ++m_nDialogs;
         const bool chosen = m_dlgMp3Format.DoModal(this) == QDialog::Accepted;
         --m_nDialogs;
-        if (chosen && BitrateForPosition(m_dlgMp3Format.m_nBitrateIndex) > 0)
-            RememberedChoices::RememberBitrate(BitrateForPosition(m_dlgMp3Format.m_nBitrateIndex));
+        if (chosen)
+            m_choices->RememberBitrate();
     } else if (name == QLatin1String("BUTTON_DEL")) {
         Ui().MessageBox(this, QStringLiteral("del"), AppName(), MsgButtons::Ok, MsgIcon::None);
         // Takes leave the list only: their files stay where they are.
@@ -647,7 +549,7 @@ void CRecorderDlg::BindTakesList()
 
 void CRecorderDlg::OnSkinSwitched()
 {
-    RememberedChoices::RememberSkin(m_nSkinIndex);
+    CWindowChoices::RememberSkin(m_nSkinIndex);
     // The takes of this run outlive the skin they were listed in.
     ApplySkinAccent();
     FillFormatBox();

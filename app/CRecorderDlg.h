@@ -2,7 +2,6 @@
 #include "CRecorderCommands.h"
 #include <optional>
 #include "capture/CVelorin.h"
-#include "capture/takes/CTakeRecovery.h"
 #include "capture/takes/TakeFormat.h"
 #include "dialogs/CDeviceSettingsDlg.h"
 #include "dialogs/CMp3FormatDlg.h"
@@ -10,16 +9,16 @@
 
 #include <QIcon>
 #include <QKeySequence>
-#include <QThread>
-#include <QTimer>
 #include <array>
 
 // The recorder window: turns element names into recorder commands and configures the capture
 // control at every recording start. It keeps no recording state of its own.
 class CAnnouncer;
 class CDeviceChoices;
+class CRecoveredTakes;
 class CTrayIcon;
 class CWindowAccessibility;
+class CWindowChoices;
 
 class CRecorderDlg : public CSkinDialog {
     Q_OBJECT
@@ -65,6 +64,14 @@ public:
     // Closing the window while a take runs asks whether to stop it or to keep recording in the
     // tray (where the desktop has one), unless the user said it for good.
     void done(int result) override;
+    // That question, as the box shows it: its answers stop the take, keep recording or change
+    // nothing.
+    struct CloseQuestion {
+        QString text;
+        QStringList answers;
+        QString remember;
+    };
+    static CloseQuestion QuestionOnClose();
 
     CVelorin m_capture;
     QStringList m_strTakes; // the files recorded in this run; the first list shows them, row for row
@@ -99,21 +106,12 @@ private:
     void OnTakeStateChanged();
     // The pause button stays down while the take is paused.
     void ShowPaused();
-    // Finishes the takes a crash or a kill left unfinished, on a thread of its own (a long take
-    // takes a while), and says in the status that it does.
-    void RecoverTakes();
-    // Lists what was recovered and says what was, or what could not be.
-    void ShowRecovered();
 
     // Finishes a running take, then ends the window with result.
     void EndWith(int result);
-    // The skin menu's entry chosen last, when its package is there; −1 otherwise.
-    int RememberedSkin() const;
     // The choices of the last run: the devices, the window's place, the checks of the device
     // dialog; and from now on, remembers them as they change.
     void RestoreChoices();
-    // Where the desktop lets a program place its window (X11; Wayland places windows itself).
-    static bool PlacesWindows();
 
     int m_nDialogs = 0; // the window's own dialogs open now
     bool Ending() const;
@@ -123,6 +121,7 @@ private:
     QString StartNotice() const;
     double m_dSkipSilence = 0; // a command's own, for the take it starts
     std::optional<bool> m_cancelEcho, m_denoise; // the same
+    std::unique_ptr<CWindowChoices> m_choices;
     std::unique_ptr<CDeviceChoices> m_devices;
     QString m_strDeviceNotice; // a remembered device missing at start, said until the first take
     std::unique_ptr<CAnnouncer> m_announcer;
@@ -130,11 +129,7 @@ private:
     std::unique_ptr<CWindowAccessibility> m_access;
     std::unique_ptr<CTrayIcon> m_tray;
     CRecorderCommands::Take m_lastTake = CRecorderCommands::Take::Stopped;
-    QTimer m_placeTimer; // a move is remembered once the window stands still
-    bool m_bDragged = false; // moved by the user, not only placed by the desktop
-    std::unique_ptr<QThread> m_recovery;
-    std::vector<CTakeRecovery::Outcome> m_recovered; // written by m_recovery until it finishes
+    // Last: a take being mended is finished before anything else of the window goes.
+    std::unique_ptr<CRecoveredTakes> m_recovered;
 };
 
-// The kbit/s of a bitrate dialog position, or 0 for a position that names none.
-int BitrateForPosition(int32_t position);

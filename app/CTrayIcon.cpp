@@ -11,13 +11,13 @@
 CTrayIcon::CTrayIcon(CRecorderCommands& commands)
     : m_commands(commands), m_window(commands.WindowWidget()), m_menu(std::make_unique<QMenu>())
 {
-    m_menu->addAction(tr("Record"), this, [this] { m_commands.ShowError(m_commands.Record()); });
-    m_menu->addAction(tr("Pause"), this, [this] { m_commands.ShowError(m_commands.Pause()); });
-    m_menu->addAction(tr("Stop"), this, [this] { m_commands.ShowError(m_commands.Stop()); });
-    m_menu->addAction(tr("Mark"), this, [this] { m_commands.ShowError(m_commands.Mark()); });
+    m_menu->addAction(tr("&Record"), this, [this] { m_commands.ShowError(m_commands.Record()); });
+    m_menu->addAction(tr("&Pause"), this, [this] { m_commands.ShowError(m_commands.Pause()); });
+    m_menu->addAction(tr("&Stop"), this, [this] { m_commands.ShowError(m_commands.Stop()); });
+    m_menu->addAction(tr("&Mark"), this, [this] { m_commands.ShowError(m_commands.Mark()); });
     m_menu->addSeparator();
-    m_show = m_menu->addAction(tr("Show"), &m_commands, &CRecorderCommands::BringToFront);
-    m_menu->addAction(tr("Quit"), &m_commands, &CRecorderCommands::Quit);
+    m_show = m_menu->addAction(tr("S&how"), &m_commands, &CRecorderCommands::BringToFront);
+    m_menu->addAction(tr("&Quit"), &m_commands, &CRecorderCommands::Quit);
     m_icon.setContextMenu(m_menu.get());
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)

@@ -6,6 +6,27 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The list's rates, in list order.
+constexpr int kBitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
+} // namespace
+
+int BitrateForPosition(int32_t position)
+{
+    if (position < 0 || position >= int32_t(std::size(kBitrates)))
+        return 0;
+    return kBitrates[position];
+}
+
+int PositionForBitrate(int kbps)
+{
+    const auto* at = std::find(std::begin(kBitrates), std::end(kBitrates), kbps);
+    return at == std::end(kBitrates) ? -1 : int(at - std::begin(kBitrates));
+}
+
 CMp3FormatDlg::CMp3FormatDlg() = default;
 CMp3FormatDlg::~CMp3FormatDlg() = default;
 

@@ -38,3 +38,8 @@ public:
     std::function<void(const QString&)> m_say;
     QComboBox* m_cboBitrate = nullptr; // valid only while the dialog is shown
 };
+
+// The kbit/s of a bitrate dialog position, or 0 for a position that names none.
+int BitrateForPosition(int32_t position);
+// The position of a rate, or −1 for one the list does not have.
+int PositionForBitrate(int kbps);

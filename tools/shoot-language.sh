@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shows the window in another language: recording (the status view and the popup), the device
-# settings, and the question when the window is closed mid-take. Runs the built program under Xvfb with a
+# settings and the bitrate dialog (their letters underlined), and the question when the window is
+# closed mid-take. Runs the built program under Xvfb with a
 # private sound server and session bus, and saves screenshots into OUTPUT.
 # usage: tools/shoot-language.sh LANGUAGE OUTPUT   (after tools/build.sh), e.g. de docs/translations
 set -u
@@ -41,6 +42,11 @@ dbus-run-session -- bash -c '
   xdotool mousemove --window "$wid" $(centre BUTTON_EXIT) click 1
   sleep 1.5
   import -window root "$out/close-question-$LANGUAGE.png"
+  xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$wid" $(centre BUTTON_EDIT2) click 1
+  sleep 1.5
+  import -window root "$out/bitrate-$LANGUAGE.png"
   xdotool key Escape
   sleep 0.5
   xdotool mousemove --window "$wid" $(centre BUTTON_EDIT1) click 1

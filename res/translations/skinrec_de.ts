@@ -139,52 +139,60 @@
         <translation>Audiogerät</translation>
     </message>
     <message>
-        <source>Input Pin</source>
-        <translation>Anschluss</translation>
+        <source>&amp;Audio Device</source>
+        <translation>&amp;Audiogerät</translation>
     </message>
     <message>
-        <source>Audio Mixing With Speaker</source>
-        <translation>Lautsprecher dazumischen</translation>
+        <source>&amp;Input Pin</source>
+        <translation>Ans&amp;chluss</translation>
     </message>
     <message>
-        <source>Show WAVE FORM</source>
-        <translation>Wellenform anzeigen</translation>
+        <source>Audio &amp;Mixing With Speaker</source>
+        <translation>Lautsprecher &amp;dazumischen</translation>
     </message>
     <message>
-        <source>Speaker</source>
-        <translation>Lautsprecher</translation>
+        <source>Show &amp;WAVE FORM</source>
+        <translation>&amp;Wellenform anzeigen</translation>
     </message>
     <message>
-        <source>Skip silence</source>
-        <translation>Stille überspringen</translation>
+        <source>&amp;Speaker</source>
+        <translation>&amp;Lautsprecher</translation>
+    </message>
+    <message>
+        <source>S&amp;kip silence</source>
+        <translation>&amp;Stille überspringen</translation>
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
         <translation>Von einer Stille höchstens 2 Sekunden behalten, dann auf Ton warten</translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation>Titel</translation>
+        <source>Ca&amp;ption</source>
+        <translation>T&amp;itel</translation>
     </message>
     <message>
-        <source>Divisor</source>
-        <translation>Teiler</translation>
+        <source>Di&amp;visor</source>
+        <translation>&amp;Teiler</translation>
     </message>
     <message>
-        <source>Left Channel offset</source>
-        <translation>Versatz linker Kanal</translation>
+        <source>Left Channel o&amp;ffset</source>
+        <translation>&amp;Versatz linker Kanal</translation>
     </message>
     <message>
         <source>Left channel down</source>
         <translation>Linker Kanal nach unten</translation>
     </message>
     <message>
-        <source>Down Direction</source>
-        <translation>Nach unten</translation>
+        <source>&amp;Down Direction</source>
+        <translation>&amp;Nach unten</translation>
     </message>
     <message>
-        <source>Right Channel offset</source>
-        <translation>Versatz rechter Kanal</translation>
+        <source>Dow&amp;n Direction</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Right Channel offset</source>
+        <translation>Versatz &amp;rechter Kanal</translation>
     </message>
     <message>
         <source>Right channel down</source>
@@ -195,32 +203,32 @@
         <translation>Farbe der Wellenform</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
+        <source>&amp;Background Color</source>
+        <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Left Channel Color</source>
-        <translation>Farbe linker Kanal</translation>
+        <source>Left C&amp;hannel Color</source>
+        <translation>Farbe linker &amp;Kanal</translation>
     </message>
     <message>
-        <source>Right Channel Color</source>
-        <translation>Farbe rechter Kanal</translation>
+        <source>Righ&amp;t Channel Color</source>
+        <translation>&amp;Farbe rechter Kanal</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>My WaveForm</source>
         <translation>Meine Wellenform</translation>
     </message>
     <message>
-        <source>Input left, speakers right</source>
-        <translation>Eingang links, Lautsprecher rechts</translation>
+        <source>Input &amp;left, speakers right</source>
+        <translation>&amp;Eingang links, Lautsprecher rechts</translation>
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
@@ -231,16 +239,16 @@
         <translation>Die Lautsprecher, deren Ton dazugemischt wird, zeitgleich mit dem Eingang; oder „Nur“ eine Anwendung, die gerade wiedergibt, verfolgt, während sie startet und stoppt</translation>
     </message>
     <message>
-        <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Das Echo der Lautsprecher aus dem Mikrofon entfernen</translation>
+        <source>R&amp;emove the speakers&apos; echo from the microphone</source>
+        <translation>Das Echo der Lautsprecher aus dem &amp;Mikrofon entfernen</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
         <translation>Für Gespräche über Laptop-Lautsprecher: Was das Mikrofon von den Lautsprechern hört, wird entfernt, auch wenn sie nicht dazugemischt werden</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Hintergrundrauschen verringern</translation>
+        <source>Reduce back&amp;ground noise</source>
+        <translation>Hinter&amp;grundrauschen verringern</translation>
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
@@ -284,16 +292,16 @@
         <translation>MP3-Format</translation>
     </message>
     <message>
-        <source>Audio Bitrate</source>
-        <translation>Audiobitrate</translation>
+        <source>Audio &amp;Bitrate</source>
+        <translation>&amp;Audiobitrate</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
@@ -465,40 +473,24 @@
         <translation>%1 blättern</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Nicht abgeschlossene Aufnahmen werden repariert…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 nicht abgeschlossene Aufnahmen können nicht wiederhergestellt werden. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Eine Aufnahme läuft. Stoppen oder im Benachrichtigungsfeld weiter aufnehmen?</translation>
     </message>
     <message>
-        <source>Stop the take</source>
-        <translation>Aufnahme stoppen</translation>
+        <source>&amp;Stop the take</source>
+        <translation>Aufnahme &amp;stoppen</translation>
     </message>
     <message>
-        <source>Keep recording</source>
-        <translation>Weiter aufnehmen</translation>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Weiter aufnehmen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
-        <source>Do not ask again</source>
-        <translation>Nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Nicht abgeschlossene Aufnahme %1 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 nicht abgeschlossene Aufnahmen wiederhergestellt: %2</translation>
+        <source>&amp;Do not ask again</source>
+        <translation>&amp;Nicht mehr fragen</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -583,6 +575,25 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>Die Verbindung zum Audioserver ist abgebrochen. Starten Sie PulseAudio oder PipeWire (pipewire-pulse) erneut, um aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Nicht abgeschlossene Aufnahmen werden repariert…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 nicht abgeschlossene Aufnahmen können nicht wiederhergestellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Nicht abgeschlossene Aufnahme %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 nicht abgeschlossene Aufnahmen wiederhergestellt: %2</translation>
     </message>
 </context>
 <context>
@@ -859,28 +870,28 @@ Mit einem Rechtsklick wählen Sie einen anderen Skin.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausieren</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Anzeigen</translation>
+        <source>S&amp;how</source>
+        <translation>A&amp;nzeigen</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Markieren</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Markieren</translation>
     </message>
 </context>
 <context>

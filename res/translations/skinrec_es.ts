@@ -139,52 +139,60 @@
         <translation>Dispositivo de audio</translation>
     </message>
     <message>
-        <source>Input Pin</source>
-        <translation>Puerto de entrada</translation>
+        <source>&amp;Audio Device</source>
+        <translation>Dispositivo de a&amp;udio</translation>
     </message>
     <message>
-        <source>Audio Mixing With Speaker</source>
-        <translation>Mezclar con los altavoces</translation>
+        <source>&amp;Input Pin</source>
+        <translation>&amp;Puerto de entrada</translation>
     </message>
     <message>
-        <source>Show WAVE FORM</source>
-        <translation>Mostrar la forma de onda</translation>
+        <source>Audio &amp;Mixing With Speaker</source>
+        <translation>&amp;Mezclar con los altavoces</translation>
     </message>
     <message>
-        <source>Speaker</source>
-        <translation>Altavoces</translation>
+        <source>Show &amp;WAVE FORM</source>
+        <translation>Mostrar la forma de &amp;onda</translation>
     </message>
     <message>
-        <source>Skip silence</source>
-        <translation>Omitir silencios</translation>
+        <source>&amp;Speaker</source>
+        <translation>Alta&amp;voces</translation>
+    </message>
+    <message>
+        <source>S&amp;kip silence</source>
+        <translation>Omitir &amp;silencios</translation>
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
         <translation>Conservar como máximo 2 segundos de un silencio y luego esperar al sonido</translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation>Título</translation>
+        <source>Ca&amp;ption</source>
+        <translation>&amp;Título</translation>
     </message>
     <message>
-        <source>Divisor</source>
-        <translation>Divisor</translation>
+        <source>Di&amp;visor</source>
+        <translation>&amp;Divisor</translation>
     </message>
     <message>
-        <source>Left Channel offset</source>
-        <translation>Desplazamiento del canal izquierdo</translation>
+        <source>Left Channel o&amp;ffset</source>
+        <translation>Desplazamiento del canal iz&amp;quierdo</translation>
     </message>
     <message>
         <source>Left channel down</source>
         <translation>Canal izquierdo hacia abajo</translation>
     </message>
     <message>
-        <source>Down Direction</source>
-        <translation>Hacia abajo</translation>
+        <source>&amp;Down Direction</source>
+        <translation>&amp;Hacia abajo</translation>
     </message>
     <message>
-        <source>Right Channel offset</source>
-        <translation>Desplazamiento del canal derecho</translation>
+        <source>Dow&amp;n Direction</source>
+        <translation>Hacia a&amp;bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Right Channel offset</source>
+        <translation>Despla&amp;zamiento del canal derecho</translation>
     </message>
     <message>
         <source>Right channel down</source>
@@ -195,32 +203,32 @@
         <translation>Color de la forma de onda</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Color de fondo</translation>
+        <source>&amp;Background Color</source>
+        <translation>Color de &amp;fondo</translation>
     </message>
     <message>
-        <source>Left Channel Color</source>
-        <translation>Color del canal izquierdo</translation>
+        <source>Left C&amp;hannel Color</source>
+        <translation>Color del canal &amp;izquierdo</translation>
     </message>
     <message>
-        <source>Right Channel Color</source>
-        <translation>Color del canal derecho</translation>
+        <source>Righ&amp;t Channel Color</source>
+        <translation>&amp;Color del canal derecho</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>My WaveForm</source>
         <translation>Mi forma de onda</translation>
     </message>
     <message>
-        <source>Input left, speakers right</source>
-        <translation>Entrada a la izquierda, altavoces a la derecha</translation>
+        <source>Input &amp;left, speakers right</source>
+        <translation>Entrada a &amp;la izquierda, altavoces a la derecha</translation>
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
@@ -231,16 +239,16 @@
         <translation>Los altavoces cuyo sonido se mezcla, sincronizado con la entrada; o «Solo» una aplicación que reproduce ahora, a la que se sigue cuando empieza y se detiene</translation>
     </message>
     <message>
-        <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Eliminar del micrófono el eco de los altavoces</translation>
+        <source>R&amp;emove the speakers&apos; echo from the microphone</source>
+        <translation>&amp;Eliminar del micrófono el eco de los altavoces</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
         <translation>Para llamadas con los altavoces del portátil: se elimina lo que el micrófono oye de los altavoces, incluso cuando no se mezclan</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Reducir el ruido de fondo</translation>
+        <source>Reduce back&amp;ground noise</source>
+        <translation>&amp;Reducir el ruido de fondo</translation>
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
@@ -284,16 +292,16 @@
         <translation>Formato MP3</translation>
     </message>
     <message>
-        <source>Audio Bitrate</source>
-        <translation>Tasa de bits de audio</translation>
+        <source>Audio &amp;Bitrate</source>
+        <translation>&amp;Tasa de bits de audio</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
@@ -465,40 +473,24 @@
         <translation>Desplazar %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Reparando grabaciones sin terminar…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Hay una grabación en curso. ¿Detenerla o seguir grabando en la bandeja del sistema?</translation>
     </message>
     <message>
-        <source>Stop the take</source>
-        <translation>Detener la grabación</translation>
+        <source>&amp;Stop the take</source>
+        <translation>&amp;Detener la grabación</translation>
     </message>
     <message>
-        <source>Keep recording</source>
-        <translation>Seguir grabando</translation>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Seguir grabando</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
-        <source>Do not ask again</source>
-        <translation>No volver a preguntar</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Se recuperó %1, que había quedado sin terminar</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
+        <source>&amp;Do not ask again</source>
+        <translation>No &amp;volver a preguntar</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -583,6 +575,25 @@ Do you want to replace it?</source>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>El servidor de sonido ha desaparecido. Vuelva a iniciar PulseAudio o PipeWire (pipewire-pulse) para grabar.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando grabaciones sin terminar…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 grabaciones sin terminar no se pueden recuperar. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Se recuperó %1, que había quedado sin terminar</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>Se recuperaron %1 grabaciones que habían quedado sin terminar: %2</translation>
     </message>
 </context>
 <context>
@@ -859,28 +870,28 @@ Haga clic derecho para elegir otro tema.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
+        <source>S&amp;how</source>
+        <translation>M&amp;ostrar</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marcar</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
     </message>
 </context>
 <context>

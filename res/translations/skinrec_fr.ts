@@ -139,52 +139,60 @@
         <translation>Périphérique audio</translation>
     </message>
     <message>
-        <source>Input Pin</source>
-        <translation>Port d&apos;entrée</translation>
+        <source>&amp;Audio Device</source>
+        <translation>Périphéri&amp;que audio</translation>
     </message>
     <message>
-        <source>Audio Mixing With Speaker</source>
-        <translation>Mixer avec les haut-parleurs</translation>
+        <source>&amp;Input Pin</source>
+        <translation>&amp;Port d&apos;entrée</translation>
     </message>
     <message>
-        <source>Show WAVE FORM</source>
-        <translation>Afficher la forme d&apos;onde</translation>
+        <source>Audio &amp;Mixing With Speaker</source>
+        <translation>&amp;Mixer avec les haut-parleurs</translation>
     </message>
     <message>
-        <source>Speaker</source>
-        <translation>Haut-parleurs</translation>
+        <source>Show &amp;WAVE FORM</source>
+        <translation>&amp;Afficher la forme d&apos;onde</translation>
     </message>
     <message>
-        <source>Skip silence</source>
-        <translation>Sauter les silences</translation>
+        <source>&amp;Speaker</source>
+        <translation>&amp;Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>S&amp;kip silence</source>
+        <translation>Sauter &amp;les silences</translation>
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
         <translation>Ne garder d&apos;un silence que 2 secondes au plus, puis attendre le retour du son</translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation>Titre</translation>
+        <source>Ca&amp;ption</source>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
-        <source>Divisor</source>
-        <translation>Diviseur</translation>
+        <source>Di&amp;visor</source>
+        <translation>D&amp;iviseur</translation>
     </message>
     <message>
-        <source>Left Channel offset</source>
-        <translation>Décalage du canal gauche</translation>
+        <source>Left Channel o&amp;ffset</source>
+        <translation>Décalage du canal &amp;gauche</translation>
     </message>
     <message>
         <source>Left channel down</source>
         <translation>Canal gauche vers le bas</translation>
     </message>
     <message>
-        <source>Down Direction</source>
-        <translation>Vers le bas</translation>
+        <source>&amp;Down Direction</source>
+        <translation>&amp;Vers le bas</translation>
     </message>
     <message>
-        <source>Right Channel offset</source>
-        <translation>Décalage du canal droit</translation>
+        <source>Dow&amp;n Direction</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;Right Channel offset</source>
+        <translation>&amp;Décalage du canal droit</translation>
     </message>
     <message>
         <source>Right channel down</source>
@@ -195,32 +203,32 @@
         <translation>Couleur de la forme d&apos;onde</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Couleur de fond</translation>
+        <source>&amp;Background Color</source>
+        <translation>Couleur de &amp;fond</translation>
     </message>
     <message>
-        <source>Left Channel Color</source>
-        <translation>Couleur du canal gauche</translation>
+        <source>Left C&amp;hannel Color</source>
+        <translation>&amp;Couleur du canal gauche</translation>
     </message>
     <message>
-        <source>Right Channel Color</source>
-        <translation>Couleur du canal droit</translation>
+        <source>Righ&amp;t Channel Color</source>
+        <translation>Co&amp;uleur du canal droit</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>My WaveForm</source>
         <translation>Ma forme d&apos;onde</translation>
     </message>
     <message>
-        <source>Input left, speakers right</source>
-        <translation>Entrée à gauche, haut-parleurs à droite</translation>
+        <source>Input &amp;left, speakers right</source>
+        <translation>&amp;Entrée à gauche, haut-parleurs à droite</translation>
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
@@ -231,16 +239,16 @@
         <translation>Les haut-parleurs dont le son est mixé, synchronisé avec l&apos;entrée&#x202f;; ou «&#xa0;Seulement&#xa0;» une application en cours de lecture, suivie quand elle démarre et s&apos;arrête</translation>
     </message>
     <message>
-        <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Supprimer du micro l&apos;écho des haut-parleurs</translation>
+        <source>R&amp;emove the speakers&apos; echo from the microphone</source>
+        <translation>&amp;Supprimer du micro l&apos;écho des haut-parleurs</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
         <translation>Pour les appels sur les haut-parleurs d&apos;un ordinateur portable&#xa0;: ce que le micro entend des haut-parleurs est supprimé, même s&apos;ils ne sont pas mixés</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Réduire le bruit de fond</translation>
+        <source>Reduce back&amp;ground noise</source>
+        <translation>&amp;Réduire le bruit de fond</translation>
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
@@ -284,16 +292,16 @@
         <translation>Format MP3</translation>
     </message>
     <message>
-        <source>Audio Bitrate</source>
-        <translation>Débit audio</translation>
+        <source>Audio &amp;Bitrate</source>
+        <translation>&amp;Débit audio</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
@@ -465,40 +473,24 @@
         <translation>Faire défiler %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Réparation des enregistrements inachevés…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 enregistrements inachevés ne peuvent pas être récupérés. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Un enregistrement est en cours. L&apos;arrêter ou continuer à enregistrer dans la zone de notification&#x202f;?</translation>
     </message>
     <message>
-        <source>Stop the take</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <source>&amp;Stop the take</source>
+        <translation>&amp;Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Keep recording</source>
-        <translation>Continuer à enregistrer</translation>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Continuer à enregistrer</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>Do not ask again</source>
-        <translation>Ne plus demander</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Enregistrement inachevé récupéré&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 enregistrements inachevés récupérés&#xa0;: %2</translation>
+        <source>&amp;Do not ask again</source>
+        <translation>Ne &amp;plus demander</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -583,6 +575,25 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>Le serveur de son a disparu. Redémarrez PulseAudio ou PipeWire (pipewire-pulse) pour enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Réparation des enregistrements inachevés…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 enregistrements inachevés ne peuvent pas être récupérés. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Enregistrement inachevé récupéré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 enregistrements inachevés récupérés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -859,28 +870,28 @@ Faites un clic droit pour en choisir un autre.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Mettre en pause</translation>
+        <source>&amp;Pause</source>
+        <translation>Mettre en &amp;pause</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
+        <source>S&amp;how</source>
+        <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marquer</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marquer</translation>
     </message>
 </context>
 <context>

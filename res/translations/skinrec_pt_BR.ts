@@ -139,52 +139,60 @@
         <translation>Dispositivo de áudio</translation>
     </message>
     <message>
-        <source>Input Pin</source>
-        <translation>Porta de entrada</translation>
+        <source>&amp;Audio Device</source>
+        <translation>&amp;Dispositivo de áudio</translation>
     </message>
     <message>
-        <source>Audio Mixing With Speaker</source>
-        <translation>Mixar com os alto-falantes</translation>
+        <source>&amp;Input Pin</source>
+        <translation>&amp;Porta de entrada</translation>
     </message>
     <message>
-        <source>Show WAVE FORM</source>
-        <translation>Mostrar a forma de onda</translation>
+        <source>Audio &amp;Mixing With Speaker</source>
+        <translation>&amp;Mixar com os alto-falantes</translation>
     </message>
     <message>
-        <source>Speaker</source>
-        <translation>Alto-falantes</translation>
+        <source>Show &amp;WAVE FORM</source>
+        <translation>Mo&amp;strar a forma de onda</translation>
     </message>
     <message>
-        <source>Skip silence</source>
-        <translation>Pular silêncios</translation>
+        <source>&amp;Speaker</source>
+        <translation>&amp;Alto-falantes</translation>
+    </message>
+    <message>
+        <source>S&amp;kip silence</source>
+        <translation>P&amp;ular silêncios</translation>
     </message>
     <message>
         <source>Keep at most 2 seconds of a silence, then wait for sound</source>
         <translation>Manter no máximo 2 segundos de um silêncio e depois esperar pelo som</translation>
     </message>
     <message>
-        <source>Caption</source>
-        <translation>Título</translation>
+        <source>Ca&amp;ption</source>
+        <translation>&amp;Título</translation>
     </message>
     <message>
-        <source>Divisor</source>
-        <translation>Divisor</translation>
+        <source>Di&amp;visor</source>
+        <translation>Di&amp;visor</translation>
     </message>
     <message>
-        <source>Left Channel offset</source>
-        <translation>Deslocamento do canal esquerdo</translation>
+        <source>Left Channel o&amp;ffset</source>
+        <translation>Deslocamento do canal es&amp;querdo</translation>
     </message>
     <message>
         <source>Left channel down</source>
         <translation>Canal esquerdo para baixo</translation>
     </message>
     <message>
-        <source>Down Direction</source>
-        <translation>Para baixo</translation>
+        <source>&amp;Down Direction</source>
+        <translation>Para &amp;baixo</translation>
     </message>
     <message>
-        <source>Right Channel offset</source>
-        <translation>Deslocamento do canal direito</translation>
+        <source>Dow&amp;n Direction</source>
+        <translation>Para bai&amp;xo</translation>
+    </message>
+    <message>
+        <source>&amp;Right Channel offset</source>
+        <translation>Deslocamento do canal d&amp;ireito</translation>
     </message>
     <message>
         <source>Right channel down</source>
@@ -195,32 +203,32 @@
         <translation>Cor da forma de onda</translation>
     </message>
     <message>
-        <source>Background Color</source>
-        <translation>Cor de fundo</translation>
+        <source>&amp;Background Color</source>
+        <translation>Cor de &amp;fundo</translation>
     </message>
     <message>
-        <source>Left Channel Color</source>
-        <translation>Cor do canal esquerdo</translation>
+        <source>Left C&amp;hannel Color</source>
+        <translation>Cor do ca&amp;nal esquerdo</translation>
     </message>
     <message>
-        <source>Right Channel Color</source>
-        <translation>Cor do canal direito</translation>
+        <source>Righ&amp;t Channel Color</source>
+        <translation>Cor do cana&amp;l direito</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>My WaveForm</source>
         <translation>Minha forma de onda</translation>
     </message>
     <message>
-        <source>Input left, speakers right</source>
-        <translation>Entrada à esquerda, alto-falantes à direita</translation>
+        <source>Input &amp;left, speakers right</source>
+        <translation>&amp;Entrada à esquerda, alto-falantes à direita</translation>
     </message>
     <message>
         <source>Each source on a channel of its own, in mono, instead of mixed: for transcription and editing</source>
@@ -231,16 +239,16 @@
         <translation>Os alto-falantes cujo som é mixado, alinhado com a entrada; ou “Somente” um aplicativo que reproduz agora, seguido conforme começa e para</translation>
     </message>
     <message>
-        <source>Remove the speakers&apos; echo from the microphone</source>
-        <translation>Remover do microfone o eco dos alto-falantes</translation>
+        <source>R&amp;emove the speakers&apos; echo from the microphone</source>
+        <translation>&amp;Remover do microfone o eco dos alto-falantes</translation>
     </message>
     <message>
         <source>For calls on laptop speakers: what the microphone hears of the speakers is taken out, also when they are not mixed in</source>
         <translation>Para chamadas nos alto-falantes do notebook: o que o microfone ouve dos alto-falantes é removido, mesmo quando eles não são mixados</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Reduzir o ruído de fundo</translation>
+        <source>Reduce back&amp;ground noise</source>
+        <translation>Redu&amp;zir o ruído de fundo</translation>
     </message>
     <message>
         <source>Lowers the input&apos;s steady noise: fans, hum, hiss</source>
@@ -284,16 +292,16 @@
         <translation>Formato MP3</translation>
     </message>
     <message>
-        <source>Audio Bitrate</source>
-        <translation>Taxa de bits de áudio</translation>
+        <source>Audio &amp;Bitrate</source>
+        <translation>&amp;Taxa de bits de áudio</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>%1 takes no bitrate: it is lossless.</source>
@@ -465,40 +473,24 @@
         <translation>Rolar %1</translation>
     </message>
     <message>
-        <source>Mending unfinished takes…</source>
-        <translation>Reparando gravações inacabadas…</translation>
-    </message>
-    <message>
-        <source>%1 unfinished takes cannot be recovered. %2</source>
-        <translation>%1 gravações inacabadas não podem ser recuperadas. %2</translation>
-    </message>
-    <message>
         <source>A take is being recorded. Stop it, or keep recording in the tray?</source>
         <translation>Uma gravação está em andamento. Pará-la ou continuar gravando na bandeja do sistema?</translation>
     </message>
     <message>
-        <source>Stop the take</source>
-        <translation>Parar a gravação</translation>
+        <source>&amp;Stop the take</source>
+        <translation>&amp;Parar a gravação</translation>
     </message>
     <message>
-        <source>Keep recording</source>
-        <translation>Continuar gravando</translation>
+        <source>&amp;Keep recording</source>
+        <translation>Continuar &amp;gravando</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>Do not ask again</source>
-        <translation>Não perguntar novamente</translation>
-    </message>
-    <message>
-        <source>Recovered %1, left unfinished</source>
-        <translation>Gravação inacabada recuperada: %1</translation>
-    </message>
-    <message>
-        <source>Recovered %1 takes left unfinished: %2</source>
-        <translation>%1 gravações que ficaram inacabadas foram recuperadas: %2</translation>
+        <source>&amp;Do not ask again</source>
+        <translation>&amp;Não perguntar novamente</translation>
     </message>
     <message>
         <source>Up Button Pressed</source>
@@ -583,6 +575,25 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The sound server went away. Start PulseAudio or PipeWire (pipewire-pulse) again to record.</source>
         <translation>O servidor de som desapareceu. Inicie novamente o PulseAudio ou o PipeWire (pipewire-pulse) para gravar.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveredTakes</name>
+    <message>
+        <source>Mending unfinished takes…</source>
+        <translation>Reparando gravações inacabadas…</translation>
+    </message>
+    <message>
+        <source>%1 unfinished takes cannot be recovered. %2</source>
+        <translation>%1 gravações inacabadas não podem ser recuperadas. %2</translation>
+    </message>
+    <message>
+        <source>Recovered %1, left unfinished</source>
+        <translation>Gravação inacabada recuperada: %1</translation>
+    </message>
+    <message>
+        <source>Recovered %1 takes left unfinished: %2</source>
+        <translation>%1 gravações que ficaram inacabadas foram recuperadas: %2</translation>
     </message>
 </context>
 <context>
@@ -859,28 +870,28 @@ Clique com o botão direito para escolher outro tema.</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>Record</source>
-        <translation>Gravar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
+        <source>&amp;Stop</source>
+        <translation>P&amp;arar</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
+        <source>S&amp;how</source>
+        <translation>M&amp;ostrar</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marcar</translation>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,8 @@ def menu_click(item, label):
 
     def walk(node):
         ident, props, children = node
-        if props.get("label", "").replace("&", "") == label and props.get("enabled", True):
+        # dbusmenu marks the mnemonic with "_"
+        if props.get("label", "").replace("_", "") == label and props.get("enabled", True):
             found.append(ident)
         for child in children:
             walk(child)

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -250,6 +252,48 @@ TEST(HtmlCtrl, AppAddressesAreRefusedInAnyCase)
         EXPECT_TRUE(CHtmlCtrl::IsRefused(QUrl(url))) << url;
     for (const char* url : {"qrc:/res/notifier.html", "https://example.org/app:x", "apps:x", "data:text/html,x"})
         EXPECT_FALSE(CHtmlCtrl::IsRefused(QUrl(url))) << url;
+}
+
+// The bundled page in each catalogue's language: its "Skin:" line and its tips are the
+// catalogue's, the skin's name after the line's label.
+TEST(HtmlCtrl, TheBundledPageSpeaksTheUsersLanguage)
+{
+    for (const char* language : {"de", "fr", "es", "pt_BR"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/skinrec_%1.qm").arg(QLatin1String(language))));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString label = QCoreApplication::translate("CHtmlCtrl", "Skin:");
+        const QString tip = QCoreApplication::translate("CHtmlCtrl", "Right-click the window for other colours.");
+        EXPECT_NE(tip, QLatin1String("Right-click the window for other colours."));
+
+        CHtmlCtrl html(nullptr);
+        html.resize(260, 150);
+        html.show();
+        html.ShowSkinName(QStringLiteral("Blue"));
+        QSignalSpy loaded(&html, &CHtmlCtrl::loadFinished);
+        html.Navigate(QStringLiteral("qrc:/res/notifier.html"));
+        ASSERT_TRUE(loaded.wait(20000));
+        EXPECT_TRUE(loaded.front().front().toBool());
+        // What the page shows, once the texts handed over have reached it (an answer may come
+        // after the wait, so it goes to a string the answer owns too).
+        const auto shown = std::make_shared<QString>();
+        const auto asked = std::make_shared<bool>(false);
+        const auto pageShowsTheCatalogue = [&] {
+            if (!*asked) {
+                *asked = true;
+                html.Page()->runJavaScript(QStringLiteral("document.querySelector('h1').textContent + '\\n' + "
+                                                          "document.getElementById('tip1').textContent"),
+                                           [shown, asked](const QVariant& text) {
+                                               *shown = text.toString();
+                                               *asked = false;
+                                           });
+            }
+            return *shown == label + QStringLiteral(" Blue\n") + tip;
+        };
+        EXPECT_TRUE(WaitUntil(pageShowsTheCatalogue, 10000)) << qPrintable(*shown);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST_F(Notifier, PageLoadsReportsItsTitleAndItsTimeSlidesThePopupOut)
