@@ -24,8 +24,9 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kBandRate = kRate / 4;
     // The canceller's frame at its own rate (46 ms; a power of two is what its transforms are
-    // quickest at), and at the input's. With half of it, and the tail in six parts instead of
-    // three, a steady tone in the input also lost half its level to a tone playing.
+    // quickest at), and at the input's. With half of it (the tail in four or six parts instead
+    // of three), a steady tone in the input lost up to three quarters of its level to a tone
+    // playing.
     static constexpr int kBandFrame = 512;
     static constexpr size_t kFrameSamples = size_t(kBandFrame) * kRate / kBandRate;
     // The longest echo path it follows (139 ms at its rate): the reference's lead and the
