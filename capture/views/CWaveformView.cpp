@@ -163,23 +163,31 @@ void CWaveformView::PaintTraces(QImage& into, std::vector<int>& shows)
     TakeTraces();
     auto* const pixels = reinterpret_cast<QRgb*>(into.bits());
     const qsizetype stride = into.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const auto paint = [&](const std::vector<int>& spans, int c, QRgb colour) {
-        for (int x = 0; x < w; ++x) {
-            const int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
-            for (int y = span[0]; y <= span[1]; ++y)
-                pixels[y * stride + x] = colour;
-        }
+    const auto run = [&](int x, int from, int to, QRgb colour) {
+        for (QRgb *p = pixels + from * stride + x, *end = pixels + (to + 1) * stride + x; p < end; p += stride)
+            *p = colour;
     };
+    // A span's rows outside another's: the second channel covers the first, and a row written
+    // twice in a frame costs as much as two.
+    const auto outside = [&](int x, const int* span, const int* cover, QRgb colour) {
+        run(x, span[0], std::min(span[1], cover[0] - 1), colour);
+        run(x, std::max(span[0], cover[1] + 1), span[1], colour);
+    };
+    const auto at = [w](const std::vector<int>& spans, int c, int x) { return spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2; };
     // Where the image still holds the traces before, only those are cleared: a few pixels a
     // column instead of all of them, 25 times a second.
-    if (shows.size() == m_drawn.size() && m_paintedBack == back) {
-        paint(shows, 0, back);
-        paint(shows, 1, back);
-    } else {
+    const bool kept = shows.size() == m_drawn.size() && m_paintedBack == back;
+    if (!kept)
         into.fill(back);
+    const QRgb colour[2] = {ToQColor(m_crChannel[0]).rgb(), ToQColor(m_crChannel[1]).rgb()};
+    for (int x = 0; x < w; ++x) {
+        if (kept) {
+            run(x, at(shows, 1, x)[0], at(shows, 1, x)[1], back);
+            outside(x, at(shows, 0, x), at(shows, 1, x), back);
+        }
+        outside(x, at(m_drawn, 0, x), at(m_drawn, 1, x), colour[0]);
+        run(x, at(m_drawn, 1, x)[0], at(m_drawn, 1, x)[1], colour[1]);
     }
-    for (int c = 0; c < 2; ++c)
-        paint(m_drawn, c, ToQColor(m_crChannel[c]).rgb());
     shows = m_drawn;
     m_paintedBack = back;
 }
