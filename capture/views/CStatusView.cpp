@@ -362,15 +362,27 @@ void CStatusView::DrawOnWayland(const QRect& area)
     QImage* const picture = m_wayland->Begin((QSizeF(size()) * scale).toSize());
     if (!picture)
         return;
-    // Taken again whenever more than the meters is drawn (at most once a second while recording):
-    // the window may have drawn itself anew below the view, a new skin for one.
-    if (!MeterArea().contains(area) || m_backdrop.size() != picture->size() || m_backdrop.devicePixelRatio() != scale) {
+    // Taken again when more than the meters is drawn after the window has drawn itself anew
+    // below the view (a new skin, for one), not with every second the time shows.
+    QWidget* const top = window();
+    const QPoint at = mapTo(top, QPoint());
+    if (top != m_backdropOf) {
+        if (m_backdropOf)
+            m_backdropOf->removeEventFilter(this);
+        m_backdropOf = top;
+        if (top != this)
+            top->installEventFilter(this);
+        m_bBackdropStale = true;
+    }
+    if ((m_bBackdropStale && !MeterArea().contains(area)) || at != m_backdropAt || m_backdrop.size() != picture->size()
+        || m_backdrop.devicePixelRatio() != scale) {
         m_backdrop = QImage(picture->size(), QImage::Format_ARGB32_Premultiplied);
         m_backdrop.setDevicePixelRatio(scale);
         m_backdrop.fill(Qt::transparent);
         // The window's own picture, its skin: the views' children and siblings draw nothing here.
-        QWidget* const top = window();
-        top->render(&m_backdrop, QPoint(), QRegion(QRect(mapTo(top, QPoint()), size())), {});
+        top->render(&m_backdrop, QPoint(), QRegion(QRect(at, size())), {});
+        m_backdropAt = at;
+        m_bBackdropStale = false;
     }
     picture->setDevicePixelRatio(scale);
     QPainter p(picture);
@@ -381,6 +393,14 @@ void CStatusView::DrawOnWayland(const QRect& area)
     Paint(p, area);
     p.end();
     m_wayland->End(QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect());
+}
+
+// Any repaint in the window goes through an update request to it, the skin's included.
+bool CStatusView::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == m_backdropOf && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint))
+        m_bBackdropStale = true;
+    return QWidget::eventFilter(object, event);
 }
 
 void CStatusView::Paint(QPainter& p, const QRect& rect)

@@ -3,6 +3,7 @@
 #include "platform/CWaylandSurface.h"
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,6 +93,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     QRect MeterArea() const;
@@ -163,6 +165,9 @@ private:
     FaceKey m_faces; // what the faces were drawn for
     std::unique_ptr<CWaylandSurface> m_wayland;
     QImage m_backdrop;       // what the window shows under the view, on Wayland
+    QPointer<QWidget> m_backdropOf; // the window it was taken from, watched for repaints
+    QPoint m_backdropAt;            // and the view's place in it
+    bool m_bBackdropStale = true;   // the window has drawn itself since
     mutable QSize m_szMeters;
     mutable QRect m_rcMeters;
 };

@@ -87,33 +87,45 @@ void CWaveformView::Trace(std::vector<int>& spans)
     const size_t frames = samples.size() / 2;
     const double half = h / 2.0;
     const double scale = half / 32768.0 / (m_nDivisor + 1);
-    for (int c = 0; c < 2; ++c) {
-        const double centre = half + m_nOffset[c] * half / 100.0;
-        const int centreRow = int(centre);
-        int lastY = centreRow;
-        for (int x = 0; x < w; ++x) {
-            int top = lastY, bottom = lastY;
-            if (frames > 0) {
-                const size_t from = frames * size_t(x) / size_t(w);
-                const size_t to = std::max(from + 1, frames * size_t(x + 1) / size_t(w));
-                int lo = 32767, hi = -32768;
-                for (size_t i = from; i < to && i < frames; ++i) {
-                    lo = std::min<int>(lo, samples[i * 2 + size_t(c)]);
-                    hi = std::max<int>(hi, samples[i * 2 + size_t(c)]);
-                }
+    // Rounded half away from zero, as std::lround, without its call per column.
+    const auto rows = [scale](int v) {
+        const double y = v * scale;
+        return y >= 0 ? int(y + 0.5) : -int(0.5 - y);
+    };
+    int centreRow[2], lastY[2];
+    for (int c = 0; c < 2; ++c)
+        lastY[c] = centreRow[c] = int(half + m_nOffset[c] * half / 100.0);
+    int* const left = spans.data();
+    int* const right = spans.data() + size_t(w) * 2;
+    for (int x = 0; x < w; ++x) {
+        int top[2] = {lastY[0], lastY[1]}, bottom[2] = {lastY[0], lastY[1]};
+        if (frames > 0) {
+            const size_t from = frames * size_t(x) / size_t(w);
+            const size_t to = std::min(frames, std::max(from + 1, frames * size_t(x + 1) / size_t(w)));
+            // Both channels in one pass over the interleaved frames.
+            int lo0 = 32767, hi0 = -32768, lo1 = 32767, hi1 = -32768;
+            for (const int16_t *f = samples.data() + from * 2, *end = samples.data() + to * 2; f < end; f += 2) {
+                lo0 = std::min<int>(lo0, f[0]);
+                hi0 = std::max<int>(hi0, f[0]);
+                lo1 = std::min<int>(lo1, f[1]);
+                hi1 = std::max<int>(hi1, f[1]);
+            }
+            const int lo[2] = {lo0, lo1}, hi[2] = {hi0, hi1};
+            for (int c = 0; c < 2; ++c) {
                 // Rounded from the centre row, so that a hiss far below a pixel draws the same
                 // flat line as silence.
-                const int high = centreRow - int(std::lround(hi * scale)), low = centreRow - int(std::lround(lo * scale));
+                const int high = centreRow[c] - rows(hi[c]), low = centreRow[c] - rows(lo[c]);
                 // Joined to the column before.
-                top = std::min(high, lastY);
-                bottom = std::max(low, lastY);
-                lastY = low;
+                top[c] = std::min(high, lastY[c]);
+                bottom[c] = std::max(low, lastY[c]);
+                lastY[c] = low;
             }
-            top = std::clamp(top, 0, h - 1);
-            bottom = std::clamp(bottom, 0, h - 1);
-            int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
-            span[0] = std::min(top, bottom);
-            span[1] = std::max(top, bottom);
+        }
+        for (int c = 0; c < 2; ++c) {
+            const int t = std::clamp(top[c], 0, h - 1), b = std::clamp(bottom[c], 0, h - 1);
+            int* span = (c ? right : left) + size_t(x) * 2;
+            span[0] = std::min(t, b);
+            span[1] = std::max(t, b);
         }
     }
 }
@@ -151,23 +163,31 @@ void CWaveformView::PaintTraces(QImage& into, std::vector<int>& shows)
     TakeTraces();
     auto* const pixels = reinterpret_cast<QRgb*>(into.bits());
     const qsizetype stride = into.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const auto paint = [&](const std::vector<int>& spans, int c, QRgb colour) {
-        for (int x = 0; x < w; ++x) {
-            const int* span = spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2;
-            for (int y = span[0]; y <= span[1]; ++y)
-                pixels[y * stride + x] = colour;
-        }
+    const auto run = [&](int x, int from, int to, QRgb colour) {
+        for (QRgb *p = pixels + from * stride + x, *end = pixels + (to + 1) * stride + x; p < end; p += stride)
+            *p = colour;
     };
+    // A span's rows outside another's: the second channel covers the first, and a row written
+    // twice in a frame costs as much as two.
+    const auto outside = [&](int x, const int* span, const int* cover, QRgb colour) {
+        run(x, span[0], std::min(span[1], cover[0] - 1), colour);
+        run(x, std::max(span[0], cover[1] + 1), span[1], colour);
+    };
+    const auto at = [w](const std::vector<int>& spans, int c, int x) { return spans.data() + (size_t(c) * size_t(w) + size_t(x)) * 2; };
     // Where the image still holds the traces before, only those are cleared: a few pixels a
     // column instead of all of them, 25 times a second.
-    if (shows.size() == m_drawn.size() && m_paintedBack == back) {
-        paint(shows, 0, back);
-        paint(shows, 1, back);
-    } else {
+    const bool kept = shows.size() == m_drawn.size() && m_paintedBack == back;
+    if (!kept)
         into.fill(back);
+    const QRgb colour[2] = {ToQColor(m_crChannel[0]).rgb(), ToQColor(m_crChannel[1]).rgb()};
+    for (int x = 0; x < w; ++x) {
+        if (kept) {
+            run(x, at(shows, 1, x)[0], at(shows, 1, x)[1], back);
+            outside(x, at(shows, 0, x), at(shows, 1, x), back);
+        }
+        outside(x, at(m_drawn, 0, x), at(m_drawn, 1, x), colour[0]);
+        run(x, at(m_drawn, 1, x)[0], at(m_drawn, 1, x)[1], colour[1]);
     }
-    for (int c = 0; c < 2; ++c)
-        paint(m_drawn, c, ToQColor(m_crChannel[c]).rgb());
     shows = m_drawn;
     m_paintedBack = back;
 }
