@@ -227,7 +227,8 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
 }
 
 // Marks in the thousands, with the longest names, each cost what the first did and all of them
-// stay in the take's note for recovery; a last line a kill cut short is passed over.
+// stay in the take's note for recovery; a line a kill or a full disk cut short is passed over, and
+// a mark noted after it is kept.
 TEST(TakeChapters, ThousandsOfMarksAreNotedForRecoveryEachAtTheSameCost)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
@@ -254,6 +255,11 @@ TEST(TakeChapters, ThousandsOfMarksAreNotedForRecoveryEachAtTheSameCost)
     EXPECT_EQ(listed[0].marks.List()[7].name, QStringLiteral("Question \"7\""));
     EXPECT_EQ(listed[0].marks.List()[kMarks - 1].frame, kMarks - 1);
     EXPECT_EQ(listed[0].marks.List()[kMarks - 1].name, longName);
+    ASSERT_TRUE(writer->AddMark(kMarks, QStringLiteral("After a full disk")));
+    const auto after = CTakeJournal::List();
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(after[0].marks.Count(), size_t(kMarks + 1));
+    EXPECT_EQ(after[0].marks.List()[kMarks].name, QStringLiteral("After a full disk"));
     ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
     EXPECT_TRUE(CTakeJournal::List().empty());
     EXPECT_TRUE(QDir(CTakeJournal::Folder()).entryList(QDir::Files).isEmpty());
