@@ -191,7 +191,7 @@ TEST(TakeChapters, AMarksNameReadsBackAsWrittenWhateverItHolds)
 }
 
 // Marks go into the take's note as they are made: a killed take's recovery writes them into the
-// mended file.
+// mended file, one made in what the kill lost at its end.
 TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
@@ -213,6 +213,7 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
                 writer->Write(audio.data(), 4410, &error);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
+            writer->AddMark(writer->FramesWritten(), QStringLiteral("Just before the kill"));
             ::raise(SIGKILL);
         }
         int status = 0;
@@ -222,7 +223,10 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
         ASSERT_EQ(outcomes.size(), 1u) << name;
         EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << name << outcomes[0].message.toStdString();
         const int64_t frames = std::llround(outcomes[0].seconds * 44100);
-        ExpectChapters(path, format, {{3 * 4410, QStringLiteral("Question 3")}, {9 * 4410, QString()}}, frames);
+        ExpectChapters(path, format,
+                       {{3 * 4410, QStringLiteral("Question 3")}, {9 * 4410, QString()},
+                        {std::min<int64_t>(15 * 4410, frames), QStringLiteral("Just before the kill")}},
+                       frames);
     }
 }
 
