@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,16 +107,21 @@ bool CTakeJournal::AddMark(const Entry& entry, const TakeMark& mark, QString* wh
 {
     if (entry.note.isEmpty())
         return false;
-    const QByteArray line =
+    QByteArray line =
         QJsonDocument(QJsonObject{{QStringLiteral("frame"), qint64(mark.frame)}, {QStringLiteral("name"), mark.name}})
             .toJson(QJsonDocument::Compact)
         + '\n';
-    // One write of a line this short reaches the file whole or not at all.
-    const int fd = ::open(QFile::encodeName(MarksFile(entry.note)).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // One write of a line this short reaches the file whole, or, on a full disk, a piece of it.
+    const int fd = ::open(QFile::encodeName(MarksFile(entry.note)).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         *why = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    // A piece that a full disk left is ended first, or this line would read as its tail.
+    struct stat st;
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        line.prepend('\n');
     const ssize_t n = ::write(fd, line.constData(), size_t(line.size()));
     const int writeError = errno;
     ::close(fd);

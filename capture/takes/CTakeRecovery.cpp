@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -102,10 +103,14 @@ std::optional<Outcome> Recover(const CTakeJournal::Entry& entry)
     // take's (its inode and its start say so), and it holds nothing.
     if (seconds <= 0)
         return nothing();
-    // The marks noted as they were made become the mended file's chapters.
+    // The marks noted as they were made become the mended file's chapters; one made in the
+    // moments the kill lost (the encoder's last, the half second not yet written) is at its end.
+    const int64_t frames = std::llround(seconds * CTakeMarks::kRate);
+    CTakeMarks marks;
+    for (const TakeMark& mark : entry.marks.List())
+        marks.Add(std::min(mark.frame, frames), mark.name);
     QString message = CTakeRecovery::RecoveredMessage(entry.path, seconds);
-    if (!CChapterWriter::PutIn(entry.format, take.fd, entry.path, entry.marks,
-                               std::llround(seconds * CTakeMarks::kRate), &error))
+    if (!CChapterWriter::PutIn(entry.format, take.fd, entry.path, marks, frames, &error))
         message += QStringLiteral("; ") + error;
     else if (::fdatasync(take.fd) != 0 && errno != EINVAL)
         message += QStringLiteral("; ") + QString::fromLocal8Bit(strerror(errno));

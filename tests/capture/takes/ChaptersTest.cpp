@@ -191,7 +191,7 @@ TEST(TakeChapters, AMarksNameReadsBackAsWrittenWhateverItHolds)
 }
 
 // Marks go into the take's note as they are made: a killed take's recovery writes them into the
-// mended file.
+// mended file, one made in what the kill lost at its end.
 TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
@@ -213,6 +213,7 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
                 writer->Write(audio.data(), 4410, &error);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
+            writer->AddMark(writer->FramesWritten(), QStringLiteral("Just before the kill"));
             ::raise(SIGKILL);
         }
         int status = 0;
@@ -222,12 +223,16 @@ TEST(TakeChapters, AKilledTakeKeepsItsMarksThroughRecovery)
         ASSERT_EQ(outcomes.size(), 1u) << name;
         EXPECT_EQ(outcomes[0].kind, CTakeRecovery::Outcome::Kind::Recovered) << name << outcomes[0].message.toStdString();
         const int64_t frames = std::llround(outcomes[0].seconds * 44100);
-        ExpectChapters(path, format, {{3 * 4410, QStringLiteral("Question 3")}, {9 * 4410, QString()}}, frames);
+        ExpectChapters(path, format,
+                       {{3 * 4410, QStringLiteral("Question 3")}, {9 * 4410, QString()},
+                        {std::min<int64_t>(15 * 4410, frames), QStringLiteral("Just before the kill")}},
+                       frames);
     }
 }
 
 // Marks in the thousands, with the longest names, each cost what the first did and all of them
-// stay in the take's note for recovery; a last line a kill cut short is passed over.
+// stay in the take's note for recovery; a line a kill or a full disk cut short is passed over, and
+// a mark noted after it is kept.
 TEST(TakeChapters, ThousandsOfMarksAreNotedForRecoveryEachAtTheSameCost)
 {
     QDir(CTakeJournal::Folder()).removeRecursively();
@@ -254,6 +259,11 @@ TEST(TakeChapters, ThousandsOfMarksAreNotedForRecoveryEachAtTheSameCost)
     EXPECT_EQ(listed[0].marks.List()[7].name, QStringLiteral("Question \"7\""));
     EXPECT_EQ(listed[0].marks.List()[kMarks - 1].frame, kMarks - 1);
     EXPECT_EQ(listed[0].marks.List()[kMarks - 1].name, longName);
+    ASSERT_TRUE(writer->AddMark(kMarks, QStringLiteral("After a full disk")));
+    const auto after = CTakeJournal::List();
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(after[0].marks.Count(), size_t(kMarks + 1));
+    EXPECT_EQ(after[0].marks.List()[kMarks].name, QStringLiteral("After a full disk"));
     ASSERT_TRUE(writer->Finish(&error)) << error.toStdString();
     EXPECT_TRUE(CTakeJournal::List().empty());
     EXPECT_TRUE(QDir(CTakeJournal::Folder()).entryList(QDir::Files).isEmpty());
