@@ -555,6 +555,9 @@ std::optional<TakeMark> CPulseCaptureControl::Mark(const QString& name, QString*
     }
     m_marks.Add(mark->frame, mark->name);
     emit marked(CTakeMarks::MarkedMessage(mark->frame));
+    // The mark still goes into the file at the end; only a crash before then would lose it.
+    if (const QString unprotected = m_session->NoteError(); !unprotected.isEmpty() && unprotected != m_strInfo)
+        SayUnprotected(unprotected);
     return mark;
 }
 

@@ -645,6 +645,12 @@ std::optional<TakeMark> CRecordingSession::Mark(const QString& name)
     return m_writer->AddMark(m_nFrames, name);
 }
 
+QString CRecordingSession::NoteError() const
+{
+    CPulseConnection::Lock lock(m_connection);
+    return m_writer ? m_writer->NoteError() : QString();
+}
+
 QString CRecordingSession::FilePath() const
 {
     // No lock: only this thread changes the writer, and a writer's path never changes. A write

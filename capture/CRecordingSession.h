@@ -100,6 +100,8 @@ public:
     }
     // The file being written; from the thread that starts and stops the recording.
     QString FilePath() const;
+    // Why the take is not protected against a crash (its note, or a mark's, could not be written).
+    QString NoteError() const;
     // The recording stopped because the file's disk is full.
     bool DiskFull() const { return m_bDiskFull; }
 

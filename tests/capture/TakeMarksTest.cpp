@@ -1,5 +1,6 @@
 #include "PulseCaptureFixture.h"
 #include "capture/takes/CChapterWriter.h"
+#include "capture/takes/CTakeJournal.h"
 #include "capture/takes/TakeFormat.h"
 
 #include <QJsonArray>
@@ -54,8 +55,20 @@ TEST_F(PulseCaptureTest, MarksCountTheTakesOwnTimeLine)
     ASSERT_TRUE(paused);
     m_capture.Start();
     QTest::qWait(1000);
+    // A mark that cannot be noted for recovery is made all the same, and the take says it is
+    // not protected.
+    const auto notes = CTakeJournal::List();
+    ASSERT_EQ(notes.size(), 1u);
+    const QString marks = QString(notes[0].note).replace(QLatin1String(".json"), QLatin1String(".marks"));
+    ASSERT_TRUE(QFile::remove(marks));
+    ASSERT_TRUE(QDir().mkdir(marks));
+    QStringList unprotected;
+    QObject::connect(m_control, &CPulseCaptureControl::unprotected, [&](const QString& m) { unprotected << m; });
     const auto second = m_control->Mark(QString(), &why);
     ASSERT_TRUE(second);
+    ASSERT_EQ(unprotected.size(), 1);
+    EXPECT_TRUE(unprotected[0].contains(CTakeJournal::Folder())) << unprotected[0].toStdString();
+    QDir().rmdir(marks);
     QTest::qWait(500);
     m_capture.Stop();
     EXPECT_FALSE(m_control->Mark("Too late", &why));
