@@ -54,7 +54,7 @@ public:
         m_apm->noise_suppression()->Enable(denoise);
         m_apm->high_pass_filter()->Enable(true);
     }
-    // Frames as CEchoCanceller takes them: stereo, the input cleaned in place, as late as it.
+    // Frames as CEchoCanceller takes them: stereo, the input cleaned in place, one frame late.
     void Process(int16_t* input, const int16_t* reference, size_t count)
     {
         for (size_t i = 0; i < count; ++i) {
@@ -73,7 +73,7 @@ public:
             }
         }
         for (size_t i = 0; i < count; ++i) {
-            const float v = m_delay < CEchoCanceller::kDelayFrames ? 0.0f : m_out[m_read++];
+            const float v = m_delay < CEchoCanceller::kFrameSamples ? 0.0f : m_out[m_read++];
             // Set to CEchoCanceller's delay, so that the figures read both alike.
             ++m_delay;
             input[2 * i] = input[2 * i + 1] = int16_t(std::clamp(v * 32768.0f, -32768.0f, 32767.0f));
@@ -106,8 +106,8 @@ Figures Measure(const EchoScene& scene, const std::function<void(int16_t*, int16
     Figures f;
     f.cpuPerSecond = (CpuNow() - start) / scene.Seconds();
     std::vector<float> kept(scene.mic.size(), 0.0f);
-    for (size_t i = 0; i + CEchoCanceller::kDelayFrames < kept.size(); ++i)
-        kept[i] = float(mic[(i + CEchoCanceller::kDelayFrames) * 2]) / 32768.0f;
+    for (size_t i = 0; i + CEchoCanceller::kFrameSamples < kept.size(); ++i)
+        kept[i] = float(mic[(i + CEchoCanceller::kFrameSamples) * 2]) / 32768.0f;
     using S = EchoScene;
     f.removed = S::Db(S::Power(scene.echo, S::kSettle, S::kFarAlone) / S::Power(kept, S::kSettle, S::kFarAlone));
     f.nearAlone = S::Db(S::Power(kept, S::NearFrom(), S::BothFrom()) / S::Power(scene.near, S::NearFrom(), S::BothFrom()));
@@ -151,16 +151,15 @@ int main()
     std::sort(lame.begin(), lame.end());
     const double lameMedian = lame[kRounds / 2];
     std::printf("lame -b 128: %.2f ms CPU per second of sound (median of %d)\n", lameMedian * 1000, kRounds);
-    std::printf("%-32s %8s %10s %10s %20s %16s\n", "", "removed", "near alone", "near both", "ms CPU/s min/med/max", "x lame min/med/max");
+    std::printf("%-28s %8s %10s %10s %9s %7s\n", "", "removed", "near alone", "near both", "ms CPU/s", "x lame");
     const auto row = [&](const char* name, const std::function<std::function<void(int16_t*, int16_t*, size_t)>()>& make) {
         std::vector<Figures> runs;
         for (int r = 0; r < kRounds; ++r)
             runs.push_back(Measure(scene, make()));
         std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) { return a.cpuPerSecond < b.cpuPerSecond; });
-        const Figures &f = runs[kRounds / 2], &least = runs.front(), &most = runs.back();
-        std::printf("%-32s %5.1f dB %+7.1f dB %+7.1f dB %6.2f %6.2f %6.2f %5.2f %5.2f %5.2f\n", name, f.removed, f.nearAlone,
-                    f.nearBoth, least.cpuPerSecond * 1000, f.cpuPerSecond * 1000, most.cpuPerSecond * 1000,
-                    least.cpuPerSecond / lameMedian, f.cpuPerSecond / lameMedian, most.cpuPerSecond / lameMedian);
+        const Figures& f = runs[kRounds / 2];
+        std::printf("%-28s %5.1f dB %+7.1f dB %+7.1f dB %9.2f %7.2f\n", name, f.removed, f.nearAlone, f.nearBoth,
+                    f.cpuPerSecond * 1000, f.cpuPerSecond / lameMedian);
     };
     row("none (the microphone as is)", [] { return [](int16_t*, int16_t*, size_t) {}; });
     for (const bool denoise : {false, true}) {

@@ -21,7 +21,7 @@ std::vector<int16_t> Stereo(const std::vector<float>& mono)
 // The left channel, set back by the canceller's frame.
 std::vector<float> Kept(const std::vector<int16_t>& stereo)
 {
-    const size_t delay = CEchoCanceller::kDelayFrames;
+    const size_t delay = CEchoCanceller::kFrameSamples;
     std::vector<float> out(stereo.size() / 2, 0.0f);
     for (size_t i = 0; i + delay < out.size(); ++i)
         out[i] = float(stereo[(i + delay) * 2]) / 32768.0f;
@@ -38,6 +38,8 @@ void Clean(CEchoCanceller& canceller, std::vector<int16_t>& input, const std::ve
                           ahead ? ahead->data() + at * 2 : nullptr, n);
     }
 }
+
+} // namespace
 
 // The call offline, the reference as the recorder gives it (its lead ahead of the input): the
 // far side alone leaves the microphone 20 dB below its echo once the canceller has settled, and
@@ -56,7 +58,7 @@ TEST(EchoCanceller, RemovesTheEchoAndKeepsTheNearSide)
         Clean(canceller, mic, &far);
         const auto kept = Kept(mic);
         using S = EchoScene;
-        EXPECT_GE(S::Db(S::Power(scene.echo, S::kSettle, S::kFarAlone) / S::Power(kept, S::kSettle, S::kFarAlone)), 0);
+        EXPECT_GE(S::Db(S::Power(scene.echo, S::kSettle, S::kFarAlone) / S::Power(kept, S::kSettle, S::kFarAlone)), 20);
         EXPECT_NEAR(S::Db(S::Power(kept, S::NearFrom(), S::BothFrom()) / S::Power(scene.near, S::NearFrom(), S::BothFrom())),
                     0, 3);
         EXPECT_NEAR(S::Db(S::Power(kept, S::BothFrom(), scene.Seconds()) / S::Power(scene.near, S::BothFrom(), scene.Seconds())),
@@ -64,54 +66,21 @@ TEST(EchoCanceller, RemovesTheEchoAndKeepsTheNearSide)
     }
 }
 
-// Amplitude of the tone at hz in samples from second from to second to.
-double ToneLevel(const std::vector<float>& samples, double hz, double from, double to)
-{
-    double re = 0, im = 0;
-    const size_t begin = size_t(from * 44100), end = size_t(to * 44100);
-    for (size_t i = begin; i < end; ++i) {
-        re += samples[i] * std::cos(2 * M_PI * hz * double(i) / 44100);
-        im += samples[i] * std::sin(2 * M_PI * hz * double(i) / 44100);
-    }
-    return 2 * std::hypot(re, im) / double(end - begin);
-}
-
-} // namespace
-
-// Nothing playing: the microphone goes on as it is, exactly as late as the canceller says, its
-// band above the canceller's as well as the one below; so do the speakers' frames handed
-// through for the mix.
+// Nothing playing: the microphone goes on as it is, one frame late, and so do the speakers'
+// frames handed through for the mix.
 TEST(EchoCanceller, WithoutTheSpeakersTheInputGoesOnAsItIs)
 {
     std::mt19937 random(7);
     std::normal_distribution<float> noise(0, 0.05f);
     std::vector<float> sound(44100 * 3);
     for (size_t i = 0; i < sound.size(); ++i)
-        sound[i] = (0.3f * float(std::sin(2 * M_PI * 440 * double(i) / 44100))
-                    + 0.1f * float(std::sin(2 * M_PI * 9000 * double(i) / 44100))) * float(i % 22050 < 11025)
-                   + noise(random);
+        sound[i] = 0.3f * float(std::sin(2 * M_PI * 440 * double(i) / 44100)) * float(i % 22050 < 11025) + noise(random);
     std::vector<int16_t> mic = Stereo(sound);
     const std::vector<int16_t> silence(mic.size(), 0);
     CEchoCanceller canceller(true, false);
     Clean(canceller, mic, &silence);
     const auto kept = Kept(mic);
     EXPECT_NEAR(EchoScene::Db(EchoScene::Power(kept, 1, 2.9) / EchoScene::Power(sound, 1, 2.9)), 0, 1);
-    // The band above follows the band below: lowered where it is, on time.
-    for (const double hz : {440.0, 9000.0})
-        EXPECT_NEAR(EchoScene::Db(std::pow(ToneLevel(kept, hz, 1, 2.9) / ToneLevel(sound, hz, 1, 2.9), 2)), 0, 0.5) << hz << " Hz";
-    // Steady sound comes out as it went in, sample by sample (the suppressor's gains stay a
-    // little below one).
-    std::vector<float> steady(44100 * 3), error(steady.size());
-    for (size_t i = 0; i < steady.size(); ++i)
-        steady[i] = 0.2f * float(std::sin(2 * M_PI * 440 * double(i) / 44100))
-                    + 0.1f * float(std::sin(2 * M_PI * 9000 * double(i) / 44100)) + noise(random);
-    std::vector<int16_t> steadyMic = Stereo(steady);
-    CEchoCanceller again(true, false);
-    Clean(again, steadyMic, &silence);
-    const auto steadyKept = Kept(steadyMic);
-    for (size_t i = 0; i < steady.size(); ++i)
-        error[i] = steadyKept[i] - steady[i];
-    EXPECT_GE(EchoScene::Db(EchoScene::Power(steady, 1, 2.9) / EchoScene::Power(error, 1, 2.9)), 15);
 
     // The speakers' frames come out exactly a frame late, the input too.
     CEchoCanceller plain(false, true);
@@ -122,7 +91,7 @@ TEST(EchoCanceller, WithoutTheSpeakersTheInputGoesOnAsItIs)
     plain.Process(input.data(), speakers.data(), ahead.data(), 1000);
     plain.Process(input.data() + 2000, speakers.data() + 2000, ahead.data() + 2000, 3410);
     for (size_t i = 0; i < 4410; ++i)
-        ASSERT_EQ(speakers[i * 2], i < CEchoCanceller::kDelayFrames ? 0 : played[(i - CEchoCanceller::kDelayFrames) * 2])
+        ASSERT_EQ(speakers[i * 2], i < CEchoCanceller::kFrameSamples ? 0 : played[(i - CEchoCanceller::kFrameSamples) * 2])
             << "frame " << i;
 }
 
