@@ -46,10 +46,7 @@ void ReadMarks(const QString& path, CTakeMarks& marks)
             break;
         if (!line.endsWith('\n'))
             continue;
-        const QJsonObject mark = QJsonDocument::fromJson(line).object();
-        const QJsonValue frame = mark.value(QStringLiteral("frame"));
-        if (frame.isDouble())
-            marks.Add(frame.toInteger(), mark.value(QStringLiteral("name")).toString());
+        marks.AddJson(QJsonDocument::fromJson(line).object());
     }
 }
 
@@ -79,8 +76,6 @@ QByteArray NoteText(const CTakeJournal::Entry& entry)
         {QStringLiteral("headerOffset"), qint64(entry.headerOffset)},
         {QStringLiteral("headerBytes"), qint64(entry.headerBytes)},
     };
-    if (!entry.marks.Empty())
-        json.insert(QStringLiteral("marks"), entry.marks.ToJson());
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
@@ -107,10 +102,7 @@ bool CTakeJournal::AddMark(const Entry& entry, const TakeMark& mark, QString* wh
 {
     if (entry.note.isEmpty())
         return false;
-    QByteArray line =
-        QJsonDocument(QJsonObject{{QStringLiteral("frame"), qint64(mark.frame)}, {QStringLiteral("name"), mark.name}})
-            .toJson(QJsonDocument::Compact)
-        + '\n';
+    QByteArray line = QJsonDocument(CTakeMarks::ToJson(mark)).toJson(QJsonDocument::Compact) + '\n';
     // One write of a line this short reaches the file whole, or, on a full disk, a piece of it.
     const int fd = ::open(QFile::encodeName(MarksFile(entry.note)).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {

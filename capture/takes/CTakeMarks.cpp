@@ -37,23 +37,23 @@ std::vector<CTakeMarks::Chapter> CTakeMarks::Chapters(int64_t totalFrames) const
     return chapters;
 }
 
-QJsonArray CTakeMarks::ToJson() const
+QJsonObject CTakeMarks::ToJson(const TakeMark& mark)
 {
-    QJsonArray json;
-    for (const TakeMark& mark : m_marks)
-        json.append(QJsonObject{{QStringLiteral("frame"), qint64(mark.frame)}, {QStringLiteral("name"), mark.name}});
-    return json;
+    return QJsonObject{{QStringLiteral("frame"), qint64(mark.frame)}, {QStringLiteral("name"), mark.name}};
+}
+
+void CTakeMarks::AddJson(const QJsonObject& mark)
+{
+    const qint64 frame = mark.value(QStringLiteral("frame")).toInteger(-1);
+    if (frame >= 0)
+        Add(frame, mark.value(QStringLiteral("name")).toString());
 }
 
 CTakeMarks CTakeMarks::FromJson(const QJsonArray& json)
 {
     CTakeMarks marks;
-    for (const QJsonValue& value : json) {
-        const QJsonObject mark = value.toObject();
-        const qint64 frame = mark.value(QStringLiteral("frame")).toInteger(-1);
-        if (frame >= 0)
-            marks.Add(frame, mark.value(QStringLiteral("name")).toString());
-    }
+    for (const QJsonValue& value : json)
+        marks.AddJson(value.toObject());
     return marks;
 }
 

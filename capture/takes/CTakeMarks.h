@@ -1,6 +1,7 @@
 #pragma once
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,10 @@ public:
     };
     std::vector<Chapter> Chapters(int64_t totalFrames) const;
 
-    QJsonArray ToJson() const;
+    // A mark as the take's journal notes it: {"frame": N, "name": "…"}.
+    static QJsonObject ToJson(const TakeMark& mark);
+    // Adds the mark that object notes, if it is one.
+    void AddJson(const QJsonObject& mark);
     static CTakeMarks FromJson(const QJsonArray& json);
 
     // "HH:MM:SS.mmm", as Vorbis comments state a chapter's start.

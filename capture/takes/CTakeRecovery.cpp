@@ -10,9 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
